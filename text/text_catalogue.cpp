@@ -1,0 +1,101 @@
+#include "text/text_catalogue.h"
+
+#include "common/safe_write.h"
+#include "common/text_util.h"
+#include "text/default_texts.h"
+#include "text/text_encoding.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr std::string_view kPilcrow = "\xC2\xB6"; // U+00B6 in UTF-8
+constexpr std::string_view kCommentMarker = "/#/";
+const std::string kBlank = " ";
+
+// Splits on CR, LF and CR LF, as a text reader does.
+template <typename Visit>
+void forEachLine(std::string_view content, Visit visit) {
+    while (!content.empty()) {
+        size_t end = content.find_first_of("\r\n");
+        if (end == std::string_view::npos) {
+            visit(content);
+            return;
+        }
+        visit(content.substr(0, end));
+        size_t next = end + 1;
+        if (content[end] == '\r' && next < content.size() && content[next] == '\n') ++next;
+        content.remove_prefix(next);
+    }
+}
+
+} // namespace
+
+void TextCatalogue::FillDefaultTexts() {
+    texts_.assign(TEXT_COUNT, kBlank);
+    for (const DefaultText& entry : defaultTexts()) texts_[static_cast<size_t>(entry.index)] = entry.text;
+}
+
+void TextCatalogue::applyLanguageText(std::string_view utf8Content) {
+    forEachLine(utf8Content, [this](std::string_view line) {
+        std::string_view s = trim(line);
+        if (!s.starts_with("STR")) return;
+
+        // The character just before the "=" separates the index from it and never belongs to it.
+        size_t equals = s.find('=');
+        if (equals == std::string_view::npos || equals < 4) return;
+        std::string_view indexText = trim(s.substr(3, equals - 4));
+        int index = indexText.empty() ? -1 : parseIntOr(indexText, -1);
+        if (index < 0 || index >= TEXT_COUNT || index >= size()) return;
+
+        std::string_view value = trim(s.substr(equals + 1));
+        if (value.empty()) return;
+        if (contains(value, kCommentMarker)) {
+            value = trim(before(value, kCommentMarker));
+            if (value.empty()) return; // a value emptied by the comment keeps the entry's text
+        }
+        if (value.starts_with(kPilcrow)) value.remove_prefix(kPilcrow.size());
+        value = before(value, kPilcrow);
+        texts_[static_cast<size_t>(index)] = value;
+    });
+}
+
+void TextCatalogue::LoadLanguageFile(const std::filesystem::path& path) {
+    applyLanguageText(decodeTextFile(readWholeFile(path)));
+}
+
+void TextCatalogue::InitLanguage(const std::filesystem::path& languageDir, std::string& languageName) {
+    FillDefaultTexts();
+    const auto chosen = languageDir / (languageName + ".lng");
+    if (!languageName.empty() && std::filesystem::is_regular_file(chosen)) {
+        LoadLanguageFile(chosen);
+        return;
+    }
+    languageName = "English";
+    const auto english = languageDir / "English.lng";
+    if (std::filesystem::is_regular_file(english)) LoadLanguageFile(english);
+}
+
+const std::string& TextCatalogue::operator[](int index) const {
+    if (index < 0 || index >= size()) return kBlank;
+    return texts_[static_cast<size_t>(index)];
+}
+
+void TextCatalogue::set(int index, std::string text) {
+    if (index >= 0 && index < size()) texts_[static_cast<size_t>(index)] = std::move(text);
+}
+
+std::string TextCatalogue::asLanguageFile() const {
+    std::string out;
+    out.reserve(texts_.size() * 24);
+    for (int i = 0; i < size(); ++i) {
+        out += "STR" + std::to_string(i) + " = ";
+        out += kPilcrow;
+        out += texts_[static_cast<size_t>(i)];
+        out += kPilcrow;
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace corvane
