@@ -1,0 +1,57 @@
+// Opening the DALI Access window on full tables (64 channels, 256 rules, 250 functions) and pressing OK,
+// beside merely parsing and writing its two files. Goal: open + OK within 50 ms (median).
+#include "dali/dali_access_file.h"
+#include "dali/dali_access_window.h"
+#include "tests/dali/dali_window_fixture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace {
+
+using namespace corvane;
+
+struct FullConfiguration : testing::DaliWindowFixture {
+    FullConfiguration() {
+        DaliChannelTable channels;
+        for (DaliChannel& channel : channels) channel.enabled = true;
+        writeDaliAccessFile(channels, state.Files.DaliAccessPath);
+        testing::writeFullTables(state, kFunctionCapacity, kRuleCapacity);
+    }
+};
+
+void ParseAndWriteBothFiles(benchmark::State& run) {
+    FullConfiguration config;
+    for (auto _ : run) {
+        auto channels = readDaliAccessFile(config.state.Files.DaliAccessPath);
+        auto tables = readDali2AccessFile(config.state.Files.Dali2AccessPath);
+        writeDaliAccessFile(*channels, config.state.Files.DaliAccessPath);
+        writeDali2AccessFile(*tables, config.state.Files.Dali2AccessPath);
+    }
+}
+BENCHMARK(ParseAndWriteBothFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+void OpenWindowAndPressOk(benchmark::State& run) {
+    FullConfiguration config;
+    TFDALI_Access window(config.state, config.platform);
+    auto* ok = window.findChild<QPushButton*>("Btn_OK");
+    for (auto _ : run) {
+        window.show();
+        ok->click();
+        if (window.result() != QDialog::Accepted || !config.prompts.shown.empty()) run.SkipWithError("OK refused");
+    }
+}
+BENCHMARK(OpenWindowAndPressOk)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
