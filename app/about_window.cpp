@@ -15,7 +15,7 @@ constexpr int kWidth = 425;
 constexpr int kHeight = 148;
 } // namespace
 
-TFAbout::TFAbout(AppState& state, Platform& platform, QWidget* parent) : CorvaneDialog(state, platform, parent) {
+TFAbout::TFAbout(AppState& state, Platform& platform, QWidget* parent) : CorvaneDialog(state.dialogEnvironment(platform), parent), state_(state) {
     setObjectName("TFAbout");
     setWindowTitle("About...");
 
@@ -68,10 +68,10 @@ void TFAbout::showEvent(QShowEvent* event) {
     if (Image2->pixmap().isNull()) Image2->setPixmap(productPicture(81));
     Image2->show();
     Label4->show();
-    const std::pair<QLabel*, const char*> values[] = {
+    const std::pair<QLabel*, std::string_view> values[] = {
         {Label2, kSoftwareDescription}, {Label9, kSoftwareCode}, {Label10, kSoftwareVersion}, {Label12, kDocumentCode}};
     for (const auto& [label, value] : values) {
-        label->setText(value);
+        label->setText(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
         label->adjustSize();
     }
     setClientSize(kWidth, kHeight);

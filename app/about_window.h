@@ -1,6 +1,7 @@
 #pragma once
 // The About box: product picture, name, description, software code, version, manual code and the
 // maker's web link. Its texts are fixed and do not follow the language.
+#include "app/app_state.h"
 #include "common/corvane_dialog.h"
 
 namespace corvane {
@@ -20,6 +21,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    AppState& state_;
     QLabel* fixedLabel(const char* name, QPoint position, const QString& text = {});
 
     QLabel* Image2 = nullptr;

@@ -1,7 +1,11 @@
 #pragma once
 // The process-wide state: folders, the active configuration, the option flags and the shared lists.
-// One object, created at start-up and passed to whoever needs it.
-#include "app/project_file_set.h"
+// One object, created at start-up and passed to whoever needs it. The table options and the row clipboard
+// are the parts the table framework sees.
+#include "common/dialog_environment.h"
+#include "common/project_file_set.h"
+#include "common/software_version.h"
+#include "common/table/table_options.h"
 #include "text/text_catalogue.h"
 
 #include <filesystem>
@@ -13,10 +17,9 @@ namespace corvane {
 inline constexpr const char* kSoftwareCode = "QS51207";
 inline constexpr const char* kSoftwareDescription = "DALI / Ethernet - Converter";
 inline constexpr const char* kAppCaption = "Telvornet - Configurator QS51207 - DALI / Ethernet ";
-inline constexpr const char* kSoftwareVersion = "1.300";
 inline constexpr const char* kDefaultIpAddress = "192.168.2.205";
 
-struct AppState {
+struct AppState : TableOptions, SharedRowClipboard {
     std::filesystem::path AppDir;
     std::filesystem::path MasterDir;
     std::filesystem::path ProjectsDir;
@@ -34,22 +37,22 @@ struct AppState {
 
     bool EnableInternet = false;
     bool EnableUpdateCheck = false;
-    bool EnableJumpFieldTables = false;
-    bool DoubleClickAutoSize = false;
 
     int UpdateOptionIndex = 0; // the update window's choices, kept for the run only
     bool UpdateReadBack = false;
 
     TextCatalogue Texts;
 
-    // The one copy of a table row shared by every table editor.
-    std::vector<std::string> RowClipboard;
-    std::vector<bool> RowClipboardChecks;
-
     std::vector<std::string> MibInputNames;
     std::vector<std::string> MibOutputNames;
 
     bool hasProject() const { return !ProjectName.empty(); }
+
+    // What a window, and a table editor, sees of this state.
+    DialogEnvironment dialogEnvironment(Platform& platform) const { return {Texts, SoftwareCode, platform}; }
+    EditorEnvironment editorEnvironment(Platform& platform) {
+        return {dialogEnvironment(platform), *this, *this, Files};
+    }
 
     // Recomputes the fifteen project file paths from ProjectDir.
     void Set_Files() { Files = ProjectFileSet::inside(ProjectDir); }

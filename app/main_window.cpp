@@ -1,6 +1,5 @@
 #include "app/main_window.h"
 
-#include "app/about_window.h"
 #include "app/flat_button.h"
 #include "app/main_window_layout.h"
 #include "app/maker_web.h"
@@ -9,6 +8,7 @@
 #include "app/settings_file.h"
 #include "app/shell_icons.h"
 #include "app/version_checker.h"
+#include "app/window_registry.h"
 #include "common/corvane_dialog.h"
 #include "common/file_error.h"
 #include "image/image_builder.h"
@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <span>
 
 namespace corvane {
@@ -184,12 +185,20 @@ void TFCorvanoFirmWare::showConfigurationLabels() {
     L_Name_Conf_L2->adjustSize();
 }
 
+CorvaneDialog* TFCorvanoFirmWare::window(const std::string& objectName) const {
+    auto found = windows_.find(objectName);
+    return found == windows_.end() ? nullptr : found->second;
+}
+
 void TFCorvanoFirmWare::Change_Language() {
     Set_Lang();
-    const ShellWindows& w = windows_;
-    for (CorvaneDialog* window : std::initializer_list<CorvaneDialog*>{w.newProject, w.openConf, w.softOptions,
-                                                                        w.boot, w.parGen, w.daliAccess})
-        if (window) window->Set_Lang();
+    std::vector<const WindowRow*> rows;
+    for (const WindowRow& row : windowRegistry())
+        if (row.languageOrder >= 0) rows.push_back(&row);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const WindowRow* a, const WindowRow* b) { return a->languageOrder < b->languageOrder; });
+    for (const WindowRow* row : rows)
+        if (CorvaneDialog* dialog = window(row->objectName)) dialog->Set_Lang();
 }
 
 bool TFCorvanoFirmWare::Save_Setting() {
@@ -213,52 +222,50 @@ bool TFCorvanoFirmWare::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// The registry says what each button runs; every button but New, Open, Close, Info and Options needs an
+// active configuration.
 void TFCorvanoFirmWare::Btn_Click(QObject* sender) {
-    const QString name = sender->objectName();
-    if (name == "Btn_New") return Create_New_Project();
-    if (name == "Btn_Open") return Open_Project();
-    if (name == "Btn_Close") {
-        close();
-        return;
-    }
-    if (name == "Btn_Info") {
-        if (windows_.about) windows_.about->exec();
-        return;
-    }
-    if (name == "Btn_Opz") {
-        if (windows_.softOptions && windows_.softOptions->exec() == QDialog::Accepted) {
-            Save_Setting();
-            applyUpdateTimerRule();
-        }
-        return;
-    }
-    if (state_.ProjectDir.empty()) {
+    const std::string name = sender->objectName().toStdString();
+    const WindowRow* opens = nullptr;
+    for (const WindowRow& row : windowRegistry())
+        if (row.button && name == row.button) opens = &row;
+    const ButtonAction* runs = nullptr;
+    for (const ButtonAction& action : windowlessButtons())
+        if (name == action.button) runs = &action;
+    const bool withoutProject = opens ? opens->withoutProject : runs && runs->withoutProject;
+    if (!withoutProject && state_.ProjectDir.empty()) {
         platform_.prompts->error(state_.Texts[kTextProjectNotValid]);
         return;
     }
-    if (name == "Btn_Prm_Gen") {
-        showEditor(windows_.parGen); // the DMX defaults check that follows does nothing in this product
-        return;
-    }
-    if (name == "Btn_DALI_Access") {
-        showEditor(windows_.daliAccess);
-        return;
-    }
-    if (name == "Btn_CreateBin") Update_Device();
-    // The sibling models' editors are not built: their hidden buttons open nothing.
+    if (runs) return (this->*runs->action)();
+    if (!opens) return;
+    if (opens->action) return (this->*opens->action)();
+    showEditor(opens->objectName);
 }
 
-void TFCorvanoFirmWare::showEditor(CorvaneDialog* window) {
-    if (window) window->exec(); // an editor saves its own files on OK
+// An editor loads its files when opened, refuses to open when one cannot be loaded, and saves them on OK.
+void TFCorvanoFirmWare::showEditor(const std::string& objectName) {
+    if (CorvaneDialog* editor = window(objectName)) editor->openModal();
+}
+
+void TFCorvanoFirmWare::closeConfigurator() { close(); }
+
+void TFCorvanoFirmWare::Show_Options() {
+    CorvaneDialog* options = window("TFSoftOptions");
+    if (options && options->exec() == QDialog::Accepted) {
+        Save_Setting();
+        applyUpdateTimerRule();
+    }
 }
 
 void TFCorvanoFirmWare::Create_New_Project() {
-    if (!windows_.newProject || windows_.newProject->exec() != QDialog::Accepted) return;
+    CorvaneDialog* newProject = window("TFNew_Project");
+    if (!newProject || newProject->exec() != QDialog::Accepted) return;
     showConfigurationLabels(); // the dialog has activated the new configuration
 }
 
 void TFCorvanoFirmWare::Open_Project() {
-    auto* openConf = windows_.openConf;
+    auto* openConf = window<TFOpenConf>("TFOpenConf");
     if (!openConf || openConf->exec() != QDialog::Accepted) return;
     // A name whose folder has gone (an empty list returns the previous choice) leaves no
     // configuration active rather than one without a folder.
@@ -267,7 +274,8 @@ void TFCorvanoFirmWare::Open_Project() {
 }
 
 void TFCorvanoFirmWare::Update_Device() {
-    if (!windows_.boot) return;
+    auto* boot = window<TFBoot>("TFBoot");
+    if (!boot) return;
     // The images are rebuilt on every press, before the update window opens. A project file that
     // cannot be read or taken by the device, or an image that cannot be written, stops here: the
     // update window never offers stale images.
@@ -278,8 +286,8 @@ void TFCorvanoFirmWare::Update_Device() {
         platform_.prompts->error(error.what());
         return;
     }
-    windows_.boot->Form_Type = 1; // Ethernet
-    windows_.boot->exec();
+    boot->Form_Type = 1; // Ethernet
+    boot->exec();
 }
 
 void TFCorvanoFirmWare::applyUpdateTimerRule() {

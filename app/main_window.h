@@ -2,9 +2,13 @@
 // The configurator's home screen: the product title, the active configuration, the work as
 // numbered steps, the icon buttons, the update link and the maker's web link.
 #include "app/app_state.h"
+#include "common/corvane_dialog.h"
 #include "common/platform.h"
 
 #include <QWidget>
+
+#include <map>
+#include <string>
 
 class QLabel;
 class QPushButton;
@@ -12,24 +16,8 @@ class QTimer;
 
 namespace corvane {
 
-class CorvaneDialog;
 class VersionChecker;
-class TFNew_Project;
-class TFOpenConf;
-class TFAbout;
-class TFBoot;
 struct ButtonPlace;
-
-// The modal windows the main window opens; a window not built in this code base stays null.
-struct ShellWindows {
-    TFNew_Project* newProject = nullptr;
-    TFOpenConf* openConf = nullptr;
-    TFAbout* about = nullptr;
-    CorvaneDialog* softOptions = nullptr;
-    CorvaneDialog* parGen = nullptr;
-    CorvaneDialog* daliAccess = nullptr;
-    TFBoot* boot = nullptr;
-};
 
 class TFCorvanoFirmWare : public QWidget {
     Q_OBJECT
@@ -37,8 +25,12 @@ public:
     // The state must have gone through start-up: the catalogue is filled and the folders are known.
     TFCorvanoFirmWare(AppState& state, Platform& platform, QWidget* parent = nullptr);
 
-    void attachWindows(const ShellWindows& windows) { windows_ = windows; }
-    const ShellWindows& windows() const { return windows_; }
+    // The windows the main window opens, by object name (see the window registry).
+    void attachWindow(const char* objectName, CorvaneDialog* window) { windows_[objectName] = window; }
+    CorvaneDialog* window(const std::string& objectName) const;
+    template <class Window> Window* window(const std::string& objectName) const {
+        return qobject_cast<Window*>(window(objectName));
+    }
 
     void Set_Lang();
     // Re-applies the catalogue to every window, in the fixed order.
@@ -47,7 +39,9 @@ public:
     bool Save_Setting();
     void Create_New_Project();
     void Open_Project();
+    void Show_Options();
     void Update_Device();
+    void closeConfigurator();
 
     // Enables Timer_Update exactly when internet access and the update check are both allowed;
     // a timer already running keeps its count.
@@ -69,14 +63,14 @@ private:
     void applyButtonTexts(const ButtonPlace* places, size_t count);
     void showConfigurationLabels();
     void Btn_Click(QObject* sender);
-    void showEditor(CorvaneDialog* window);
+    void showEditor(const std::string& objectName);
     void Timer_UpdateTimer();
     void showUpdateLink(bool newerVersion);
     QString text(int index) const;
 
     AppState& state_;
     Platform& platform_;
-    ShellWindows windows_;
+    std::map<std::string, CorvaneDialog*> windows_;
     VersionChecker* checker_ = nullptr; // asks the maker's server off the window's thread
 
     QLabel* L_SW_Code = nullptr;

@@ -16,7 +16,7 @@ constexpr int kHeight = 162;
 } // namespace
 
 TFNew_Project::TFNew_Project(AppState& state, Platform& platform, QWidget* parent)
-    : CorvaneDialog(state, platform, parent) {
+    : CorvaneDialog(state.dialogEnvironment(platform), parent), state_(state) {
     setObjectName("TFNew_Project");
     const DialogPanels panels = addDialogPanels(this);
     panels.place({kWidth, kHeight});

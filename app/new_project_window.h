@@ -1,5 +1,6 @@
 #pragma once
 // The new-configuration dialog: asks for a name, creates the folder and makes it active.
+#include "app/app_state.h"
 #include "common/corvane_dialog.h"
 
 class QLineEdit;
@@ -19,6 +20,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    AppState& state_;
     QLabel* Label1 = nullptr;
     QLineEdit* E_New_Proj = nullptr;
     QPushButton* Btn_OK = nullptr;

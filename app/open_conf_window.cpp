@@ -24,7 +24,7 @@ constexpr int kButtonGap = 8;
 } // namespace
 
 TFOpenConf::TFOpenConf(AppState& state, Platform& platform, QWidget* parent)
-    : CorvaneDialog(state, platform, parent) {
+    : CorvaneDialog(state.dialogEnvironment(platform), parent), state_(state) {
     setObjectName("TFOpenConf");
     // Resizable, unlike the other dialogs: the list grows with the window.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);

@@ -1,6 +1,7 @@
 #pragma once
 // The open-configuration dialog: lists the configuration folders and returns the chosen name.
 // It changes no shared state; the main window activates the choice.
+#include "app/app_state.h"
 #include "common/corvane_dialog.h"
 
 #include <string>
@@ -28,6 +29,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    AppState& state_;
     void Load_Existing_Configuration();
     void preselect();
     void ListBox1Click();

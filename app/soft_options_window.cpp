@@ -93,7 +93,7 @@ void setFittedText(QAbstractButton* button, const QString& text) {
 } // namespace
 
 TFSoftOptions::TFSoftOptions(AppState& state, Platform& platform, QWidget* parent)
-    : CorvaneDialog(state, platform, parent) {
+    : CorvaneDialog(state.dialogEnvironment(platform), parent), state_(state) {
     setObjectName("TFSoftOptions");
     checker_ = new VersionChecker(platform.http, this);
     connect(checker_, &VersionChecker::finished, this, &TFSoftOptions::showCheckResult);

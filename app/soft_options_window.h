@@ -2,6 +2,7 @@
 // The software options dialog: the user-interface language (flags, six per page), internet access,
 // the periodic and the immediate version check, and two table behaviours. Options are stored only
 // on OK; a picked language is shown at once in every window but kept for the next start only on OK.
+#include "app/app_state.h"
 #include "common/corvane_dialog.h"
 
 #include <array>
@@ -47,6 +48,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    AppState& state_;
     struct LanguageSlot {
         QLabel* picture = nullptr;
         QLabel* label = nullptr;

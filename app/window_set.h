@@ -1,6 +1,6 @@
 #pragma once
-// Every window of the configurator, each created exactly once, in the fixed creation order:
-// the main window first, then the dialogs it opens.
+// Every window of the configurator, each created exactly once, in the fixed creation order of the window
+// registry: the main window first, then the windows it opens.
 #include "app/main_window.h"
 
 #include <memory>
@@ -19,8 +19,6 @@ public:
     const std::vector<QWidget*>& creationOrder() const { return order_; }
 
 private:
-    template <class Window> Window* create(AppState& state, Platform& platform);
-
     std::unique_ptr<TFCorvanoFirmWare> main_; // owns the dialogs as its children
     std::vector<QWidget*> order_;
 };

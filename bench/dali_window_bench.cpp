@@ -19,7 +19,7 @@ struct FullConfiguration : testing::DaliWindowFixture {
         DaliChannelTable channels;
         for (DaliChannel& channel : channels)
             channel.enabled = true;
-        writeDaliAccessFile(channels, state.Files.DaliAccessPath);
+        writeDaliAccessFile(channels, state.Files.path(ProjectFile::DaliAccess));
         testing::writeFullTables(state, kFunctionCapacity, kRuleCapacity);
     }
 };
@@ -27,10 +27,10 @@ struct FullConfiguration : testing::DaliWindowFixture {
 void ParseAndWriteBothFiles(benchmark::State& run) {
     FullConfiguration config;
     for (auto _ : run) {
-        auto channels = readDaliAccessFile(config.state.Files.DaliAccessPath);
-        auto tables = readDali2AccessFile(config.state.Files.Dali2AccessPath);
-        writeDaliAccessFile(*channels, config.state.Files.DaliAccessPath);
-        writeDali2AccessFile(*tables, config.state.Files.Dali2AccessPath);
+        auto channels = readDaliAccessFile(config.state.Files.path(ProjectFile::DaliAccess));
+        auto tables = readDali2AccessFile(config.state.Files.path(ProjectFile::Dali2Access));
+        writeDaliAccessFile(*channels, config.state.Files.path(ProjectFile::DaliAccess));
+        writeDali2AccessFile(*tables, config.state.Files.path(ProjectFile::Dali2Access));
     }
 }
 BENCHMARK(ParseAndWriteBothFiles)

@@ -86,9 +86,9 @@ struct FullConfiguration {
         folder = fs::temp_directory_path() / ("corvane-image-bench-" + std::to_string(std::random_device{}()));
         fs::create_directories(folder);
         files = corvane::ProjectFileSet::inside(folder);
-        writeText(files.ParGenPath, parGen());
-        writeText(files.DaliAccessPath, daliAccess());
-        writeText(files.Dali2AccessPath, dali2Access());
+        writeText(files.path(corvane::ProjectFile::ParGen), parGen());
+        writeText(files.path(corvane::ProjectFile::DaliAccess), daliAccess());
+        writeText(files.path(corvane::ProjectFile::Dali2Access), dali2Access());
     }
     ~FullConfiguration() {
         std::error_code ignored;
@@ -130,7 +130,7 @@ void ParseProjectFiles(benchmark::State& state) {
     const auto& files = configuration().files;
     const PageFaults faults(state);
     for (auto _ : state) {
-        for (const fs::path& path : {files.ParGenPath, files.DaliAccessPath, files.Dali2AccessPath}) {
+        for (const fs::path& path : {files.path(corvane::ProjectFile::ParGen), files.path(corvane::ProjectFile::DaliAccess), files.path(corvane::ProjectFile::Dali2Access)}) {
             pugi::xml_document document;
             benchmark::DoNotOptimize(document.load_file(path.c_str()));
         }
@@ -150,15 +150,15 @@ void ReadProjectFiles(benchmark::State& state) {
     const auto& files = configuration().files;
     const PageFaults faults(state);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(corvane::readParGenFile(files.ParGenPath));
-        benchmark::DoNotOptimize(corvane::readDaliAccessFile(files.DaliAccessPath));
-        benchmark::DoNotOptimize(corvane::loadDali2Document(files.Dali2AccessPath));
+        benchmark::DoNotOptimize(corvane::readParGenFile(files.path(corvane::ProjectFile::ParGen)));
+        benchmark::DoNotOptimize(corvane::readDaliAccessFile(files.path(corvane::ProjectFile::DaliAccess)));
+        benchmark::DoNotOptimize(corvane::loadDali2Document(files.path(corvane::ProjectFile::Dali2Access)));
     }
 }
 BENCHMARK(ReadProjectFiles)->Unit(benchmark::kMicrosecond);
 
 void TranslateDali2Rows(benchmark::State& state) {
-    const auto file = corvane::loadDali2Document(configuration().files.Dali2AccessPath);
+    const auto file = corvane::loadDali2Document(configuration().files.path(corvane::ProjectFile::Dali2Access));
     auto blocks = std::make_unique<corvane::ImageBlocks>();
     const PageFaults faults(state);
     for (auto _ : state) {

@@ -1,14 +1,16 @@
+#include "app/configuration_check.h"
 #include "cli/cli_command.h"
-#include "cli/config_checks.h"
-#include "common/file_error.h"
+#include "common/locale_regional_settings.h"
+#include "dali/decimal_number.h"
+#include "text/text_catalogue.h"
 
 #include <filesystem>
 #include <ostream>
 
 namespace corvane::cli {
 
-// Validates a configuration folder without the windows: every failing rule of every file, one line
-// each as "<file>: <message>", then "no problems" when there is none.
+// Validates a configuration folder without the windows: every problem of every file, one line each as
+// "<file>: <message>", then "no problems" when there is none.
 int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Command self{"check", "CONFIG_DIR", runCheck};
     std::error_code ignored;
@@ -20,18 +22,12 @@ int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
     TextCatalogue texts;
     texts.FillDefaultTexts();
-    bool anyProblem = false;
-    for (const ConfigFileCheck& file : configFileChecks()) {
-        std::vector<std::string> messages;
-        try {
-            messages = file.check(std::filesystem::path(args[0]) / file.fileName, texts);
-        } catch (const FileError& error) {
-            messages = {error.reason()};
-        }
-        for (const std::string& message : messages) out << file.fileName << ": " << message << '\n';
-        anyProblem = anyProblem || !messages.empty();
-    }
-    if (anyProblem) return kFailed;
+    LocaleRegionalSettings regional;
+    const CheckEnvironment environment{GetDecimalSeparator(&regional)};
+    const auto problems = checkConfiguration(ProjectFileSet::inside(args[0]), texts, environment);
+    for (const FileProblems& file : problems)
+        for (const std::string& message : file.messages) out << file.fileName << ": " << message << '\n';
+    if (!problems.empty()) return kFailed;
     out << "no problems\n";
     return kOk;
 }

@@ -39,8 +39,9 @@ QFont programFont(int pointSize, bool bold) {
     return font;
 }
 
-CorvaneDialog::CorvaneDialog(AppState& state, Platform& platform, QWidget* parent)
-    : QDialog(parent), state_(state), platform_(platform) {
+CorvaneDialog::CorvaneDialog(const DialogEnvironment& environment, QWidget* parent)
+    : QDialog(parent), texts_(environment.texts), softwareCode_(environment.softwareCode),
+      platform_(environment.platform) {
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -52,7 +53,22 @@ void CorvaneDialog::setVisible(bool visible) {
         controlsBuilt_ = true;
         buildControls();
     }
+    if (visible && !isVisible() && !loaded_ && !loadForShowing()) {
+        setResult(QDialog::Rejected);
+        return;
+    }
+    loaded_ = false;
     QDialog::setVisible(visible);
+}
+
+int CorvaneDialog::openModal() {
+    if (!controlsBuilt_) {
+        controlsBuilt_ = true;
+        buildControls();
+    }
+    if (!loadForShowing()) return QDialog::Rejected;
+    loaded_ = true;
+    return exec();
 }
 
 void applyProgramLook(QWidget* window) {
@@ -63,10 +79,10 @@ void applyProgramLook(QWidget* window) {
     window->setAutoFillBackground(true);
 }
 
-QString CorvaneDialog::text(int index) const { return QString::fromStdString(state_.Texts[index]); }
+QString CorvaneDialog::text(int index) const { return QString::fromStdString(texts_[index]); }
 
 void CorvaneDialog::addTitleLabels(QPoint codePos, QPoint descPos) {
-    L_SW_Code = new QLabel(QString::fromStdString(state_.SoftwareCode), this);
+    L_SW_Code = new QLabel(QString::fromStdString(softwareCode_), this);
     L_SW_Code->setObjectName("L_SW_Code");
     L_SW_Code->setFont(programFont(24));
     paintText(L_SW_Code, kTitleGrey); // a palette: a style sheet per label would slow the start

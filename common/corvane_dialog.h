@@ -1,8 +1,8 @@
 #pragma once
 // Base of every modal window: the common look (background, Verdana 8 pt, fixed size with only a
-// close box, centred), the title labels, access to the state, the catalogue and the prompts.
-#include "app/app_state.h"
-#include "common/platform.h"
+// close box, centred), the title labels, the texts and the prompts, and the load that decides whether the
+// window opens at all.
+#include "common/dialog_environment.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -18,22 +18,32 @@ namespace corvane {
 class CorvaneDialog : public QDialog {
     Q_OBJECT
 public:
-    CorvaneDialog(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    explicit CorvaneDialog(const DialogEnvironment& environment, QWidget* parent = nullptr);
 
     // Applies the catalogue texts to the window's controls.
     virtual void Set_Lang() {}
+
+    // Loads what the window shows, then shows it modally. A window whose data cannot be loaded has said why
+    // and does not open: Rejected, nothing shown.
+    int openModal();
 
     // Sizes `label` to its text when the window is next shown (at once when it is showing): measuring
     // text loads fonts and shapes it, work wasted at start on windows that may never be opened.
     void fitWhenShown(QLabel* label);
 
-    // Makes the controls of buildControls() on the first showing, before the window becomes visible.
+    // Makes the controls of buildControls() on the first showing and loads the window's data
+    // (loadForShowing) before it becomes visible; when the load refuses, the window stays hidden.
     void setVisible(bool visible) override;
 
 protected:
     // Catalogue text `index`.
     QString text(int index) const;
     Prompts& prompts() const { return *platform_.prompts; }
+    const TextSource& texts() const { return texts_; }
+
+    // Fills the window from its files before it is shown; false, after reporting why, when it must not
+    // open (a file that cannot be loaded, which an OK would overwrite).
+    virtual bool loadForShowing() { return true; }
 
     // The title labels L_SW_Code (SoftwareCode, 24 pt grey) and L_SW_Desc (bold grey).
     void addTitleLabels(QPoint codePos = {16, 8}, QPoint descPos = {16, 42});
@@ -49,7 +59,8 @@ protected:
     virtual void buildControls() {}
     bool controlsBuilt() const { return controlsBuilt_; }
 
-    AppState& state_;
+    const TextSource& texts_;
+    const std::string& softwareCode_;
     Platform& platform_;
     QLabel* L_SW_Code = nullptr;
     QLabel* L_SW_Desc = nullptr;
@@ -57,6 +68,7 @@ protected:
 private:
     std::vector<QPointer<QLabel>> labelsToFit_;
     bool controlsBuilt_ = false;
+    bool loaded_ = false; // loadForShowing ran for the showing under way
 };
 
 // Sizes a label to its text: at once, or when its window is next shown if that is a CorvaneDialog

@@ -5,7 +5,9 @@
 // starts with a comment therefore yields every default); each value is looked up by name, the first
 // element of that name winning, and a missing element or parent gives that value's default.
 // Writing: no declaration, no indentation; the root, then for project files a top-level comment
-// "SW_VERSION = 1.300" after it; elements in their fixed order; the file replaced atomically.
+// kSoftwareVersionComment after it; elements in their fixed order; the file replaced atomically.
+#include "common/software_version.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,7 +17,6 @@
 
 namespace corvane {
 
-inline constexpr std::string_view kSoftwareVersionComment = "SW_VERSION = 1.300";
 
 // Loads `path`; throws FileError naming the file and the parser's message (with line and column)
 // when it cannot be read or is not well-formed.

@@ -1,75 +1,98 @@
 #include "dali/dali2_access_file.h"
 
-#include "common/safe_write.h"
-#include "common/text_util.h"
+#include "common/table/table_file.h"
 #include "common/xml_file.h"
+#include "dali/dali2_rules.h"
+#include "dali/dali_tables.h"
 
 namespace corvane {
 
 namespace {
 
-constexpr const char* kRoot = "DALI2_Access";
-constexpr const char* kFunctionsSection = "DALI2_Functions_Rules";
-constexpr const char* kRulesSection = "DALI2_SetAccess_Rules";
+constexpr int kRuleEnableColumn = 1 + RuEnable;
 
-std::size_t extent(const std::vector<TableRow>& rows, std::size_t keyCell, std::size_t capacity) {
-    std::size_t count = 0;
-    while (count < rows.size() && count < capacity && keyCell < rows[count].size() &&
-           !trim(rows[count][keyCell]).empty())
-        ++count;
-    return count;
+TableSpec functionTable() {
+    TableSpec table{.gridName = "ACG",
+                    .columns = functionTableSchema(),
+                    .dataRows = kFunctionCapacity,
+                    .keyColumn = 1 + FnFunction,
+                    .section = kDali2FunctionsSection};
+    table.messages = {MessageStyle::Pattern};
+    table.checks = dali2FunctionChecks();
+    return table;
 }
 
-// Only "N" unticks a rule; any other text, or none, ticks it.
-void normaliseEnable(std::vector<TableRow>& rules) {
-    for (TableRow& rule : rules)
-        if (rule[RuEnable] != "N") rule[RuEnable].assign(1, 'Y');
+TableSpec ruleTable(ListSource functionSelector) {
+    TableSpec table{.gridName = "ASG",
+                    .columns = ruleTableSchema(std::move(functionSelector)),
+                    .dataRows = kRuleCapacity,
+                    .keyColumn = 1 + RuDevSen,
+                    .section = kDali2RulesSection,
+                    .family = RowFamily::CheckBox,
+                    .tickFirst = true,
+                    .firstCellReset = "Y"};
+    // Only "N" unticks a rule; any other text, or none, ticks it.
+    table.afterRowRead = [](TableGrid& grid, int row, const std::vector<bool>&) {
+        if (grid.text(row, kRuleEnableColumn) != "N") grid.setText(row, kRuleEnableColumn, "Y");
+    };
+    table.messages = {MessageStyle::Pattern};
+    table.checks = dali2RuleChecks();
+    return table;
 }
 
-Dali2Access tablesOf(const pugi::xml_document& document) {
-    pugi::xml_node root = document.child(kRoot);
-    Dali2Access tables;
-    tables.functions = readXmlRows(root.child(kFunctionsSection), kFunctionAttributes, kFunctionCapacity);
-    tables.rules = readXmlRows(root.child(kRulesSection), kRuleAttributes, kRuleCapacity);
-    normaliseEnable(tables.rules);
-    return tables;
+Dali2Access rowsOf(const std::vector<TableGrid>& tables, int functions, int rules) {
+    return {tables[FunctionsTable].rows(functions), tables[RulesTable].rows(rules)};
 }
 
 } // namespace
 
-std::size_t functionExtent(const std::vector<TableRow>& functions) {
-    return extent(functions, FnFunction, kFunctionCapacity);
+TableFileSpec dali2AccessFile(ListSource functionSelector) {
+    TableFileSpec spec{.file = ProjectFile::Dali2Access,
+                       .root = kDali2Root,
+                       .comment = kSoftwareVersionComment.data()};
+    spec.tables.push_back(functionTable());
+    spec.tables.push_back(ruleTable(std::move(functionSelector)));
+    return spec;
 }
 
-std::size_t ruleExtent(const std::vector<TableRow>& rules) {
-    return extent(rules, RuDevSen, kRuleCapacity);
+TableFileSpec dali2AccessDeclaration(const TableFileContext&) { return dali2AccessFile(); }
+
+std::optional<Dali2Access> readDali2AccessFile(const std::filesystem::path& path) {
+    const TableFileSpec spec = dali2AccessFile();
+    std::vector<TableGrid> tables;
+    LoadOutcome outcome = loadTableFile(spec, path, tables);
+    if (!outcome.fileFound) return std::nullopt;
+    return rowsOf(tables, outcome.rowsRead[FunctionsTable], outcome.rowsRead[RulesTable]);
 }
 
 Dali2Access parseDali2Access(std::string_view content, const std::filesystem::path& nameForErrors) {
-    pugi::xml_document document;
-    parseXml(content, nameForErrors, document);
-    return tablesOf(document);
+    const TableFileSpec spec = dali2AccessFile();
+    std::vector<TableGrid> tables;
+    LoadOutcome outcome = parseTableFile(spec, content, nameForErrors, tables);
+    return rowsOf(tables, outcome.rowsRead[FunctionsTable], outcome.rowsRead[RulesTable]);
 }
 
-std::optional<Dali2Access> readDali2AccessFile(const std::filesystem::path& path) {
-    if (!std::filesystem::is_regular_file(path)) return std::nullopt;
-    pugi::xml_document document;
-    loadXmlFile(path, document);
-    return tablesOf(document);
+std::vector<TableGrid> dali2Tables(const Dali2Access& rows) {
+    std::vector<TableGrid> tables = makeTables(dali2AccessFile());
+    auto fill = [](TableGrid& grid, const std::vector<TableRow>& from) {
+        for (std::size_t k = 0; k < from.size() && static_cast<int>(k) < grid.dataRows(); ++k)
+            grid.setRowCells(static_cast<int>(k) + 1, from[k]);
+    };
+    fill(tables[FunctionsTable], rows.functions);
+    fill(tables[RulesTable], rows.rules);
+    return tables;
+}
+
+Dali2Access dali2Rows(const std::vector<TableGrid>& tables) {
+    return rowsOf(tables, tables[FunctionsTable].dataRows(), tables[RulesTable].dataRows());
 }
 
 std::string serializeDali2Access(const Dali2Access& tables) {
-    pugi::xml_document document;
-    pugi::xml_node root = startProjectDocument(document, kRoot);
-    std::span<const TableRow> functions(tables.functions.data(), functionExtent(tables.functions));
-    std::span<const TableRow> rules(tables.rules.data(), ruleExtent(tables.rules));
-    appendXmlRows(root.append_child(kFunctionsSection), functions, kFunctionAttributes);
-    appendXmlRows(root.append_child(kRulesSection), rules, kRuleAttributes);
-    return serializeXml(document);
+    return serializeTableFile(dali2AccessFile(), dali2Tables(tables));
 }
 
 void writeDali2AccessFile(const Dali2Access& tables, const std::filesystem::path& path) {
-    writeFileAtomically(path, serializeDali2Access(tables));
+    writeTableFile(dali2AccessFile(), dali2Tables(tables), path);
 }
 
 } // namespace corvane

@@ -1,8 +1,9 @@
 #pragma once
 // The rules of the DALI-2 tables: the function selector, the automatic condition of an event, and the
 // checks OK runs before anything is written.
+#include "common/table/row_rules.h"
 #include "dali/dali2_access_file.h"
-#include "text/text_catalogue.h"
+#include "common/text_source.h"
 
 #include <optional>
 #include <string>
@@ -21,21 +22,15 @@ std::vector<std::string> Compile_Function(const std::vector<TableRow>& functions
 // The condition an event picked from the list requires; nullopt (leave the condition) for other texts.
 std::optional<std::string_view> SetConditionOnEvent(std::string_view Event);
 
-// One failed check: the message index, the table row and the message as the error box shows it.
-struct Dali2Problem {
-    int textIndex = 0;
-    int row = 0;
-    std::string message;
-};
+// The checks of the functions: first each row's condition, value and brightness, then its next function
+// (rows that failed the first pass are not seen again); and of the enabled input rules.
+std::vector<RulePass> dali2FunctionChecks();
+std::vector<RulePass> dali2RuleChecks();
 
-// Every row's first problem, in the order the checks run: functions (condition and value), then
+// Every row's first problem, in the order the checks run: functions (condition, value and brightness), then
 // functions (next function), then the enabled input rules. The first entry is what OK reports; an empty
 // list means the tables may be saved. Rules and functions are read within their extents.
-std::vector<Dali2Problem> Controllo_dati(const Dali2Access& tables, char decimalSeparator,
-                                         const TextCatalogue& texts);
-
-// Catalogue text `pattern` with its first "%d" replaced by `first` and a second "%d" by `second`.
-// The text is never used as a format string, so a translated text cannot break it.
-std::string formatRowMessage(std::string_view pattern, int first, std::optional<int> second = std::nullopt);
+using Dali2Problem = RowProblem;
+std::vector<Dali2Problem> Controllo_dati(const Dali2Access& tables, char decimalSeparator, const TextSource& texts);
 
 } // namespace corvane

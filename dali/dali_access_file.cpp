@@ -2,6 +2,7 @@
 
 #include "common/safe_write.h"
 #include "common/xml_file.h"
+#include "dali/dali_tables.h"
 
 #include <array>
 #include <optional>
@@ -63,16 +64,39 @@ void readChannel(const pugi::xml_node* found, DaliChannel& channel) {
     if (found[DimmingElement]) channel.dimmingMode.emplace(text(DimmingElement));
 }
 
-DaliChannelTable tableOf(const pugi::xml_document& document) {
+DaliChannelTable channelsUnder(pugi::xml_node root) {
     ChannelNodes nodes;
-    findChannelNodes(rootOf(document), nodes);
+    findChannelNodes(root, nodes);
     DaliChannelTable channels;
     for (std::size_t id = 0; id < channels.size(); ++id)
         readChannel(&nodes[id * kChannelElements], channels[id]);
     return channels;
 }
 
+void appendChannels(pugi::xml_node root, const DaliChannelTable& channels) {
+    for (int id = 0; id < kDaliChannelCount; ++id) {
+        const DaliChannel& channel = channels[static_cast<std::size_t>(id)];
+        appendTextElement(root, elementName(id, "").c_str(), channel.enabled ? "1" : "0");
+        appendTextElement(root, elementName(id, "_MIN_MAN_VALUE").c_str(), channel.minMaxValue ? "1" : "0");
+        appendTextElement(root, elementName(id, "_RECALL_LEVEL").c_str(), channel.recallLevel);
+    }
+}
+
 } // namespace
+
+TableFileSpec daliAccessFile() {
+    TableSpec channels{.gridName = "ACG_DALI_Device", .columns = channelTableSchema(), .dataRows = kDaliChannelCount};
+    channels.readCustom = [](pugi::xml_node root, TableGrid& grid) { loadChannels(grid, channelsUnder(root)); };
+    channels.writeCustom = [](pugi::xml_node root, const TableGrid& grid) {
+        appendChannels(root, channelsFromGrid(grid));
+    };
+    channels.resetCustom = resetChannels;
+    TableFileSpec spec{.file = ProjectFile::DaliAccess, .root = kRoot, .comment = kSoftwareVersionComment.data()};
+    spec.tables.push_back(std::move(channels));
+    return spec;
+}
+
+TableFileSpec daliAccessDeclaration(const TableFileContext&) { return daliAccessFile(); }
 
 std::string Check_ReCall_Level(std::string_view ReCall_Level) {
     for (std::string_view level : kRecallLevels)
@@ -83,25 +107,19 @@ std::string Check_ReCall_Level(std::string_view ReCall_Level) {
 DaliChannelTable parseDaliAccess(std::string_view content, const std::filesystem::path& nameForErrors) {
     pugi::xml_document document;
     parseXml(content, nameForErrors, document);
-    return tableOf(document);
+    return channelsUnder(rootOf(document));
 }
 
 std::optional<DaliChannelTable> readDaliAccessFile(const std::filesystem::path& path) {
     if (!std::filesystem::is_regular_file(path)) return std::nullopt;
     pugi::xml_document document;
     loadXmlFile(path, document);
-    return tableOf(document);
+    return channelsUnder(rootOf(document));
 }
 
 std::string serializeDaliAccess(const DaliChannelTable& channels) {
     pugi::xml_document document;
-    pugi::xml_node root = startProjectDocument(document, kRoot);
-    for (int id = 0; id < kDaliChannelCount; ++id) {
-        const DaliChannel& channel = channels[static_cast<std::size_t>(id)];
-        appendTextElement(root, elementName(id, "").c_str(), channel.enabled ? "1" : "0");
-        appendTextElement(root, elementName(id, "_MIN_MAN_VALUE").c_str(), channel.minMaxValue ? "1" : "0");
-        appendTextElement(root, elementName(id, "_RECALL_LEVEL").c_str(), channel.recallLevel);
-    }
+    appendChannels(startProjectDocument(document, kRoot), channels);
     return serializeXml(document);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // DALI_Access.xml: the 64 DALI channels (short addresses 0 to 63), each enabled or not, with its
 // Min-Max Value flag and its Recall Level.
+#include "common/table/table_spec.h"
+
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -33,6 +35,11 @@ std::optional<DaliChannelTable> readDaliAccessFile(const std::filesystem::path& 
 // The table held in `content`: every channel starts at its reset values; elements found by name
 // in the document's first top-level node override them (a missing enable element disables).
 DaliChannelTable parseDaliAccess(std::string_view content, const std::filesystem::path& nameForErrors);
+
+// The file as a table file of one table, the channel table of the window, whose rows are read from and
+// written to the channel elements rather than one element per row.
+TableFileSpec daliAccessFile();
+TableFileSpec daliAccessDeclaration(const TableFileContext& context);
 
 // The file as written: root, version comment, then three elements per channel in channel order.
 std::string serializeDaliAccess(const DaliChannelTable& channels);

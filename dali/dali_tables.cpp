@@ -113,7 +113,7 @@ DaliChannelTable channelsFromGrid(const TableGrid& grid) {
     return channels;
 }
 
-void labelChannels(TableGrid& grid, const TextCatalogue& texts) {
+void labelChannels(TableGrid& grid, const TextSource& texts) {
     for (int id = 0; id < kDaliChannelCount; ++id)
         grid.setText(id + 1, ChLabel, texts[kChannelLabelText + id]);
 }
@@ -121,25 +121,6 @@ void labelChannels(TableGrid& grid, const TextCatalogue& texts) {
 void setWholeColumn(TableGrid& grid, int col, std::string_view text) {
     for (int row = 1; row < grid.RowCount(); ++row)
         grid.setText(row, col, std::string(text));
-}
-
-void loadDali2(TableGrid& rules, TableGrid& functions, const Dali2Access& tables) {
-    rules.clear();
-    setWholeColumn(rules, 1 + RuEnable, "Y");
-    functions.clear();
-    for (std::size_t k = 0; k < tables.rules.size() && static_cast<int>(k) < rules.dataRows(); ++k)
-        rules.setRowCells(static_cast<int>(k) + 1, tables.rules[k]);
-    for (std::size_t k = 0; k < tables.functions.size() && static_cast<int>(k) < functions.dataRows(); ++k)
-        functions.setRowCells(static_cast<int>(k) + 1, tables.functions[k]);
-}
-
-Dali2Access dali2FromGrids(const TableGrid& rules, const TableGrid& functions) {
-    Dali2Access tables;
-    tables.rules = rules.rows(rules.dataRows());
-    for (TableRow& rule : tables.rules)
-        if (rule[RuEnable] != "Y") rule[RuEnable].assign(1, 'N');
-    tables.functions = functions.rows(functions.dataRows());
-    return tables;
 }
 
 } // namespace corvane

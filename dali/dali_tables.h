@@ -1,10 +1,10 @@
 #pragma once
-// The three tables of the DALI access window as data: their columns (headers, hints, widths, colours,
-// editors and lists) and the moves between the tables and the file records.
+// The columns of the three tables of the DALI access window (headers, hints, widths, colours, editors,
+// lists and file attributes) and the moves between the channel table and its file's records.
 #include "common/table/table_grid.h"
 #include "dali/dali2_access_file.h"
 #include "dali/dali_access_file.h"
-#include "text/text_catalogue.h"
+#include "common/text_source.h"
 
 #include <string_view>
 
@@ -25,15 +25,9 @@ void loadChannels(TableGrid& grid, const DaliChannelTable& channels);
 // Level text is taken unchanged.
 DaliChannelTable channelsFromGrid(const TableGrid& grid);
 // The labels "DALI ID Device 0" … of column 0, from the catalogue.
-void labelChannels(TableGrid& grid, const TextCatalogue& texts);
+void labelChannels(TableGrid& grid, const TextSource& texts);
 
 // Sets the cell of `col` in every data row to `text` (Select All / Clear All and the header menus).
 void setWholeColumn(TableGrid& grid, int col, std::string_view text);
-
-// Rules reset with every Enable box ticked and every other cell empty; functions reset empty; then the
-// rows of the file.
-void loadDali2(TableGrid& rules, TableGrid& functions, const Dali2Access& tables);
-// Every row of both tables (the file keeps only each table's extent).
-Dali2Access dali2FromGrids(const TableGrid& rules, const TableGrid& functions);
 
 } // namespace corvane

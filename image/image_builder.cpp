@@ -17,9 +17,9 @@ int countEnabledChannels(const ChannelFlags& flags) {
 
 // Every file is read before any block is filled, so a file that stops the build leaves nothing half-done.
 void fillBlocks(ImageBlocks& blocks, const ProjectFileSet& files, char decimalSeparator, BuiltImages& images) {
-    const auto parGen = readParGenFile(files.ParGenPath);
-    const auto channels = readDaliAccessFile(files.DaliAccessPath);
-    const auto dali2 = loadDali2Document(files.Dali2AccessPath);
+    const auto parGen = readParGenFile(files.path(ProjectFile::ParGen));
+    const auto channels = readDaliAccessFile(files.path(ProjectFile::DaliAccess));
+    const auto dali2 = loadDali2Document(files.path(ProjectFile::Dali2Access));
 
     blocks.reset();
     ImportCommunicationSettings(blocks.Settings, parGen);

@@ -1,6 +1,6 @@
 #pragma once
 // Builds the three configuration images of a configuration folder and writes them into its bin folder.
-#include "app/project_file_set.h"
+#include "common/project_file_set.h"
 #include "image/image_buffer.h"
 
 #include <cstdint>

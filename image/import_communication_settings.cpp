@@ -1,4 +1,4 @@
-#include "app/app_state.h"
+#include "common/software_version.h"
 #include "common/text_util.h"
 #include "image/image_layout.h"
 #include "image/import_steps.h"

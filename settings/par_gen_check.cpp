@@ -48,13 +48,13 @@ std::vector<int> failingParGenRules(const ParGenValues& values) {
     return failing;
 }
 
-std::vector<std::string> checkParGen(const ParGenValues& values, const TextCatalogue& texts) {
+std::vector<std::string> checkParGen(const ParGenValues& values, const TextSource& texts) {
     std::vector<std::string> messages;
     for (int index : failingParGenRules(values)) messages.push_back(texts[index]);
     return messages;
 }
 
-std::vector<std::string> checkParGenFile(const std::filesystem::path& path, const TextCatalogue& texts) {
+std::vector<std::string> checkParGenFile(const std::filesystem::path& path, const TextSource& texts) {
     return checkParGen(windowValues(readParGenFile(path)), texts);
 }
 

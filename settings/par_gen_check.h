@@ -1,7 +1,7 @@
 #pragma once
 // The checks the communication settings window runs on OK, in the window's order.
 #include "settings/par_gen_file.h"
-#include "text/text_catalogue.h"
+#include "common/text_source.h"
 
 #include <filesystem>
 #include <optional>
@@ -28,10 +28,10 @@ std::vector<int> failingParGenRules(const ParGenValues& values);
 
 // The messages of every failing rule, in the window's order, exactly as the window shows them.
 // The window reports the first; an empty list means the values may be saved.
-std::vector<std::string> checkParGen(const ParGenValues& values, const TextCatalogue& texts);
+std::vector<std::string> checkParGen(const ParGenValues& values, const TextSource& texts);
 
 // checkParGen on the values the window would load from `path` (its defaults when the file or an
 // element is missing, so a missing file passes). Throws FileError for a malformed file.
-std::vector<std::string> checkParGenFile(const std::filesystem::path& path, const TextCatalogue& texts);
+std::vector<std::string> checkParGenFile(const std::filesystem::path& path, const TextSource& texts);
 
 } // namespace corvane

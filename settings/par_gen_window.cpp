@@ -98,7 +98,7 @@ QToolButton* addToggle(QWidget* parent, const QString& objectName, Qt::ArrowType
 
 } // namespace
 
-TFParGen::TFParGen(AppState& state, Platform& platform, QWidget* parent) : CorvaneDialog(state, platform, parent) {
+TFParGen::TFParGen(AppState& state, Platform& platform, QWidget* parent) : CorvaneDialog(state.dialogEnvironment(platform), parent), state_(state) {
     setClientSize(kClientWidth, parGenLayout(true, true).clientHeight);
     Set_Lang();
 }
@@ -243,7 +243,7 @@ void TFParGen::showEvent(QShowEvent* event) {
 
 void TFParGen::FormShow() {
     try {
-        showValues(windowValues(readParGenFile(state_.Files.ParGenPath)));
+        showValues(windowValues(readParGenFile(state_.Files.path(ProjectFile::ParGen))));
     } catch (const std::exception& error) {
         // A malformed file: the fields keep what they showed before.
         prompts().error(error.what());
@@ -279,7 +279,7 @@ bool TFParGen::Controllo_Dati() {
 void TFParGen::Btn_OKClick() {
     if (!Controllo_Dati()) return;
     try {
-        writeParGenFile(state_.Files.ParGenPath, values());
+        writeParGenFile(state_.Files.path(ProjectFile::ParGen), values());
     } catch (const std::exception& error) {
         prompts().error(error.what()); // the window stays open with the user's values
         return;

@@ -2,6 +2,7 @@
 // "Set Communication": edits ParGen.xml of the active configuration, the gateway's Ethernet
 // address, mask and optional default gateway in one box and its DALI options in another. Each box
 // collapses to its caption line; the collapse state lasts as long as the window object (the run).
+#include "app/app_state.h"
 #include "common/corvane_dialog.h"
 #include "settings/par_gen_file.h"
 
@@ -29,6 +30,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    AppState& state_;
     // One collapsible box with its two caption-line buttons and the controls a collapse hides.
     struct Box {
         QGroupBox* group = nullptr;

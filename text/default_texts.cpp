@@ -337,6 +337,7 @@ constexpr DefaultText kTexts[] = {
     {900, "Row Already used. Do you want to overwrite the values?"},
     {901, "Error in the Copy values!!! Copy a valid row before Paste it"},
     {902, "Error!!! Copy a valid row before Paste it"},
+    {903, "\"%s\" holds %s rows beyond the %s the table can show: they are not shown, and OK would drop them"},
 
     // PROFINET descriptor file-name dialog
     {1000, "PROFINET XML File Name"},
@@ -1055,6 +1056,8 @@ constexpr DefaultText kTexts[] = {
     {2564, "Function - Error Row %d!! Condition for this Event / Value must be \"When Equal to Value\""},
     {2565, "Function - Error Row %d!! Condition for this Event / Value must be \"NAND Logic with Value\""},
     {2566, "Function - Error Row %d!! Condition for this Event / Value must be \"AND Logic with Value\""},
+    {2567, "Functions - Error Row %d!! Brightness must be empty or between 0 and 255"},
+    {2568, "Set Access - Row %d!! Enable must be Y or N: the window shows this rule enabled, the device does not take it"},
 
     // KNX access editor
     {2600, "KNX Set Access"},

@@ -1,6 +1,8 @@
 #pragma once
 // The indexed table of every user-interface text, filled with the English defaults and then
 // overwritten entry by entry from a language file. Language files address entries only by index.
+#include "common/text_source.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -10,7 +12,7 @@ namespace corvane {
 
 inline constexpr int TEXT_COUNT = 2800;
 
-class TextCatalogue {
+class TextCatalogue : public TextSource {
 public:
     // Clears the table and puts the 2800 English defaults in index order.
     void FillDefaultTexts();
@@ -27,7 +29,7 @@ public:
     void InitLanguage(const std::filesystem::path& languageDir, std::string& languageName);
 
     // Entry i; an index outside the table reads as a blank, like the unused entries.
-    const std::string& operator[](int index) const;
+    const std::string& operator[](int index) const override;
     void set(int index, std::string text);
     int size() const { return static_cast<int>(texts_.size()); }
 

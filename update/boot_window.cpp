@@ -56,7 +56,7 @@ Widget* control(QWidget* parent, const char* name, QRect geometry) {
 } // namespace
 
 TFBoot::TFBoot(AppState& state, Platform& platform, QWidget* parent)
-    : CorvaneDialog(state, platform, parent),
+    : CorvaneDialog(state.dialogEnvironment(platform), parent), state_(state),
       waitClock(realWaitClock([] { QCoreApplication::processEvents(QEventLoop::AllEvents); })) {
     setObjectName("TFBoot");
     buildPanels();

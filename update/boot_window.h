@@ -1,6 +1,7 @@
 #pragma once
 // TFBoot, the update window: the device's IP address, what to update and read-back; the update
 // button tests that the device answers echo requests, writes the job file and runs the updater.
+#include "app/app_state.h"
 #include "common/corvane_dialog.h"
 #include "update/send_ping.h"
 #include "update/wait_clock.h"
@@ -37,6 +38,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    AppState& state_;
     void buildPanels();
     void FormShow();
     std::string typedAddress() const;

@@ -3,6 +3,7 @@
 // Every table window is a list of these plus its own rules.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,14 @@ struct ColumnSpec {
     bool hidden = false;
     bool centred = false;
     std::string xmlAttribute{}; // the row attribute holding the cell in the table's file; empty: not stored
+    // A row read without the attribute: the cell takes this text; without one it keeps its reset value.
+    std::optional<std::string> absent{};
+    // A row without the attribute makes the file one that cannot be loaded (tables whose rows have no defaults).
+    bool required = false;
+    // The attribute is always written with this text, whatever the cell holds.
+    std::optional<std::string> written{};
+    // Shown as bullets except while the cell is edited (passwords); stored as typed.
+    bool masked = false;
 };
 
 using TableSchema = std::vector<ColumnSpec>;

@@ -12,16 +12,16 @@ bool isDataRow(const TableGrid& grid, int row) {
 
 // Checks shared by both pastes: something was copied here, the column counts match, and the user
 // agrees to overwrite a row in use. Shows the message of the first failing check.
-bool mayPaste(bool copied, std::size_t columns, bool rowUsed, AppState& state, Prompts& prompts) {
+bool mayPaste(bool copied, std::size_t columns, bool rowUsed, const PasteContext& context) {
     if (!copied) {
-        prompts.error(state.Texts[kNothingCopiedText]);
+        context.prompts.error(context.texts[kNothingCopiedText]);
         return false;
     }
-    if (columns != state.RowClipboard.size()) {
-        prompts.error(state.Texts[kCopyMismatchText]);
+    if (columns != context.clipboard.RowClipboard.size()) {
+        context.prompts.error(context.texts[kCopyMismatchText]);
         return false;
     }
-    return !rowUsed || prompts.confirm(state.Texts[kRowAlreadyUsedText]);
+    return !rowUsed || context.prompts.confirm(context.texts[kRowAlreadyUsedText]);
 }
 
 void copyCell(TableGrid& grid, int toRow, int fromRow, int col, bool withMark) {
@@ -54,22 +54,22 @@ void moveRowsDown(TableGrid& grid, int row, bool withMarks) {
 
 } // namespace
 
-void Grid_CopyRow(const TableGrid& grid, int row, AppState& state) {
+void Grid_CopyRow(const TableGrid& grid, int row, SharedRowClipboard& clipboard) {
     if (!isDataRow(grid, row)) return;
-    state.RowClipboard.clear();
+    clipboard.RowClipboard.clear();
     for (int col : grid.visibleDataColumns())
-        state.RowClipboard.push_back(grid.text(row, col));
+        clipboard.RowClipboard.push_back(grid.text(row, col));
 }
 
-bool Grid_PasteRow(TableGrid& grid, int row, bool copied, AppState& state, Prompts& prompts) {
+bool Grid_PasteRow(TableGrid& grid, int row, bool copied, const PasteContext& context) {
     if (!isDataRow(grid, row)) return false;
     std::vector<int> columns = grid.visibleDataColumns();
     bool used = false;
     for (int col : columns)
         used = used || (!isCheck(grid.column(col)) && !trim(grid.text(row, col)).empty());
-    if (!mayPaste(copied, columns.size(), used, state, prompts)) return false;
+    if (!mayPaste(copied, columns.size(), used, context)) return false;
     for (std::size_t k = 0; k < columns.size(); ++k)
-        grid.setText(row, columns[k], state.RowClipboard[k]);
+        grid.setText(row, columns[k], context.clipboard.RowClipboard[k]);
     return true;
 }
 
@@ -87,31 +87,32 @@ void Grid_InsRow(TableGrid& grid, int row, bool tickFirst) {
         grid.setText(row, col, col == 1 && tickFirst ? "Y" : "");
 }
 
-void CheckGrid_CopyRow(const TableGrid& grid, int row, AppState& state) {
+void CheckGrid_CopyRow(const TableGrid& grid, int row, SharedRowClipboard& clipboard) {
     if (!isDataRow(grid, row)) return;
-    state.RowClipboard.clear();
-    state.RowClipboardChecks.clear();
+    clipboard.RowClipboard.clear();
+    clipboard.RowClipboardChecks.clear();
     for (int col = 1; col < grid.ColCount(); ++col) {
         bool check = isCheck(grid.column(col));
-        state.RowClipboardChecks.push_back(check);
-        state.RowClipboard.push_back(check ? (grid.checked(row, col) ? "Y" : "N") : grid.text(row, col));
+        clipboard.RowClipboardChecks.push_back(check);
+        clipboard.RowClipboard.push_back(check ? (grid.checked(row, col) ? "Y" : "N") : grid.text(row, col));
     }
 }
 
-bool CheckGrid_PasteRow(TableGrid& grid, int row, bool copied, AppState& state, Prompts& prompts) {
+bool CheckGrid_PasteRow(TableGrid& grid, int row, bool copied, const PasteContext& context) {
     if (!isDataRow(grid, row)) return false;
     bool used = false;
     for (int col = 1; col < grid.ColCount(); ++col)
         used = used || (!isCheck(grid.column(col)) && !grid.text(row, col).empty());
-    if (!mayPaste(copied, static_cast<std::size_t>(grid.ColCount() - 1), used, state, prompts)) return false;
+    if (!mayPaste(copied, static_cast<std::size_t>(grid.ColCount() - 1), used, context)) return false;
+    const SharedRowClipboard& clipboard = context.clipboard;
     for (int col = 1; col < grid.ColCount(); ++col) {
         auto k = static_cast<std::size_t>(col - 1);
         // A clipboard filled by a plain copy has no check flags: its entries are pasted as texts.
-        bool checkEntry = k < state.RowClipboardChecks.size() && state.RowClipboardChecks[k];
+        bool checkEntry = k < clipboard.RowClipboardChecks.size() && clipboard.RowClipboardChecks[k];
         if (checkEntry)
-            grid.setChecked(row, col, state.RowClipboard[k] == "Y");
+            grid.setChecked(row, col, clipboard.RowClipboard[k] == "Y");
         else
-            grid.setText(row, col, state.RowClipboard[k]);
+            grid.setText(row, col, clipboard.RowClipboard[k]);
     }
     return true;
 }

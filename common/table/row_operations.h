@@ -5,9 +5,10 @@
 // The plain family treats every cell as text and copies and pastes the visible columns only. The
 // check-box family treats check-box cells by their tick state, covers hidden columns too and carries
 // the cells' read-only marks along when rows move. Row 0 and column 0 are never touched.
-#include "app/app_state.h"
 #include "common/platform.h"
 #include "common/table/table_grid.h"
+#include "common/table/table_options.h"
+#include "common/text_source.h"
 
 namespace corvane {
 
@@ -16,15 +17,22 @@ inline constexpr int kRowAlreadyUsedText = 900;
 inline constexpr int kCopyMismatchText = 901;
 inline constexpr int kNothingCopiedText = 902;
 
-void Grid_CopyRow(const TableGrid& grid, int row, AppState& state);
+// What a paste needs besides the table: the clipboard, and the messages it may show.
+struct PasteContext {
+    SharedRowClipboard& clipboard;
+    Prompts& prompts;
+    const TextSource& texts;
+};
+
+void Grid_CopyRow(const TableGrid& grid, int row, SharedRowClipboard& clipboard);
 // Returns true when the row was overwritten. `copied`: a row of this table was copied since the window
 // opened.
-bool Grid_PasteRow(TableGrid& grid, int row, bool copied, AppState& state, Prompts& prompts);
+bool Grid_PasteRow(TableGrid& grid, int row, bool copied, const PasteContext& context);
 void Grid_DelRow(TableGrid& grid, int row);
 void Grid_InsRow(TableGrid& grid, int row, bool tickFirst);
 
-void CheckGrid_CopyRow(const TableGrid& grid, int row, AppState& state);
-bool CheckGrid_PasteRow(TableGrid& grid, int row, bool copied, AppState& state, Prompts& prompts);
+void CheckGrid_CopyRow(const TableGrid& grid, int row, SharedRowClipboard& clipboard);
+bool CheckGrid_PasteRow(TableGrid& grid, int row, bool copied, const PasteContext& context);
 void CheckGrid_DelRow(TableGrid& grid, int row, bool tickFirst);
 void CheckGrid_InsRow(TableGrid& grid, int row, bool tickFirst);
 

@@ -3,7 +3,7 @@
 // Every value is a text; a check-box cell holds "Y" (ticked) or "N". Cells can carry their own colour
 // and a read-only mark.
 #include "common/table/column_schema.h"
-#include "common/table/xml_rows.h"
+#include "common/table/table_row.h"
 
 #include <cstdint>
 #include <optional>

@@ -21,7 +21,7 @@ QStringList toStringList(const std::vector<std::string>& values) {
 
 } // namespace
 
-TableModel::TableModel(TableGrid& grid, const TextCatalogue& texts, QObject* parent)
+TableModel::TableModel(TableGrid& grid, const TextSource& texts, QObject* parent)
     : QAbstractTableModel(parent), grid_(grid), texts_(texts) {}
 
 int TableModel::rowCount(const QModelIndex& parent) const {
@@ -102,6 +102,12 @@ void TableModel::rowsChanged(int firstTableRow, int lastTableRow) {
     if (grid_.dataRows() == 0) return;
     if (lastTableRow < 0) lastTableRow = grid_.dataRows();
     emit dataChanged(cellIndex(firstTableRow, 0), cellIndex(lastTableRow, grid_.ColCount() - 1));
+}
+
+void TableModel::replaceGrid(const std::function<void(TableGrid&)>& remake) {
+    beginResetModel();
+    remake(grid_);
+    endResetModel();
 }
 
 void TableModel::headersChanged() {

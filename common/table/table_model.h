@@ -3,9 +3,11 @@
 // column c is table column c. Check-box columns show a box ("Y"/"N" in the cell), cells carry their
 // colours and read-only marks, headers their catalogue texts and hints.
 #include "common/table/table_grid.h"
-#include "text/text_catalogue.h"
+#include "common/text_source.h"
 
 #include <QAbstractTableModel>
+
+#include <functional>
 
 namespace corvane {
 
@@ -17,7 +19,7 @@ class TableModel : public QAbstractTableModel {
     // The ColumnKind of the cell's column, as an int.
     static constexpr int KindRole = Qt::UserRole + 2;
 
-    TableModel(TableGrid& grid, const TextCatalogue& texts, QObject* parent = nullptr);
+    TableModel(TableGrid& grid, const TextSource& texts, QObject* parent = nullptr);
 
     TableGrid& grid() { return grid_; }
     const TableGrid& grid() const { return grid_; }
@@ -37,10 +39,12 @@ class TableModel : public QAbstractTableModel {
     // or the header texts (after a language change).
     void rowsChanged(int firstTableRow = 1, int lastTableRow = -1);
     void headersChanged();
+    // Remakes the grid in place (its rows, columns or headers change): the views start over.
+    void replaceGrid(const std::function<void(TableGrid&)>& remake);
 
   private:
     TableGrid& grid_;
-    const TextCatalogue& texts_;
+    const TextSource& texts_;
 };
 
 } // namespace corvane

@@ -21,8 +21,8 @@ QFont tableFont(bool bold) {
     return font;
 }
 
-TableView::TableView(const AppState& state, QWidget* parent)
-    : QTableView(parent), state_(state), delegate_(new TableDelegate(this)) {
+TableView::TableView(const TableOptions& options, QWidget* parent)
+    : QTableView(parent), options_(options), delegate_(new TableDelegate(this)) {
     setItemDelegate(delegate_);
     setFont(tableFont());
     horizontalHeader()->setFont(tableFont(true));
@@ -40,7 +40,7 @@ TableView::TableView(const AppState& state, QWidget* parent)
                                  horizontalHeader()->mapToGlobal(pos));
     });
     connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int col) {
-        if (sharedBehaviours_ && state_.DoubleClickAutoSize) fitColumn(col);
+        if (sharedBehaviours_ && options_.DoubleClickAutoSize) fitColumn(col);
     });
     // A click on the row-number column selects the whole row (not in a table without the shared
     // behaviours, such as the DALI channel table, whose column 0 is a label like any cell).
@@ -86,7 +86,7 @@ bool TableView::jumpOnEnter() {
     QModelIndex current = currentIndex();
     CellPosition from{current.isValid() ? TableModel::tableRow(current) : 0,
                       current.isValid() ? current.column() : 0};
-    KeyPressOutcome outcome = Grid_KeyPress(model_->grid(), from, kEnterKey, state_.EnableJumpFieldTables);
+    KeyPressOutcome outcome = Grid_KeyPress(model_->grid(), from, kEnterKey, options_.EnableJumpFieldTables);
     if (outcome.moveTo) setCurrentCell(outcome.moveTo->row, outcome.moveTo->col);
     return outcome.consumed;
 }
@@ -100,7 +100,7 @@ void TableView::keyPressEvent(QKeyEvent* event) {
 void TableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     // Enter inside an editor ends the edit; with the option set it then moves on like Enter on the cell.
     if (hint == QAbstractItemDelegate::SubmitModelCache && sharedBehaviours_ &&
-        state_.EnableJumpFieldTables) {
+        options_.EnableJumpFieldTables) {
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
         jumpOnEnter();
         return;

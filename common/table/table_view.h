@@ -2,7 +2,7 @@
 // The one table view of every table window: columns sized and hidden from the schema, Tahoma 8 pt
 // with bold headers, and (when the window asks for them) a click on the row-number column selecting
 // the row, Enter to the next cell and header double-click fitting under the user's option flags.
-#include "app/app_state.h"
+#include "common/table/table_options.h"
 #include "common/table/table_delegate.h"
 #include "common/table/table_model.h"
 
@@ -13,7 +13,7 @@ namespace corvane {
 class TableView : public QTableView {
     Q_OBJECT
   public:
-    TableView(const AppState& state, QWidget* parent = nullptr);
+    TableView(const TableOptions& options, QWidget* parent = nullptr);
 
     // Attaches the model and applies its column layout.
     void setTableModel(TableModel* model);
@@ -45,7 +45,7 @@ class TableView : public QTableView {
     // Grid_KeyPress for an Enter pressed on the current cell; true when it was consumed.
     bool jumpOnEnter();
 
-    const AppState& state_;
+    const TableOptions& options_;
     TableModel* model_ = nullptr;
     TableDelegate* delegate_;
     bool sharedBehaviours_ = false;

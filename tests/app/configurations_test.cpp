@@ -22,7 +22,7 @@ TEST_F(Configurations, ANewConfigurationGetsItsFoldersAndBecomesActive) {
     EXPECT_TRUE(fs::is_directory(dir / "PROJECTS" / "Plant A" / "bin"));
     EXPECT_EQ(state.ProjectName, "Plant A");
     EXPECT_EQ(state.ProjectDir, dir / "PROJECTS" / "Plant A");
-    EXPECT_EQ(state.Files.ParGenPath, dir / "PROJECTS" / "Plant A" / "ParGen.xml");
+    EXPECT_EQ(state.Files.path(corvane::ProjectFile::ParGen), dir / "PROJECTS" / "Plant A" / "ParGen.xml");
 }
 
 TEST_F(Configurations, BlanksOfTheTypedNameAreKept) {

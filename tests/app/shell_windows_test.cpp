@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(watch.opened, QStringList{"TFBoot"});
         for (const char* image : {"bank.bin", "bank_ESP32_1.bin", "bank_ESP32_2.bin"})
             QVERIFY2(fs::file_size(*dir / "PROJECTS" / "Plant B" / "bin" / image) > 0, image);
-        QCOMPARE(main().windows().boot->Form_Type, 1);
+        QCOMPARE(main().window<TFBoot>("TFBoot")->Form_Type, 1);
         fs::remove(*dir / "PROJECTS" / "Plant B" / "bin" / "bank.bin");
         button("Btn_CreateBin")->click();
         QVERIFY(fs::exists(*dir / "PROJECTS" / "Plant B" / "bin" / "bank.bin"));
@@ -284,7 +284,7 @@ private slots:
         createThroughDialog("Plant A");
         expectConfiguration("Plant A");
         QVERIFY(fs::is_directory(*dir / "PROJECTS" / "Plant A" / "bin"));
-        QCOMPARE(state->Files.ParGenPath, *dir / "PROJECTS" / "Plant A" / "ParGen.xml");
+        QCOMPARE(state->Files.path(ProjectFile::ParGen), *dir / "PROJECTS" / "Plant A" / "ParGen.xml");
         QVERIFY(prompts.shown.empty());
     }
 

@@ -31,8 +31,8 @@ TEST(StartUp, RestoresTheLastConfigurationWhenItsFolderExists) {
     AppState state;
     startUp(state, dir.path());
     EXPECT_EQ(state.ProjectName, "Plant A");
-    EXPECT_EQ(state.Files.ParGenPath, dir / "PROJECTS" / "Plant A" / "ParGen.xml");
-    EXPECT_EQ(state.Files.SnmpManagerPath, dir / "PROJECTS" / "Plant A" / "SNMP_Manager.xml");
+    EXPECT_EQ(state.Files.path(ProjectFile::ParGen), dir / "PROJECTS" / "Plant A" / "ParGen.xml");
+    EXPECT_EQ(state.Files.path(ProjectFile::SnmpManager), dir / "PROJECTS" / "Plant A" / "SNMP_Manager.xml");
 }
 
 TEST(StartUp, AMissingOrUnsafeLastConfigurationIsForgotten) {

@@ -1,6 +1,7 @@
 #include "dali/dali2_access_file.h"
 
 #include "common/file_error.h"
+#include "common/table/table_file.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +37,7 @@ TEST(Dali2AccessFile, MissingFileIsNoTables) {
 
 TEST(Dali2AccessFile, MissingRootOrSectionReadsAsEmpty) {
     const char* files[] = {
-        "<Other><DALI2_Functions_Rules><row Function=\"Toggle\"/></DALI2_Functions_Rules></Other>",
-        "<!--c--><DALI2_Access/>",
+        "<Other/>",
         "<DALI2_Access><DALI2_SetAccess_Rules/></DALI2_Access>",
     };
     for (const char* file : files) {
@@ -72,12 +72,20 @@ TEST(Dali2AccessFile, RowsBeyondCapacityAreDropped) {
     EXPECT_EQ(parseDali2Access(file, "f").functions.size(), static_cast<std::size_t>(kFunctionCapacity));
 }
 
+// Starting with a comment, the file would read as empty tables that the next OK writes over it.
+TEST(Dali2AccessFile, AFileThatDoesNotStartWithItsRootCannotBeLoaded) {
+    for (const char* file : {"<!--c--><DALI2_Access/>", "<?pi?><DALI2_Access/>"})
+        EXPECT_THROW(parseDali2Access(file, "f"), FileError) << file;
+}
+
 TEST(Dali2AccessFile, ExtentStopsAtFirstBlankKeyCell) {
-    std::vector<TableRow> functions = {functionRow("Toggle"), functionRow("Dim Up"), functionRow("  "),
-                                       functionRow("Toggle")};
-    EXPECT_EQ(functionExtent(functions), 2u);
-    std::vector<TableRow> rules = {ruleRow("Device"), ruleRow(""), ruleRow("Sensor")};
-    EXPECT_EQ(ruleExtent(rules), 1u);
+    Dali2Access rows;
+    rows.functions = {functionRow("Toggle"), functionRow("Dim Up"), functionRow("  "), functionRow("Toggle")};
+    rows.rules = {ruleRow("Device"), ruleRow(""), ruleRow("Sensor")};
+    const TableFileSpec spec = dali2AccessFile();
+    const std::vector<TableGrid> tables = dali2Tables(rows);
+    EXPECT_EQ(contentRows(spec.tables[FunctionsTable], tables[FunctionsTable]), 2);
+    EXPECT_EQ(contentRows(spec.tables[RulesTable], tables[RulesTable]), 1);
 }
 
 TEST(Dali2AccessFile, WritesOnlyTheExtentWithEveryAttributeInOrder) {

@@ -1,5 +1,7 @@
 #include "dali/dali2_rules.h"
 
+#include "text/text_catalogue.h"
+
 #include <gtest/gtest.h>
 
 namespace corvane {
@@ -23,7 +25,7 @@ class Dali2Rules : public ::testing::Test {
     std::vector<std::string> problems(char separator = '.') const {
         std::vector<std::string> found;
         for (const Dali2Problem& p : Controllo_dati(tables, separator, texts))
-            found.push_back(std::to_string(p.textIndex) + "@" + std::to_string(p.row));
+            found.push_back(std::to_string(p.text) + "@" + std::to_string(p.row));
         return found;
     }
     std::string firstMessage() const {

@@ -108,7 +108,7 @@ class DaliAccessWindowTest : public QObject {
         grid("ACG_DALI_Device").setText(5, 1, "Y");
         button("Btn_Cancel")->click();
         QCOMPARE(window->result(), int(QDialog::Rejected));
-        QVERIFY(!std::filesystem::exists(f->state.Files.DaliAccessPath));
+        QVERIFY(!std::filesystem::exists(f->state.Files.path(ProjectFile::DaliAccess)));
         open();
         QCOMPARE(grid("ACG").text(2, 7), std::string("Step 2"));
         QCOMPARE(grid("ACG_DALI_Device").text(5, 1), std::string("N"));
@@ -123,11 +123,11 @@ class DaliAccessWindowTest : public QObject {
         button("Btn_OK")->click();
         QCOMPARE(window->result(), int(QDialog::Accepted));
         QVERIFY(f->prompts.shown.empty());
-        auto channels = readDaliAccessFile(f->state.Files.DaliAccessPath);
+        auto channels = readDaliAccessFile(f->state.Files.path(ProjectFile::DaliAccess));
         QVERIFY(channels);
         QVERIFY((*channels)[63].enabled);
         QCOMPARE((*channels)[2].recallLevel, std::string("Recall Old Value Level for Switch"));
-        auto tables = readDali2AccessFile(f->state.Files.Dali2AccessPath);
+        auto tables = readDali2AccessFile(f->state.Files.path(ProjectFile::Dali2Access));
         QVERIFY(tables);
         QCOMPARE(tables->functions.size(), std::size_t(2));
         QCOMPARE(tables->rules.size(), std::size_t(2));
@@ -145,8 +145,8 @@ class DaliAccessWindowTest : public QObject {
                 "Function - Error Row 1!! Condition for this Event / Value must be \"When Equal to Value\""));
         QCOMPARE(pages()->currentIndex(), int(TFDALI_Access::SelectDevicePage));
         QVERIFY(window->isVisible());
-        QVERIFY(!std::filesystem::exists(f->state.Files.DaliAccessPath));
-        QVERIFY(!std::filesystem::exists(f->state.Files.Dali2AccessPath));
+        QVERIFY(!std::filesystem::exists(f->state.Files.path(ProjectFile::DaliAccess)));
+        QVERIFY(!std::filesystem::exists(f->state.Files.path(ProjectFile::Dali2Access)));
     }
 
     void commaIsAcceptedOnAPointSystem() {
@@ -159,19 +159,27 @@ class DaliAccessWindowTest : public QObject {
 
     void writeFailureNamesTheFileAndStaysOpen() {
         open();
-        f->state.Files.Dali2AccessPath = f->dir / "missing-folder" / "DALI2_Access.xml";
+        f->state.Files.setPath(ProjectFile::Dali2Access, f->dir / "missing-folder" / "DALI2_Access.xml");
         button("Btn_OK")->click();
         QVERIFY(window->isVisible());
         QCOMPARE(f->prompts.shown.size(), std::size_t(1));
         QVERIFY(f->prompts.lastText().find("DALI2_Access.xml") != std::string::npos);
     }
 
-    void malformedFileIsReportedAndTableStartsEmpty() {
-        f->dir.write("DALI_Access.xml", "<DALI_Access><DALI_ID_DEVICE_0>1</DALI_Access>");
-        open();
-        QCOMPARE(f->prompts.shown.size(), std::size_t(1));
-        QVERIFY(f->prompts.lastText().find("DALI_Access.xml") != std::string::npos);
-        QCOMPARE(grid("ACG_DALI_Device").text(1, 1), std::string("N"));
+    // An OK could only overwrite such a file with what could be read of it: the window does not open.
+    void aFileThatCannotBeLoadedIsReportedAndTheWindowDoesNotOpen() {
+        const std::string malformed = "<DALI_Access><DALI_ID_DEVICE_0>1</DALI_Access>";
+        for (const char* file : {"DALI_Access.xml", "DALI2_Access.xml"}) {
+            f->prompts.shown.clear();
+            f->dir.write(file, malformed);
+            QCOMPARE(window->openModal(), int(QDialog::Rejected));
+            QVERIFY(!window->isVisible());
+            QCOMPARE(f->prompts.shown.size(), std::size_t(1));
+            QVERIFY(f->prompts.lastText().find(file) != std::string::npos);
+            QVERIFY(f->prompts.lastText().find("line 1") != std::string::npos);
+            QCOMPARE(testing::readFile(f->dir / file), malformed);
+            std::filesystem::remove(f->dir / file);
+        }
     }
 
     void channelHeaderMenusAndButtons() {
@@ -287,7 +295,7 @@ class DaliAccessWindowTest : public QObject {
         Dali2Access tables;
         tables.rules = {testing::sampleRule(1), testing::sampleRule(2)};
         tables.rules[1][RuDevSen] = "device";
-        writeDali2AccessFile(tables, f->state.Files.Dali2AccessPath);
+        writeDali2AccessFile(tables, f->state.Files.path(ProjectFile::Dali2Access));
         open();
         QCOMPARE(grid("ASG").listFor(1, 3).size(), std::size_t(10));
         QVERIFY(grid("ASG").listFor(2, 3).empty());

@@ -20,7 +20,7 @@ void writeSampleChannels(const corvane::AppState& state) {
     channels[1].minMaxValue = true;
     channels[2].recallLevel = "Recall Min-Max Level for Switch";
     channels[5].recallLevel = "Recall Old Value Level for Switch";
-    corvane::writeDaliAccessFile(channels, state.Files.DaliAccessPath);
+    corvane::writeDaliAccessFile(channels, state.Files.path(corvane::ProjectFile::DaliAccess));
 }
 
 } // namespace

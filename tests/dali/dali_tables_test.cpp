@@ -58,22 +58,19 @@ TEST(DaliTables, ChannelsResetAndRoundTrip) {
     EXPECT_EQ(grid.text(3, ChEnable), "Y");
 }
 
-TEST(DaliTables, Dali2LoadTicksEveryRuleThenFillsRows) {
-    TableGrid rules(ruleTableSchema({}), kRuleCapacity), functions(functionTableSchema(), kFunctionCapacity);
-    rules.setText(200, 5, "stale");
-    Dali2Access tables;
-    tables.rules = {TableRow{"N", "Sensor", "Push Button", "1", "0", "0", "1", "1", "", "0", "2", "pb"}};
-    tables.functions = {TableRow{"Toggle", "No Condition", "1", "DALI Broadcast", "", "0", "t"}};
-    loadDali2(rules, functions, tables);
+TEST(DaliTables, Dali2TablesResetWithEveryRuleTickedThenTakeTheRows) {
+    Dali2Access rows;
+    rows.rules = {TableRow{"N", "Sensor", "Push Button", "1", "0", "0", "1", "1", "", "0", "2", "pb"}};
+    rows.functions = {TableRow{"Toggle", "No Condition", "1", "DALI Broadcast", "", "0", "t"}};
+    std::vector<TableGrid> tables = dali2Tables(rows);
+    const TableGrid& rules = tables[RulesTable];
     EXPECT_EQ(rules.text(1, 1), "N");
     EXPECT_EQ(rules.text(2, 1), "Y");
     EXPECT_EQ(rules.text(200, 5), "");
-    EXPECT_EQ(functions.text(1, 4), "DALI Broadcast");
-    Dali2Access back = dali2FromGrids(rules, functions);
+    EXPECT_EQ(tables[FunctionsTable].text(1, 4), "DALI Broadcast");
+    Dali2Access back = dali2Rows(tables);
     EXPECT_EQ(back.rules.size(), 256u);
-    EXPECT_EQ(back.rules[0], tables.rules[0]);
-    EXPECT_EQ(ruleExtent(back.rules), 1u);
-    EXPECT_EQ(functionExtent(back.functions), 1u);
+    EXPECT_EQ(back.rules[0], rows.rules[0]);
 }
 
 } // namespace

@@ -55,7 +55,7 @@ inline void writeFullTables(const AppState& state, int functions, int rules) {
         tables.functions.push_back(sampleFunction(n));
     for (int n = 1; n <= rules; ++n)
         tables.rules.push_back(sampleRule(n));
-    writeDali2AccessFile(tables, state.Files.Dali2AccessPath);
+    writeDali2AccessFile(tables, state.Files.path(corvane::ProjectFile::Dali2Access));
 }
 
 } // namespace corvane::testing

@@ -13,7 +13,7 @@ protected:
 };
 
 TEST_F(WindowFiles, TheCommunicationWindowDefaultsGiveTheirChecksums) {
-    writeParGenFile(files().ParGenPath, defaultParGenValues());
+    writeParGenFile(files().path(corvane::ProjectFile::ParGen), defaultParGenValues());
     const BuiltImages images = build();
     EXPECT_EQ(images.ConfigChecksum, 5106u);
     EXPECT_EQ(images.AuxChecksum, 4980u);
@@ -25,7 +25,7 @@ TEST_F(WindowFiles, ChannelOptionsAreStoredForEveryChannel) {
     channels[5].recallLevel = "Recall Old Value Level for Switch";
     channels[9].minMaxValue = true;
     channels[9].recallLevel = "Recall Min-Max Level for Switch";
-    writeDaliAccessFile(channels, files().DaliAccessPath);
+    writeDaliAccessFile(channels, files().path(corvane::ProjectFile::DaliAccess));
     const BuiltImages images = build();
     EXPECT_EQ(flagWordOf(images, 5), 0x8010);
     EXPECT_EQ(flagWordOf(images, 9), 0x000C);
@@ -38,7 +38,7 @@ TEST_F(WindowFiles, DaliTwoRowsAsTheWindowWritesThem) {
     tables.functions.push_back({"Division", "No Condition", "0,25", "DALI Channel 63", "", "1", "quarter"});
     tables.rules.push_back({"Y", "Sensor", "Occupancy Sensor", "12", "2", "0", "500", "3000", "2 - quarter", "7", "1", "pir"});
     tables.rules.push_back({"N", "Device", "Dimmer", "99", "0", "0", "0", "0", "", "0", "", "spare"});
-    writeDali2AccessFile(tables, files().Dali2AccessPath);
+    writeDali2AccessFile(tables, files().path(corvane::ProjectFile::Dali2Access));
     const BuiltImages images = build();
 
     ASSERT_EQ(images.EnabledRules, 1);

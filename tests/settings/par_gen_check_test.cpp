@@ -1,4 +1,5 @@
 #include "settings/par_gen_check.h"
+#include "text/text_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -38,7 +38,7 @@ class ParGenWindowTest : public QObject {
         QPoint where = qobject_cast<QCheckBox*>(button) ? QPoint(6, button->height() / 2) : button->rect().center();
         QTest::mouseClick(button, Qt::LeftButton, {}, where);
     }
-    std::filesystem::path parGenPath() const { return state_->Files.ParGenPath; }
+    std::filesystem::path parGenPath() const { return state_->Files.path(ProjectFile::ParGen); }
     void open() {
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));

@@ -80,8 +80,8 @@ void UpdateEndToEndTest::configurationToStandInUpdater() {
     QCOMPARE(QString::fromStdString(state.ProjectName), QString("Hall"));
     QVERIFY(pressAndWork(main, "Btn_Prm_Gen", "TFParGen", [](QDialog* dialog) { click(dialog, "Btn_OK"); }));
     QVERIFY(pressAndWork(main, "Btn_DALI_Access", "TFDALI_Access", [](QDialog* dialog) { click(dialog, "Btn_OK"); }));
-    QVERIFY(fs::exists(state.Files.ParGenPath));
-    QVERIFY(fs::exists(state.Files.DaliAccessPath));
+    QVERIFY(fs::exists(state.Files.path(ProjectFile::ParGen)));
+    QVERIFY(fs::exists(state.Files.path(ProjectFile::DaliAccess)));
 
     const bool opened = pressAndWork(main, "Btn_CreateBin", "TFBoot", [](QDialog* boot) {
         const char* bytes[] = {"127", "0", "0", "1"};

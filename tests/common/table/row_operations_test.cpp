@@ -1,6 +1,7 @@
 #include "common/table/row_operations.h"
 
 #include "tests/common/table/table_test_grids.h"
+#include "text/text_catalogue.h"
 #include "tests/support/fake_platform.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,10 @@ namespace {
 
 class RowOperations : public ::testing::Test {
   protected:
-    RowOperations() { state.Texts.FillDefaultTexts(); }
-    AppState state;
+    RowOperations() { texts.FillDefaultTexts(); }
+    PasteContext paste() { return {state, prompts, texts}; }
+    SharedRowClipboard state; // the row clipboard, as the program's state holds it
+    TextCatalogue texts;
     testing::FakePrompts prompts;
 };
 
@@ -87,7 +90,7 @@ TEST_F(RowOperations, PlainCopyTakesVisibleColumnsAndPastesThem) {
     Grid_CopyRow(grid, 2, state);
     EXPECT_EQ(state.RowClipboard, (std::vector<std::string>{"Y", "r2c2", "r2c3", "r2c5"}));
     grid.clear();
-    EXPECT_TRUE(Grid_PasteRow(grid, 4, true, state, prompts));
+    EXPECT_TRUE(Grid_PasteRow(grid, 4, true, paste()));
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_EQ(grid.rowCells(4), (TableRow{"Y", "r2c2", "r2c3", "", "r2c5"}));
 }
@@ -138,8 +141,8 @@ TEST_F(RowOperations, PasteRefusals) {
                 grid.setText(3, col, "");
         if (c.answer) prompts.answers.push_back(*c.answer);
         TableRow before = grid.rowCells(3);
-        bool changed = c.checkFamily ? CheckGrid_PasteRow(grid, 3, c.copied, state, prompts)
-                                     : Grid_PasteRow(grid, 3, c.copied, state, prompts);
+        bool changed = c.checkFamily ? CheckGrid_PasteRow(grid, 3, c.copied, paste())
+                                     : Grid_PasteRow(grid, 3, c.copied, paste());
         EXPECT_EQ(changed, c.changed);
         EXPECT_EQ(grid.rowCells(3) != before, c.changed);
         if (c.message == 0) {
@@ -147,7 +150,7 @@ TEST_F(RowOperations, PasteRefusals) {
         } else {
             ASSERT_EQ(prompts.shown.size(), 1u);
             EXPECT_EQ(prompts.shown[0].kind, c.message == 900 ? "confirm" : "error");
-            EXPECT_EQ(prompts.shown[0].text, state.Texts[c.message]);
+            EXPECT_EQ(prompts.shown[0].text, texts[c.message]);
         }
     }
 }
@@ -163,8 +166,8 @@ TEST_F(RowOperations, OnlyATickedBoxDoesNotMakeTheRowUsed) {
             Grid_CopyRow(grid, 1, state);
         grid.clear();
         grid.setChecked(2, 1, true);
-        EXPECT_TRUE(checkFamily ? CheckGrid_PasteRow(grid, 2, true, state, prompts)
-                                : Grid_PasteRow(grid, 2, true, state, prompts));
+        EXPECT_TRUE(checkFamily ? CheckGrid_PasteRow(grid, 2, true, paste())
+                                : Grid_PasteRow(grid, 2, true, paste()));
         EXPECT_TRUE(prompts.shown.empty());
     }
 }
@@ -173,20 +176,20 @@ TEST_F(RowOperations, PlainUsedTestTrimsButCheckUsedTestDoesNot) {
     TableGrid grid = testing::plainGrid(4);
     Grid_CopyRow(grid, 1, state);
     grid.setText(2, 2, "  ");
-    EXPECT_TRUE(Grid_PasteRow(grid, 2, true, state, prompts));
+    EXPECT_TRUE(Grid_PasteRow(grid, 2, true, paste()));
     EXPECT_TRUE(prompts.shown.empty());
     CheckGrid_CopyRow(grid, 1, state);
     grid.setText(2, 2, "  ");
     prompts.answers.push_back(false);
-    EXPECT_FALSE(CheckGrid_PasteRow(grid, 2, true, state, prompts));
-    EXPECT_EQ(prompts.lastText(), state.Texts[900]);
+    EXPECT_FALSE(CheckGrid_PasteRow(grid, 2, true, paste()));
+    EXPECT_EQ(prompts.lastText(), texts[900]);
 }
 
 TEST_F(RowOperations, RowClipboardCarriesBetweenTablesOfTheSameWidth) {
     TableGrid source = testing::plainGrid(2), target = testing::plainGrid(8);
     testing::fillNumbered(source);
     CheckGrid_CopyRow(source, 2, state);
-    EXPECT_TRUE(CheckGrid_PasteRow(target, 8, true, state, prompts));
+    EXPECT_TRUE(CheckGrid_PasteRow(target, 8, true, paste()));
     EXPECT_EQ(target.rowCells(8), source.rowCells(2));
 }
 

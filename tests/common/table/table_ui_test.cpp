@@ -2,6 +2,7 @@
 #include "common/table/table_model.h"
 #include "common/table/table_view.h"
 #include "tests/common/table/table_test_grids.h"
+#include "text/text_catalogue.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
@@ -15,14 +16,15 @@ using namespace corvane;
 class TableUiTest : public QObject {
     Q_OBJECT
   private:
-    AppState state;
+    TableOptions state; // the user's table options
+    TextCatalogue texts;
 
   private slots:
-    void initTestCase() { state.Texts.FillDefaultTexts(); }
+    void initTestCase() { texts.FillDefaultTexts(); }
 
     void modelPassesTheTesterThroughEdits() {
         TableGrid grid = testing::plainGrid(64);
-        TableModel model(grid, state.Texts);
+        TableModel model(grid, texts);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model.rowCount(), 64);
         QCOMPARE(model.columnCount(), 6);
@@ -38,7 +40,7 @@ class TableUiTest : public QObject {
 
     void checkCellsMapToYesNo() {
         TableGrid grid = testing::plainGrid(2);
-        TableModel model(grid, state.Texts);
+        TableModel model(grid, texts);
         grid.setChecked(1, 1, true);
         QCOMPARE(model.cellIndex(1, 1).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
         QCOMPARE(model.cellIndex(2, 1).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
@@ -49,7 +51,7 @@ class TableUiTest : public QObject {
 
     void readOnlyMarksAndFixedColumnRefuseEdits() {
         TableGrid grid = testing::plainGrid(2);
-        TableModel model(grid, state.Texts);
+        TableModel model(grid, texts);
         grid.setReadOnly(2, 2, true);
         QVERIFY(!(model.flags(model.cellIndex(2, 2)) & Qt::ItemIsEditable));
         QVERIFY(!model.setData(model.cellIndex(2, 2), QStringLiteral("x"), Qt::EditRole));
@@ -64,7 +66,7 @@ class TableUiTest : public QObject {
             {.kind = ColumnKind::Text, .headerText = "Fixed"},
         };
         TableGrid grid(schema, 3);
-        TableModel model(grid, state.Texts);
+        TableModel model(grid, texts);
         QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Enable"));
         QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(),
                  QStringLiteral("Enable/Disable the DALI Rule"));
@@ -75,7 +77,7 @@ class TableUiTest : public QObject {
 
     void delegatePicksEditorFromColumnKind() {
         TableGrid grid = testing::plainGrid(3);
-        TableModel model(grid, state.Texts);
+        TableModel model(grid, texts);
         TableView view(state);
         view.setTableModel(&model);
         view.show();
@@ -96,7 +98,7 @@ class TableUiTest : public QObject {
 
     void enterWrapsFromLastCellToRowOne() {
         TableGrid grid = testing::plainGrid(3);
-        TableModel model(grid, state.Texts);
+        TableModel model(grid, texts);
         TableView view(state);
         view.setTableModel(&model);
         view.setSharedBehaviours(true);
@@ -117,7 +119,7 @@ class TableUiTest : public QObject {
 
     void typingInACellThenEnterStoresAndMovesOn() {
         TableGrid grid = testing::plainGrid(3);
-        TableModel model(grid, state.Texts);
+        TableModel model(grid, texts);
         TableView view(state);
         view.setTableModel(&model);
         view.setSharedBehaviours(true);
@@ -138,7 +140,7 @@ class TableUiTest : public QObject {
 
     void clickOnACheckCellTogglesIt() {
         TableGrid grid = testing::plainGrid(3);
-        TableModel model(grid, state.Texts);
+        TableModel model(grid, texts);
         TableView view(state);
         view.setTableModel(&model);
         view.show();
@@ -164,7 +166,7 @@ class TableUiTest : public QObject {
         QFETCH(bool, shared);
         QFETCH(bool, rowSelected);
         TableGrid grid = testing::plainGrid(3);
-        TableModel model(grid, state.Texts);
+        TableModel model(grid, texts);
         TableView view(state);
         view.setTableModel(&model);
         view.setSharedBehaviours(shared);
@@ -180,7 +182,7 @@ class TableUiTest : public QObject {
     void headerDoubleClickFitsOnlyWithTheOption() {
         TableGrid grid = testing::plainGrid(3);
         grid.setText(2, 2, "a rather long text that needs a wide column");
-        TableModel model(grid, state.Texts);
+        TableModel model(grid, texts);
         TableView view(state);
         view.setTableModel(&model);
         view.setSharedBehaviours(true);

@@ -1,0 +1,23 @@
+#pragma once
+// A table file of a configuration folder as its editor would open it and press OK, without the window: the
+// problems OK would show (with the file's load problems first), and the same file written as OK writes it.
+#include "app/table_file_registry.h"
+
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+// Every problem of the file, each as the window words it: a file that cannot be loaded (its reason, alone),
+// else the rows beyond its tables, every row's first problem in the window's order, the file-wide problems,
+// then the row's further checks. None for a missing file.
+std::vector<std::string> checkTableFile(const TableFileRow& row, const ProjectFileSet& files, const TextSource& texts,
+                                        const CheckEnvironment& environment);
+
+// Loads the file as the window loads it (a missing file gives the reset tables and their defaults), checks it
+// as checkTableFile does and, without a problem, writes it as OK writes it. Returns the problems; the file is
+// untouched when there is one. Throws FileError when the file cannot be written.
+std::vector<std::string> resaveTableFile(const TableFileRow& row, const ProjectFileSet& files,
+                                         const TextSource& texts, const CheckEnvironment& environment);
+
+} // namespace corvane

@@ -1,0 +1,42 @@
+#include "app/window_registry.h"
+
+#include "app/about_window.h"
+#include "app/main_window.h"
+#include "app/new_project_window.h"
+#include "app/open_conf_window.h"
+#include "app/soft_options_window.h"
+#include "dali/dali_access_window.h"
+#include "settings/par_gen_window.h"
+#include "update/boot_window.h"
+
+namespace corvane {
+
+namespace {
+
+template <class Window> CorvaneDialog* make(AppState& state, Platform& platform, QWidget* parent) {
+    return new Window(state, platform, parent);
+}
+
+using Main = TFCorvanoFirmWare;
+
+const WindowRow kWindows[] = {
+    {"TFNew_Project", make<TFNew_Project>, "Btn_New", &Main::Create_New_Project, true, 1},
+    {"TFOpenConf", make<TFOpenConf>, "Btn_Open", &Main::Open_Project, true, 2},
+    {"TFAbout", make<TFAbout>, "Btn_Info", nullptr, true},
+    {"TFSoftOptions", make<TFSoftOptions>, "Btn_Opz", &Main::Show_Options, true, 3},
+    {"TFParGen", make<TFParGen>, "Btn_Prm_Gen", nullptr, false, 5},
+    {"TFDALI_Access", make<TFDALI_Access>, "Btn_DALI_Access", nullptr, false, 6},
+    {"TFBoot", make<TFBoot>, "Btn_CreateBin", &Main::Update_Device, false, 4},
+};
+
+const ButtonAction kWindowlessButtons[] = {
+    {"Btn_Close", &Main::closeConfigurator, true},
+};
+
+} // namespace
+
+std::span<const WindowRow> windowRegistry() { return kWindows; }
+
+std::span<const ButtonAction> windowlessButtons() { return kWindowlessButtons; }
+
+} // namespace corvane

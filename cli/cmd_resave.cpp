@@ -1,0 +1,38 @@
+// corvane-cli resave CONFIG_DIR FILE_NAME: what opening the file's editor and pressing OK without a change does.
+#include "app/table_file_checks.h"
+#include "cli/cli_command.h"
+#include "common/file_error.h"
+#include "common/locale_regional_settings.h"
+#include "dali/decimal_number.h"
+#include "text/text_catalogue.h"
+
+#include <filesystem>
+#include <ostream>
+
+namespace corvane::cli {
+
+int runResave(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const Command self{"resave", "CONFIG_DIR FILE_NAME", runResave};
+    if (args.size() != 2) return usageError(self, err);
+    const auto file = projectFileNamed(args[1]);
+    const TableFileRow* row = file ? tableFileRow(*file) : nullptr;
+    if (!row) {
+        err << "corvane-cli resave: \"" << args[1] << "\" is not a table file of a configuration\n";
+        return usageError(self, err);
+    }
+    const std::filesystem::path folder = args[0];
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(folder, ignored)) throw FileError(folder, "is not a configuration folder");
+
+    TextCatalogue texts;
+    texts.FillDefaultTexts();
+    LocaleRegionalSettings regional;
+    const ProjectFileSet files = ProjectFileSet::inside(folder);
+    const auto problems = resaveTableFile(*row, files, texts, {GetDecimalSeparator(&regional)});
+    for (const std::string& problem : problems) out << args[1] << ": " << problem << '\n';
+    if (!problems.empty()) return kFailed;
+    out << files.path(*file).string() << '\n';
+    return kOk;
+}
+
+} // namespace corvane::cli

@@ -1,0 +1,385 @@
+#include "common/table/table_editor_window.h"
+
+#include "common/file_error.h"
+#include "common/table/row_operations.h"
+#include "common/table/table_model.h"
+#include "common/table/table_view.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+constexpr int kTitleHeight = 69;
+constexpr int kButtonBarHeight = 40;
+constexpr int kButtonWidth = 110;
+constexpr int kButtonHeight = 28;
+constexpr int kFirstButtonLeft = 16;
+constexpr int kButtonStep = 118;
+
+// A one-pixel silver line, filled through the palette: a style sheet would slow the start.
+QFrame* addRule(QWidget* parent) {
+    auto* rule = new QFrame(parent);
+    QPalette palette = rule->palette();
+    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    rule->setPalette(palette);
+    rule->setAutoFillBackground(true);
+    return rule;
+}
+
+} // namespace
+
+std::array<EditorButton, kRowButtonCount> standardButtons(EditorText ok, EditorText cancel, EditorText deleteRow,
+                                                          EditorText insertRow, EditorText copyRow,
+                                                          EditorText pasteRow) {
+    return {EditorButton{"Btn_OK", 0, ok},           EditorButton{"Btn_Cancel", 1, cancel},
+            EditorButton{"Btn_DelRow", 2, deleteRow}, EditorButton{"Btn_InsRow", 3, insertRow},
+            EditorButton{"Btn_CopyRow", 4, copyRow},  EditorButton{"Btn_PasteRow", 5, pasteRow}};
+}
+
+TableEditorWindow::TableEditorWindow(const EditorDeclaration& declaration, const EditorEnvironment& environment,
+                                     QWidget* parent)
+    : CorvaneDialog(environment.dialog, parent), declaration_(declaration), environment_(environment) {
+    setObjectName(declaration.objectName);
+    if (declaration.resizable) {
+        setWindowFlags(windowFlags() & ~Qt::MSWindowsFixedSizeDialogHint);
+        setWindowFlag(Qt::WindowMaximizeButtonHint);
+        resize(declaration.clientWidth, declaration.clientHeight);
+        setMinimumSize(declaration.clientWidth / 2, kTitleHeight + kButtonBarHeight + 80);
+    } else {
+        setClientSize(declaration.clientWidth, declaration.clientHeight);
+    }
+    setWindowTitle(textOf(declaration.caption));
+}
+
+// The grids are members, gone before QDialog's destructor hides the tables, whose views would then ask the
+// models for headers over freed grids: hide while everything is still alive.
+TableEditorWindow::~TableEditorWindow() { hide(); }
+
+QString TableEditorWindow::textOf(const EditorText& text) const {
+    return text.index >= 0 ? this->text(text.index) : QString::fromUtf8(text.fixed);
+}
+
+std::pair<int, int> TableEditorWindow::place(int table) const { return tableIndex_.at(static_cast<std::size_t>(table)); }
+
+TableGrid& TableEditorWindow::grid(int table) {
+    auto [file, index] = place(table);
+    return tables_[static_cast<std::size_t>(file)][static_cast<std::size_t>(index)];
+}
+
+const TableSpec& TableEditorWindow::tableSpec(int table) const {
+    auto [file, index] = place(table);
+    return specs_[static_cast<std::size_t>(file)].tables[static_cast<std::size_t>(index)];
+}
+
+TableModel* TableEditorWindow::model(int table) const { return models_.at(static_cast<std::size_t>(table)); }
+
+TableView* TableEditorWindow::view(int table) const {
+    return views_.empty() ? nullptr : views_.at(static_cast<std::size_t>(table));
+}
+
+QPushButton* TableEditorWindow::button(const std::string& name) const {
+    auto found = buttons_.find(name);
+    return found == buttons_.end() ? nullptr : found->second;
+}
+
+TableFileContext TableEditorWindow::fileContext(std::vector<std::string>* notices) const {
+    const char separator = platform_.regional ? platform_.regional->decimalSeparator() : '.';
+    return {environment_.files, {separator}, notices};
+}
+
+// The declarations are read and the grids made on the first showing: a window that is never opened costs
+// nothing at start.
+void TableEditorWindow::makeTables() {
+    for (std::size_t f = 0; f < declaration_.files.size(); ++f) {
+        TableFileSpec spec = declaration_.files[f](fileContext());
+        adjustSpec(static_cast<int>(f), spec);
+        tables_.push_back(corvane::makeTables(spec));
+        for (std::size_t t = 0; t < spec.tables.size(); ++t)
+            tableIndex_.emplace_back(static_cast<int>(f), static_cast<int>(t));
+        specs_.push_back(std::move(spec));
+    }
+    copied_.assign(tableIndex_.size(), false);
+    for (int table = 0; table < tableCount(); ++table) models_.push_back(new TableModel(grid(table), texts(), this));
+}
+
+void TableEditorWindow::buildControls() {
+    makeTables();
+    titleRule_ = addRule(this);
+    buttonRule_ = addRule(this);
+    addTitleLabels();
+    buildPages();
+    buildButtons();
+    placeControls();
+    Set_Lang();
+}
+
+void TableEditorWindow::buildPages() {
+    views_.assign(tableIndex_.size(), nullptr);
+    const bool tabs = declaration_.pages.size() > 1;
+    if (tabs) {
+        pages_ = new QTabWidget(this);
+        pages_->setObjectName(declaration_.pageControlName);
+    }
+    for (const EditorPage& page : declaration_.pages) {
+        auto* table = new TableView(environment_.tableOptions, tabs ? nullptr : this);
+        table->setObjectName(QString::fromStdString(tableSpec(page.table).gridName));
+        table->setSharedBehaviours(page.sharedBehaviours);
+        table->setTableModel(model(page.table));
+        views_[static_cast<std::size_t>(page.table)] = table;
+        if (tabs) {
+            auto* holder = new QWidget;
+            holder->setObjectName(page.pageName);
+            auto* layout = new QVBoxLayout(holder);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(table);
+            pages_->addTab(holder, QString());
+        }
+        connectTable(page.table);
+    }
+    if (pages_) connect(pages_, &QTabWidget::currentChanged, this, [this] {
+        showPageButtons();
+        pageChanged();
+    });
+}
+
+void TableEditorWindow::connectTable(int table) {
+    TableView* tableView = view(table);
+    connect(tableView->tableDelegate(), &TableDelegate::listPicked, this,
+            [this, table](const QModelIndex& index, const QString& text) {
+                listPicked(table, TableModel::tableRow(index), index.column(), text.toStdString());
+            });
+    connect(model(table), &TableModel::dataChanged, this, [this, table](const QModelIndex& from, const QModelIndex& to) {
+        if (from == to && isCheck(grid(table).column(from.column())))
+            cellToggled(table, TableModel::tableRow(from), from.column());
+    });
+    connect(tableView, &TableView::headerMenuRequested, this, [this, table](int col, const QPoint& at) {
+        if (auto menu = headerMenu(table, col)) menu->exec(at);
+    });
+}
+
+void TableEditorWindow::buildButtons() {
+    auto make = [this](const EditorButton& spec) {
+        QPushButton* made = addButton(spec.name, {kFirstButtonLeft + spec.slot * kButtonStep, 0, kButtonWidth, kButtonHeight});
+        buttons_[spec.name] = made;
+        return made;
+    };
+    const auto& b = declaration_.buttons;
+    connect(make(b[OkButton]), &QPushButton::clicked, this, [this] { Btn_OKClick(); });
+    connect(make(b[CancelButton]), &QPushButton::clicked, this, &QDialog::reject);
+    connect(make(b[DeleteRowButton]), &QPushButton::clicked, this, [this] { Btn_DelRowClick(); });
+    connect(make(b[InsertRowButton]), &QPushButton::clicked, this, [this] { Btn_InsRowClick(); });
+    connect(make(b[CopyRowButton]), &QPushButton::clicked, this, [this] { Btn_CopyRowClick(); });
+    connect(make(b[PasteRowButton]), &QPushButton::clicked, this, [this] { Btn_PasteRowClick(); });
+    for (const EditorButton& extra : declaration_.extraButtons) {
+        std::string name = extra.name;
+        connect(make(extra), &QPushButton::clicked, this, [this, name] { extraButtonClicked(name); });
+    }
+}
+
+// The title panel and the button bar keep their heights; the tables fill the space between them.
+void TableEditorWindow::placeControls() {
+    if (!titleRule_) return;
+    const int width = this->width(), height = this->height();
+    titleRule_->setGeometry(0, kTitleHeight - 1, width, 1);
+    buttonRule_->setGeometry(0, height - kButtonBarHeight, width, 1);
+    const QRect work(0, kTitleHeight, width, height - kTitleHeight - kButtonBarHeight);
+    if (pages_)
+        pages_->setGeometry(work);
+    else if (!declaration_.pages.empty())
+        view(declaration_.pages.front().table)->setGeometry(work);
+    for (auto& [name, pushButton] : buttons_)
+        pushButton->move(pushButton->x(), height - kButtonBarHeight + 6);
+}
+
+void TableEditorWindow::resizeEvent(QResizeEvent* event) {
+    CorvaneDialog::resizeEvent(event);
+    placeControls();
+}
+
+void TableEditorWindow::Set_Lang() {
+    setWindowTitle(textOf(declaration_.caption));
+    if (!controlsBuilt()) return;
+    L_SW_Desc->setText(textOf(declaration_.description));
+    fitWhenShown(L_SW_Desc);
+    auto apply = [this](const EditorButton& spec) {
+        QPushButton* pushButton = button(spec.name);
+        pushButton->setText(textOf(spec.caption));
+        pushButton->setToolTip(textOf(spec.hint));
+    };
+    for (const EditorButton& spec : declaration_.buttons) apply(spec);
+    for (const EditorButton& spec : declaration_.extraButtons) apply(spec);
+    if (pages_)
+        for (std::size_t p = 0; p < declaration_.pages.size(); ++p)
+            pages_->setTabText(static_cast<int>(p), textOf(declaration_.pages[p].caption));
+    for (TableModel* tableModel : models_) tableModel->headersChanged();
+}
+
+int TableEditorWindow::currentPage() const { return pages_ ? pages_->currentIndex() : 0; }
+
+void TableEditorWindow::setCurrentPage(int page) {
+    if (pages_) pages_->setCurrentIndex(page);
+}
+
+int TableEditorWindow::activeTable() const {
+    return declaration_.pages.at(static_cast<std::size_t>(currentPage())).table;
+}
+
+int TableEditorWindow::activeRow() const {
+    TableView* tableView = view(activeTable());
+    return std::max(1, tableView ? tableView->currentTableRow() : 0);
+}
+
+void TableEditorWindow::showPageButtons() {
+    const EditorPage& page = declaration_.pages.at(static_cast<std::size_t>(currentPage()));
+    for (EditorButtonRole role : {DeleteRowButton, InsertRowButton, CopyRowButton, PasteRowButton})
+        button(declaration_.buttons[role].name)->setVisible(page.rowCommands);
+    for (const EditorButton& extra : declaration_.extraButtons) {
+        bool onPage = std::find(page.buttons.begin(), page.buttons.end(), extra.name) != page.buttons.end();
+        bool onEveryPage = std::none_of(declaration_.pages.begin(), declaration_.pages.end(), [&](const EditorPage& p) {
+            return std::find(p.buttons.begin(), p.buttons.end(), extra.name) != p.buttons.end();
+        });
+        button(extra.name)->setVisible(onPage || onEveryPage);
+    }
+}
+
+// Each showing starts from reset tables and the files as they are: nothing entered and cancelled survives, and
+// nothing of another configuration.
+bool TableEditorWindow::loadForShowing() {
+    std::vector<std::string> notices;
+    for (std::size_t f = 0; f < declaration_.files.size(); ++f) {
+        TableFileSpec spec = declaration_.files[f](fileContext(&notices));
+        adjustSpec(static_cast<int>(f), spec);
+        specs_[f] = std::move(spec);
+    }
+    for (int table = 0; table < tableCount(); ++table) {
+        const TableSpec& spec = tableSpec(table);
+        model(table)->replaceGrid([&](TableGrid& current) { current = TableGrid(spec.columns, spec.dataRows); });
+        if (view(table)) view(table)->applyColumnLayout();
+    }
+    for (const std::string& notice : notices) prompts().error(notice);
+    std::vector<std::string> warnings;
+    for (std::size_t f = 0; f < specs_.size(); ++f) {
+        const TableFileSpec& spec = specs_[f];
+        try {
+            LoadOutcome outcome = loadTableFile(spec, environment_.files.path(spec.file), tables_[f]);
+            for (const std::string& problem : loadProblems(spec, outcome, texts()))
+                warnings.push_back(std::string(fileName(spec.file)) + ": " + problem);
+        } catch (const FileError& error) {
+            prompts().error(error.what());
+            return false;
+        }
+    }
+    for (TableModel* tableModel : models_) tableModel->rowsChanged();
+    for (const std::string& warning : warnings) prompts().warning(warning);
+    for (int table = 0; table < tableCount(); ++table) {
+        const auto& kept = declaration_.copyKeptAcrossShowings;
+        if (std::find(kept.begin(), kept.end(), table) == kept.end()) copied_[static_cast<std::size_t>(table)] = false;
+    }
+    tablesLoaded();
+    return true;
+}
+
+void TableEditorWindow::showEvent(QShowEvent* event) {
+    CorvaneDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    showPageButtons();
+    if (TableView* tableView = view(activeTable())) tableView->setFocus();
+    pageChanged();
+}
+
+void TableEditorWindow::refreshTable(int table, int firstRow, int lastRow) { model(table)->rowsChanged(firstRow, lastRow); }
+
+bool TableEditorWindow::Controllo_dati() {
+    const CheckEnvironment environment = fileContext().environment;
+    for (std::size_t f = 0; f < specs_.size(); ++f) {
+        std::vector<RowProblem> problems = checkTables(specs_[f], tables_[f], texts(), environment);
+        if (!problems.empty()) {
+            prompts().error(problems.front().message);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TableEditorWindow::saveFiles() {
+    try {
+        for (std::size_t f = 0; f < specs_.size(); ++f)
+            writeTableFile(specs_[f], tables_[f], environment_.files.path(specs_[f].file));
+        return true;
+    } catch (const FileError& error) {
+        prompts().error(error.what());
+        return false;
+    }
+}
+
+void TableEditorWindow::Btn_OKClick() {
+    if (!Controllo_dati()) return;
+    if (!saveFiles()) return; // the window stays open with the user's input
+    accept();
+}
+
+void TableEditorWindow::Btn_DelRowClick() {
+    const int table = activeTable(), row = activeRow();
+    const std::string question = textOf(declaration_.deleteQuestion).toStdString();
+    const std::string asked = question.find("%d") != std::string::npos ? formatRowMessage(question, row)
+                                                                        : question + std::to_string(row);
+    if (!prompts().confirm(asked)) return;
+    const TableSpec& spec = tableSpec(table);
+    if (spec.family == RowFamily::CheckBox)
+        CheckGrid_DelRow(grid(table), row, spec.tickFirst);
+    else
+        Grid_DelRow(grid(table), row);
+    refreshTable(table, row);
+}
+
+void TableEditorWindow::Btn_InsRowClick() {
+    const int table = activeTable(), row = activeRow();
+    const TableSpec& spec = tableSpec(table);
+    if (spec.family == RowFamily::CheckBox)
+        CheckGrid_InsRow(grid(table), row, spec.tickFirst);
+    else
+        Grid_InsRow(grid(table), row, spec.tickFirst);
+    refreshTable(table, row);
+}
+
+void TableEditorWindow::Btn_CopyRowClick() {
+    const int table = activeTable(), row = activeRow();
+    if (tableSpec(table).family == RowFamily::CheckBox)
+        CheckGrid_CopyRow(grid(table), row, environment_.clipboard);
+    else
+        Grid_CopyRow(grid(table), row, environment_.clipboard);
+    if (declaration_.copyClearsOtherTables) copied_.assign(copied_.size(), false);
+    copied_[static_cast<std::size_t>(table)] = true;
+}
+
+void TableEditorWindow::Btn_PasteRowClick() {
+    const int table = activeTable(), row = activeRow();
+    const PasteContext context{environment_.clipboard, prompts(), texts()};
+    const bool copied = copied_[static_cast<std::size_t>(table)];
+    const bool changed = tableSpec(table).family == RowFamily::CheckBox
+                             ? CheckGrid_PasteRow(grid(table), row, copied, context)
+                             : Grid_PasteRow(grid(table), row, copied, context);
+    if (changed) refreshTable(table, row, row);
+}
+
+std::unique_ptr<QMenu> TableEditorWindow::headerMenu(int table, int col) {
+    std::vector<HeaderMenuEntry> entries = headerMenuEntries(table, col);
+    if (entries.empty()) return nullptr;
+    auto menu = std::make_unique<QMenu>(this);
+    for (HeaderMenuEntry& entry : entries)
+        connect(menu->addAction(QString::fromStdString(entry.caption)), &QAction::triggered, this, std::move(entry.action));
+    return menu;
+}
+
+} // namespace corvane

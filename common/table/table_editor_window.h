@@ -1,0 +1,123 @@
+#pragma once
+// The one window of every table editor, built from its declaration: the title panel, the tables (on pages
+// when there are several), the button bar with OK, Cancel and the row commands.
+//
+// Every showing resets the tables and loads the files; a file that cannot be loaded is reported and the
+// window does not open, and rows a file holds beyond a table are reported once. OK runs the checks of every
+// file, shows the first problem and stays open, else writes every file and closes; Cancel closes without
+// writing. The row commands act on the table of the page shown, at its current row, with the family of that
+// table; Copy sets the table's copy flag, which Paste requires. Controls and tables are made on the first
+// showing. What a window does beyond this lives in the hooks below, overridden by its class.
+#include "common/corvane_dialog.h"
+#include "common/table/editor_declaration.h"
+#include "common/table/table_file.h"
+
+#include <QMenu>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QFrame;
+class QTabWidget;
+
+namespace corvane {
+
+class TableModel;
+class TableView;
+
+class TableEditorWindow : public CorvaneDialog {
+    Q_OBJECT
+  public:
+    TableEditorWindow(const EditorDeclaration& declaration, const EditorEnvironment& environment,
+                      QWidget* parent = nullptr);
+    ~TableEditorWindow() override;
+
+    void Set_Lang() override;
+
+    // The editor's tables, counted across its files in file order.
+    int tableCount() const { return static_cast<int>(tableIndex_.size()); }
+    TableGrid& grid(int table);
+    const TableSpec& tableSpec(int table) const;
+    TableModel* model(int table) const;
+    TableView* view(int table) const; // null before the first showing
+    const TableFileSpec& fileSpec(int file) const { return specs_.at(static_cast<std::size_t>(file)); }
+    std::vector<TableGrid>& fileTables(int file) { return tables_.at(static_cast<std::size_t>(file)); }
+
+    int currentPage() const;
+    void setCurrentPage(int page);
+    // The table of the page shown and its current row (row 1 when no cell is current).
+    int activeTable() const;
+    int activeRow() const;
+
+    // The header menu of a column (nullptr when it has none).
+    std::unique_ptr<QMenu> headerMenu(int table, int col);
+
+  protected:
+    void buildControls() override;
+    bool loadForShowing() override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    // Hooks of the windows.
+    // The file's declaration as this window shows it (a list that follows the window's state).
+    virtual void adjustSpec(int file, TableFileSpec& spec) { (void)file, (void)spec; }
+    // After every load, before the window is shown.
+    virtual void tablesLoaded() {}
+    // Every time another page is shown, and on showing.
+    virtual void pageChanged() {}
+    // A choice picked from a list cell (already stored).
+    virtual void listPicked(int table, int row, int col, const std::string& text) { (void)table, (void)row, (void)col, (void)text; }
+    // A check box of a cell was clicked (already stored).
+    virtual void cellToggled(int table, int row, int col) { (void)table, (void)row, (void)col; }
+    // Entries of the header menu of a column: caption and action.
+    struct HeaderMenuEntry {
+        std::string caption;
+        std::function<void()> action;
+    };
+    virtual std::vector<HeaderMenuEntry> headerMenuEntries(int table, int col) { (void)table, (void)col; return {}; }
+    // A click on an extra button.
+    virtual void extraButtonClicked(const std::string& name) { (void)name; }
+
+    // Tell the view of a table that its rows changed (after a hook changed cells).
+    void refreshTable(int table, int firstRow = 1, int lastRow = -1);
+    QPushButton* button(const std::string& name) const;
+    TableFileContext fileContext(std::vector<std::string>* notices = nullptr) const;
+    const EditorEnvironment& environment() const { return environment_; }
+
+  private:
+    void makeTables();
+    void buildPages();
+    void buildButtons();
+    void connectTable(int table);
+    void placeControls();
+    void showPageButtons();
+
+    void Btn_OKClick();
+    bool Controllo_dati();
+    bool saveFiles();
+    void Btn_DelRowClick();
+    void Btn_InsRowClick();
+    void Btn_CopyRowClick();
+    void Btn_PasteRowClick();
+
+    QString textOf(const EditorText& text) const;
+    std::pair<int, int> place(int table) const; // file and table within it
+
+    const EditorDeclaration& declaration_;
+    EditorEnvironment environment_;
+    std::vector<TableFileSpec> specs_;
+    std::vector<std::vector<TableGrid>> tables_; // per file; the grids stay where they are for the models
+    std::vector<std::pair<int, int>> tableIndex_;
+    std::vector<TableModel*> models_;
+    std::vector<TableView*> views_;
+    std::vector<bool> copied_; // per table: a row was copied since the window was shown
+
+    QTabWidget* pages_ = nullptr;
+    QFrame* titleRule_ = nullptr;
+    QFrame* buttonRule_ = nullptr;
+    std::map<std::string, QPushButton*> buttons_;
+};
+
+} // namespace corvane

@@ -1,0 +1,251 @@
+#include "common/table/table_file.h"
+
+#include "common/file_error.h"
+#include "common/safe_write.h"
+#include "common/text_util.h"
+#include "common/xml_file.h"
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The line of a byte offset of the file's text, for messages.
+int lineAt(std::string_view content, std::ptrdiff_t offset) {
+    offset = std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(content.size()));
+    return 1 + static_cast<int>(std::count(content.begin(), content.begin() + offset, '\n'));
+}
+
+// Where the text of a file comes from, to count lines in a message: the text itself, or the file read again
+// (a file parsed in place no longer holds its text as written).
+struct FileText {
+    const fs::path& path;
+    std::string_view content{};
+    bool inMemory = false;
+
+    std::string lineOf(pugi::xml_node node) const {
+        std::ptrdiff_t offset = node.offset_debug();
+        if (offset < 0) return {};
+        if (inMemory) return " (line " + std::to_string(lineAt(content, offset)) + ")";
+        try {
+            return " (line " + std::to_string(lineAt(readWholeFile(path), offset)) + ")";
+        } catch (const FileError&) {
+            return {};
+        }
+    }
+};
+
+bool isRowElement(pugi::xml_node node) { return node.type() == pugi::node_element; }
+
+// Fills one table from its section; counts the rows read and those that did not fit.
+void readRows(const TableSpec& spec, pugi::xml_node section, TableGrid& grid, const FileText& text, int& read,
+              int& rowsBeyond) {
+    int row = 0;
+    int beyond = 0;
+    std::vector<bool> present(static_cast<std::size_t>(grid.ColCount()), false);
+    for (pugi::xml_node element = section.first_child(); element; element = element.next_sibling()) {
+        if (!isRowElement(element)) continue; // comments and text between rows are no rows
+        if (row + 1 >= grid.RowCount()) {
+            ++beyond;
+            continue;
+        }
+        ++row;
+        for (int col = 1; col < grid.ColCount(); ++col) {
+            const ColumnSpec& column = grid.column(col);
+            present[static_cast<std::size_t>(col)] = false;
+            if (column.xmlAttribute.empty()) continue;
+            pugi::xml_attribute attribute = element.attribute(column.xmlAttribute.c_str());
+            present[static_cast<std::size_t>(col)] = static_cast<bool>(attribute);
+            if (attribute)
+                grid.setText(row, col, attribute.value());
+            else if (column.required)
+                throw FileError(text.path, "row " + std::to_string(row) + " of \"" + section.name() + "\" has no \"" +
+                                               column.xmlAttribute + "\" attribute" + text.lineOf(element));
+            else if (column.absent)
+                grid.setText(row, col, *column.absent);
+        }
+        if (spec.afterRowRead) spec.afterRowRead(grid, row, present);
+    }
+    read = row;
+    rowsBeyond = spec.excess == ExcessRows::Reported ? beyond : 0;
+}
+
+LoadOutcome fillTables(const TableFileSpec& spec, const pugi::xml_document& document, const FileText& text,
+                       std::vector<TableGrid>& tables) {
+    pugi::xml_node root = document.first_child();
+    if (root.type() != pugi::node_element)
+        throw FileError(text.path, root ? "does not start with an element" + text.lineOf(root) : "holds no element");
+    LoadOutcome outcome{true, std::vector<int>(spec.tables.size(), 0), std::vector<int>(spec.tables.size(), 0)};
+    for (std::size_t t = 0; t < spec.tables.size(); ++t) {
+        const TableSpec& table = spec.tables[t];
+        if (table.readCustom) {
+            table.readCustom(root, tables[t]);
+            continue;
+        }
+        pugi::xml_node section = table.section ? root.child(table.section) : root;
+        if (!section) {
+            if (table.sectionRequired)
+                throw FileError(text.path, std::string("has no \"") + table.section + "\" element");
+            continue;
+        }
+        readRows(table, section, tables[t], text, outcome.rowsRead[t], outcome.rowsBeyond[t]);
+    }
+    return outcome;
+}
+
+void ensureShape(const TableFileSpec& spec, std::vector<TableGrid>& tables) {
+    bool same = tables.size() == spec.tables.size();
+    for (std::size_t t = 0; same && t < tables.size(); ++t)
+        same = tables[t].dataRows() == spec.tables[t].dataRows &&
+               tables[t].ColCount() == static_cast<int>(spec.tables[t].columns.size());
+    if (!same) tables = makeTables(spec);
+}
+
+void appendRows(const TableSpec& spec, pugi::xml_node section, const TableGrid& grid) {
+    const int count = contentRows(spec, grid);
+    for (int row = 1; row <= count; ++row) {
+        pugi::xml_node element = section.append_child(spec.rowElement);
+        for (int col = 1; col < grid.ColCount(); ++col) {
+            const ColumnSpec& column = grid.column(col);
+            if (column.xmlAttribute.empty()) continue;
+            const std::string& value = column.written ? *column.written : grid.text(row, col);
+            element.append_attribute(column.xmlAttribute.c_str()).set_value(value.c_str());
+        }
+    }
+}
+
+} // namespace
+
+void resetTable(const TableSpec& spec, TableGrid& grid) {
+    if (spec.resetCustom) {
+        spec.resetCustom(grid);
+        return;
+    }
+    grid.clear();
+    for (int row = 1; row < grid.RowCount(); ++row)
+        for (int col = 1; col < grid.ColCount(); ++col) {
+            if (col == 1)
+                grid.setText(row, col, spec.firstCellReset);
+            else if (spec.family == RowFamily::Plain)
+                grid.setText(row, col, ""); // a check box of the plain family is a text like the others
+        }
+}
+
+std::vector<TableGrid> makeTables(const TableFileSpec& spec) {
+    std::vector<TableGrid> tables;
+    tables.reserve(spec.tables.size());
+    for (const TableSpec& table : spec.tables) {
+        tables.emplace_back(table.columns, table.dataRows);
+        resetTable(table, tables.back());
+    }
+    return tables;
+}
+
+void resetTables(const TableFileSpec& spec, std::vector<TableGrid>& tables) {
+    ensureShape(spec, tables);
+    for (std::size_t t = 0; t < spec.tables.size(); ++t) resetTable(spec.tables[t], tables[t]);
+}
+
+LoadOutcome loadTableFile(const TableFileSpec& spec, const fs::path& path, std::vector<TableGrid>& tables) {
+    resetTables(spec, tables);
+    std::error_code error;
+    if (!fs::exists(path, error)) {
+        if (spec.defaultsWithoutFile) spec.defaultsWithoutFile(tables);
+        return {false, std::vector<int>(spec.tables.size(), 0), std::vector<int>(spec.tables.size(), 0)};
+    }
+    pugi::xml_document document;
+    loadXmlFile(path, document);
+    return fillTables(spec, document, FileText{path}, tables);
+}
+
+LoadOutcome parseTableFile(const TableFileSpec& spec, std::string_view content, const fs::path& nameForErrors,
+                           std::vector<TableGrid>& tables) {
+    resetTables(spec, tables);
+    pugi::xml_document document;
+    parseXml(content, nameForErrors, document);
+    return fillTables(spec, document, FileText{nameForErrors, content, true}, tables);
+}
+
+int contentRows(const TableSpec& spec, const TableGrid& grid) {
+    return spec.extent == TableExtent::AllRows ? grid.dataRows() : grid.extent(spec.keyColumn);
+}
+
+std::string serializeTableFile(const TableFileSpec& spec, const std::vector<TableGrid>& tables) {
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child(spec.root);
+    if (spec.comment) document.append_child(pugi::node_comment).set_value(spec.comment);
+    for (std::size_t t = 0; t < spec.tables.size(); ++t) {
+        const TableSpec& table = spec.tables[t];
+        if (table.writeCustom) {
+            table.writeCustom(root, tables[t]);
+            continue;
+        }
+        appendRows(table, table.section ? root.append_child(table.section) : root, tables[t]);
+    }
+    return serializeXml(document);
+}
+
+void writeTableFile(const TableFileSpec& spec, const std::vector<TableGrid>& tables, const fs::path& path) {
+    writeFileAtomically(path, serializeTableFile(spec, tables));
+}
+
+std::vector<RowProblem> checkTables(const TableFileSpec& spec, const std::vector<TableGrid>& tables,
+                                    const TextSource& texts, const CheckEnvironment& environment) {
+    std::vector<RowProblem> problems;
+    for (std::size_t t = 0; t < spec.tables.size(); ++t) {
+        const TableSpec& table = spec.tables[t];
+        const TableGrid& grid = tables[t];
+        const int rows = contentRows(table, grid);
+        std::vector<bool> failed(static_cast<std::size_t>(rows) + 1, false);
+        for (const RulePass& pass : table.checks)
+            for (int row = 1; row <= rows; ++row) {
+                if (failed[static_cast<std::size_t>(row)]) continue;
+                if (pass.rows.enableColumn > 0) {
+                    std::string_view enable = grid.text(row, pass.rows.enableColumn);
+                    if (pass.rows.trimmed) enable = trim(enable);
+                    if (pass.rows.ignoreCase ? !equalsIgnoringCase(enable, "Y") : enable != "Y") continue;
+                }
+                RowView view{grid, row, tables, environment};
+                if (auto failure = firstFailure(pass.rules, view)) {
+                    failed[static_cast<std::size_t>(row)] = true;
+                    problems.push_back({static_cast<int>(t), row,
+                                        composeMessage(table.messages, row, *failure, texts), failure->message});
+                }
+            }
+    }
+    for (const FileWideCheck& check : spec.fileWideChecks)
+        for (RowProblem& problem : check(tables, texts)) problems.push_back(std::move(problem));
+    return problems;
+}
+
+std::vector<std::string> loadProblems(const TableFileSpec& spec, const LoadOutcome& outcome, const TextSource& texts) {
+    std::vector<std::string> messages;
+    for (std::size_t t = 0; t < outcome.rowsBeyond.size() && t < spec.tables.size(); ++t) {
+        if (outcome.rowsBeyond[t] == 0) continue;
+        std::string message = texts[kRowsBeyondTableText];
+        const std::string section = spec.tables[t].section ? spec.tables[t].section : spec.root;
+        for (const std::string& value : {section, std::to_string(outcome.rowsBeyond[t]),
+                                         std::to_string(spec.tables[t].dataRows)})
+            if (auto at = message.find("%s"); at != std::string::npos) message.replace(at, 2, value);
+        messages.push_back(std::move(message));
+    }
+    return messages;
+}
+
+bool rowHoldsData(const TableGrid& grid, int row) {
+    for (int col = 1; col < grid.ColCount(); ++col)
+        if (!isCheck(grid.column(col)) && !trim(grid.text(row, col)).empty()) return true;
+    return false;
+}
+
+std::vector<int> rowsBelowGap(const TableSpec& spec, const TableGrid& grid) {
+    std::vector<int> rows;
+    for (int row = contentRows(spec, grid) + 1; row < grid.RowCount(); ++row)
+        if (rowHoldsData(grid, row)) rows.push_back(row);
+    return rows;
+}
+
+} // namespace corvane
