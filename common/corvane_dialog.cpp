@@ -48,11 +48,22 @@ CorvaneDialog::CorvaneDialog(AppState& state, Platform& platform, QWidget* paren
 }
 
 void CorvaneDialog::setVisible(bool visible) {
-    if (visible && !controlsBuilt_) {
-        controlsBuilt_ = true;
-        buildControls();
-    }
+    if (visible) ensureControlsBuilt();
     QDialog::setVisible(visible);
+}
+
+void CorvaneDialog::ensureControlsBuilt() {
+    if (controlsBuilt_) return;
+    controlsBuilt_ = true;
+    buildControls();
+}
+
+int CorvaneDialog::exec() {
+    if (!loadForShowing()) {
+        setResult(Rejected);
+        return Rejected;
+    }
+    return QDialog::exec();
 }
 
 void applyProgramLook(QWidget* window) {

@@ -30,6 +30,13 @@ public:
     // Makes the controls of buildControls() on the first showing, before the window becomes visible.
     void setVisible(bool visible) override;
 
+    // Loads what the window shows, before it opens. False, once the user has been told why (the
+    // file and the reason), keeps the window closed: a file that cannot be read is never shown as
+    // other values that OK would then write over it.
+    virtual bool loadForShowing() { return true; }
+    // Opens the window modally after loadForShowing(); Rejected at once, unopened, when that refuses.
+    int exec() override;
+
 protected:
     // Catalogue text `index`.
     QString text(int index) const;
@@ -48,6 +55,8 @@ protected:
     // work wasted on a window that may never open. Set_Lang() can tell by controlsBuilt().
     virtual void buildControls() {}
     bool controlsBuilt() const { return controlsBuilt_; }
+    // Runs buildControls() now unless it has run already (a load before the first showing needs them).
+    void ensureControlsBuilt();
 
     AppState& state_;
     Platform& platform_;
