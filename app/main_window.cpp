@@ -12,6 +12,7 @@
 #include "common/corvane_dialog.h"
 #include "common/file_error.h"
 #include "image/image_builder.h"
+#include "image/image_source_check.h"
 #include "update/boot_window.h"
 
 #include <QCloseEvent>
@@ -271,8 +272,14 @@ void TFCorvanoFirmWare::Update_Device() {
     // The images are rebuilt on every press, before the update window opens. A project file that
     // cannot be read or taken by the device, or an image that cannot be written, stops here: the
     // update window never offers stale images.
+    const char separator = platform_.regional ? platform_.regional->decimalSeparator() : '.';
+    // First the checks the editors' OK runs: an image never carries what a window would refuse.
+    const std::vector<SourceProblem> problems = imageSourceProblems(state_.Files, separator, state_.Texts);
+    if (const SourceProblem* problem = firstError(problems)) {
+        platform_.prompts->error(describe(*problem));
+        return;
+    }
     try {
-        const char separator = platform_.regional ? platform_.regional->decimalSeparator() : '.';
         WriteImageFiles(BuildImages(state_.Files, separator), state_.ProjectDir);
     } catch (const FileError& error) { // an ImageBuildError too
         platform_.prompts->error(error.what());
