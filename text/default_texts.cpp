@@ -339,6 +339,12 @@ constexpr DefaultText kTexts[] = {
     {835, "Start the update of Device"},
     {836, "Device Not Found!"},
     {837, "Error!!! Check the Ip Address"},
+    {838, "Error!!! Update not started, these files are missing:"},
+    {839, "The update program has ended after "},
+    {840, " s"},
+    {841, "Error!!! The update program cannot be started: "},
+    {842, "The update program is still running after "},
+    {843, " s: the configurator does not wait for it any longer"},
 
     // table row copy and paste messages
     {900, "Row Already used. Do you want to overwrite the values?"},
