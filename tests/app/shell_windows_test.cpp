@@ -463,6 +463,48 @@ private slots:
         expectConfiguration(expected);
     }
 
+    // Enter and a double click open the selected configuration, as OK does.
+    void enterOrDoubleClickOpens_data() {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("Enter") << false;
+        QTest::newRow("double click") << true;
+    }
+    void enterOrDoubleClickOpens() {
+        QFETCH(bool, doubleClick);
+        for (const char* name : {"A", "B", "C"}) fs::create_directories(*dir / "PROJECTS" / name);
+        start();
+        bool closed = false;
+        ModalWatch watch([&](QDialog* dialog) {
+            auto* list = dialog->findChild<QListWidget*>("ListBox1");
+            const QPoint third = list->visualItemRect(list->item(2)).center();
+            if (doubleClick) {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third);
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, third);
+            } else {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third);
+                QTest::keyClick(list, Qt::Key_Return);
+            }
+            closed = !dialog->isVisible();
+            if (!closed) dialog->reject();
+        });
+        button("Btn_Open")->click();
+        QVERIFY(closed);
+        expectConfiguration("C");
+    }
+
+    void enterClosesTheAboutBox() {
+        start();
+        bool closed = false;
+        ModalWatch watch([&](QDialog* dialog) {
+            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
+            closed = !dialog->isVisible();
+            if (!closed) dialog->reject();
+        });
+        button("Btn_Info")->click();
+        QCOMPARE(watch.opened, QStringList{"TFAbout"});
+        QVERIFY(closed);
+    }
+
     void cancelledOpenChangesNothing() {
         for (const char* name : {"A", "B"}) fs::create_directories(*dir / "PROJECTS" / name);
         start();
