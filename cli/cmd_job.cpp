@@ -42,7 +42,7 @@ int runJob(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return kUsage;
     }
     if (v["--app-dir"].empty()) return usageError(kSelf, err);
-    // The address as the update window's echo test takes it: four bytes 0..255, blanks and leading zeros allowed.
+    // The address as the update window's echo test reads it: four bytes 0..255; blanks, leading zeros pass.
     if (!parseEchoAddress(v["--ip"])) {
         err << "corvane-cli job: \"" << v["--ip"] << "\" is not an IPv4 address\n";
         return kUsage;

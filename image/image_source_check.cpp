@@ -37,7 +37,8 @@ void parGenProblems(const std::filesystem::path& path, Checker& checker) {
     const std::optional<ParGenTexts> found = readParGenFile(path);
     if (!found) {
         // The window shows its own defaults until it is saved, but the image keeps the device's.
-        checker.add({checker.texts[kNoParGenFileBefore] + resetIpAddress() + checker.texts[kNoParGenFileAfter]}, true);
+        const TextCatalogue& texts = checker.texts;
+        checker.add({texts[kNoParGenFileBefore] + resetIpAddress() + texts[kNoParGenFileAfter]}, true);
         return;
     }
     const ParGenValues values = windowValues(found);
