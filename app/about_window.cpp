@@ -52,6 +52,7 @@ TFAbout::TFAbout(AppState& state, Platform& platform, QWidget* parent) : Corvane
 
     QPushButton* ok = addButton("LbButton1", QRect(32, 115, 81, 22));
     ok->setText("OK");
+    ok->setDefault(true); // Enter closes the box
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     setClientSize(kWidth, kHeight);
 }

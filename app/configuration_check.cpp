@@ -2,23 +2,68 @@
 
 #include "app/table_file_checks.h"
 #include "common/file_error.h"
+#include "image/settings_block.h"
 #include "settings/par_gen_check.h"
+#include "settings/par_gen_warnings.h"
 
 namespace corvane {
 
-std::vector<FileProblems> checkConfiguration(const ProjectFileSet& files, const TextSource& texts,
-                                             const CheckEnvironment& environment) {
-    std::vector<FileProblems> found;
-    auto add = [&](ProjectFile file, std::vector<std::string> messages) {
-        if (!messages.empty()) found.push_back({fileName(file), std::move(messages)});
-    };
+namespace {
+
+constexpr int kNoParGenFileBefore = 486, kNoParGenFileAfter = 487;
+
+// The address the device keeps when the image carries no communication settings.
+std::string resetIpAddress() {
+    const SettingsBlock reset;
+    const auto bytes = reset.bytes().subspan(settings_offset::IpAddress, 4);
+    return std::to_string(bytes[0]) + "." + std::to_string(bytes[1]) + "." + std::to_string(bytes[2]) + "." +
+           std::to_string(bytes[3]);
+}
+
+void parGenProblems(const ProjectFileSet& files, const TextSource& texts, std::vector<FileProblem>& problems) {
+    const std::string_view name = fileName(ProjectFile::ParGen);
     try {
-        add(ProjectFile::ParGen, checkParGenFile(files.path(ProjectFile::ParGen), texts));
+        const std::optional<ParGenTexts> found = readParGenFile(files.path(ProjectFile::ParGen));
+        if (!found) {
+            // The window shows its own defaults until it is saved, but the image keeps the device's.
+            problems.push_back({name, texts[kNoParGenFileBefore] + resetIpAddress() + texts[kNoParGenFileAfter], true});
+            return;
+        }
+        const ParGenValues values = windowValues(found);
+        for (std::string& message : checkParGen(values, texts)) problems.push_back({name, std::move(message)});
+        for (std::string& message : checkParGenWarnings(values, texts))
+            problems.push_back({name, std::move(message), true});
     } catch (const FileError& error) {
-        add(ProjectFile::ParGen, {error.reason()});
+        problems.push_back({name, error.reason()});
     }
-    for (const TableFileRow& row : tableFileRegistry()) add(row.file, checkTableFile(row, files, texts, environment));
-    return found;
+}
+
+bool isImageSource(ProjectFile file) {
+    return file == ProjectFile::ParGen || file == ProjectFile::DaliAccess || file == ProjectFile::Dali2Access;
+}
+
+} // namespace
+
+std::vector<FileProblem> checkConfiguration(const ProjectFileSet& files, const TextSource& texts,
+                                            const CheckEnvironment& environment, CheckedFiles which) {
+    std::vector<FileProblem> problems;
+    parGenProblems(files, texts, problems);
+    for (const TableFileRow& row : tableFileRegistry()) {
+        if (which == CheckedFiles::ImageSources && !isImageSource(row.file)) continue;
+        for (std::string& message : checkTableFile(row, files, texts, environment))
+            problems.push_back({fileName(row.file), std::move(message)});
+    }
+    return problems;
+}
+
+const FileProblem* firstError(const std::vector<FileProblem>& problems) {
+    for (const FileProblem& problem : problems)
+        if (!problem.warning) return &problem;
+    return nullptr;
+}
+
+std::string describe(const FileProblem& problem) {
+    return std::string(problem.fileName) + (problem.warning ? ": warning: " : ": ") + problem.message;
 }
 
 } // namespace corvane

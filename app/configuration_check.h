@@ -1,6 +1,8 @@
 #pragma once
-// Every problem of a configuration folder's files as their windows word them: the communication settings,
-// then every table file in the order of the project file set.
+// Every problem of a configuration folder's files as their windows word them: the communication settings
+// (with the network warnings their window asks about), then every table file in the order of the project
+// file set. Update Device UDP shows the first error of the files the images are made from and builds
+// nothing; `corvane-cli build` prints them and writes nothing; `corvane-cli check` prints every file's.
 #include "common/project_file_set.h"
 #include "common/table/row_rules.h"
 #include "common/text_source.h"
@@ -11,13 +13,26 @@
 
 namespace corvane {
 
-struct FileProblems {
+struct FileProblem {
     std::string_view fileName;
-    std::vector<std::string> messages;
+    std::string message;  // as the window words it, its row included, or why the file cannot be read
+    bool warning = false; // only told: it stops no build and changes no exit code
 };
 
-// One entry per file with a problem, in file order; a file that cannot be loaded has one message, its reason.
-std::vector<FileProblems> checkConfiguration(const ProjectFileSet& files, const TextSource& texts,
-                                             const CheckEnvironment& environment);
+enum class CheckedFiles {
+    All,          // every file of the configuration
+    ImageSources, // ParGen.xml, DALI_Access.xml and DALI2_Access.xml
+};
+
+// File by file, errors before warnings inside a file. A missing table file is no problem; a missing
+// ParGen.xml is a warning (the device keeps its own address).
+std::vector<FileProblem> checkConfiguration(const ProjectFileSet& files, const TextSource& texts,
+                                            const CheckEnvironment& environment, CheckedFiles which);
+
+// The first problem that is not a warning; nullptr when there is none.
+const FileProblem* firstError(const std::vector<FileProblem>& problems);
+
+// "<file name>: <message>", or "<file name>: warning: <message>".
+std::string describe(const FileProblem& problem);
 
 } // namespace corvane

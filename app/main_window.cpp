@@ -12,6 +12,7 @@
 #include "common/corvane_dialog.h"
 #include "common/file_error.h"
 #include "image/image_builder.h"
+#include "app/configuration_check.h"
 #include "update/boot_window.h"
 
 #include <QCloseEvent>
@@ -245,7 +246,7 @@ void TFCorvanoFirmWare::Btn_Click(QObject* sender) {
 
 // An editor loads its files when opened, refuses to open when one cannot be loaded, and saves them on OK.
 void TFCorvanoFirmWare::showEditor(const std::string& objectName) {
-    if (CorvaneDialog* editor = window(objectName)) editor->openModal();
+    if (CorvaneDialog* editor = window(objectName)) editor->exec();
 }
 
 void TFCorvanoFirmWare::closeConfigurator() { close(); }
@@ -279,8 +280,15 @@ void TFCorvanoFirmWare::Update_Device() {
     // The images are rebuilt on every press, before the update window opens. A project file that
     // cannot be read or taken by the device, or an image that cannot be written, stops here: the
     // update window never offers stale images.
+    const char separator = platform_.regional ? platform_.regional->decimalSeparator() : '.';
+    // First the checks the editors' OK runs: an image never carries what a window would refuse.
+    const std::vector<FileProblem> problems =
+        checkConfiguration(state_.Files, state_.Texts, {separator}, CheckedFiles::ImageSources);
+    if (const FileProblem* problem = firstError(problems)) {
+        platform_.prompts->error(describe(*problem));
+        return;
+    }
     try {
-        const char separator = platform_.regional ? platform_.regional->decimalSeparator() : '.';
         WriteImageFiles(BuildImages(state_.Files, separator), state_.ProjectDir);
     } catch (const FileError& error) { // an ImageBuildError too
         platform_.prompts->error(error.what());

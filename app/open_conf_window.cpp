@@ -48,7 +48,12 @@ TFOpenConf::TFOpenConf(AppState& state, Platform& platform, QWidget* parent)
     Btn_Cancel = new QPushButton(P_Buttons);
     Btn_Cancel->setObjectName("Btn_Cancel");
     for (QPushButton* button : {Btn_OK, Btn_Cancel}) button->setAutoDefault(false);
+    Btn_OK->setDefault(true); // Enter opens the selected configuration
     connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] {
+        ListBox1Click();
+        accept();
+    });
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     setMinimumSize(2 * kButtonWidth + kButtonGap + 32, kListTop + kButtonPanelHeight + 40);

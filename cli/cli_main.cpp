@@ -14,7 +14,7 @@ const Command kCommands[] = {
     {"job", "--app-dir DIR --project NAME --ip TEXT --option 0|1|2 --read-back 0|1", runJob},
     {"check", "CONFIG_DIR", runCheck},
     {"resave", "CONFIG_DIR FILE_NAME", runResave},
-    {"build", "CONFIG_DIR", runBuild},
+    {"build", "[--force] CONFIG_DIR", runBuild},
     {"inspect", "FILE", runInspect},
 };
 

@@ -1,10 +1,13 @@
-// corvane-cli build CONFIG_DIR: the images the Update Device button would hand to the updater.
+// corvane-cli build [--force] CONFIG_DIR: the images the Update Device button would hand to the updater,
+// after the same checks.
+#include "app/configuration_check.h"
 #include "cli/cli_command.h"
 #include "common/file_error.h"
 #include "common/locale_regional_settings.h"
 #include "dali/decimal_number.h"
 #include "image/image_builder.h"
 #include "image/image_layout.h"
+#include "text/text_catalogue.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +23,12 @@ std::string hex(std::uint32_t value) {
     return text;
 }
 
+TextCatalogue defaultTexts() {
+    TextCatalogue texts;
+    texts.FillDefaultTexts();
+    return texts;
+}
+
 void printSummary(const BuiltImages& images, const std::filesystem::path& bin, std::ostream& out) {
     out << "images written to " << bin.string() << ": " << kConfigImageFile << ", " << kAuxSettingsImageFile << ", "
         << kAuxTablesImageFile << '\n'
@@ -33,14 +42,28 @@ void printSummary(const BuiltImages& images, const std::filesystem::path& bin, s
 } // namespace
 
 int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1 || args[0].starts_with("-")) return usageError({"build", "CONFIG_DIR", runBuild}, err);
-    const std::filesystem::path folder = args[0];
+    const bool force = args.size() == 2 && args[0] == "--force";
+    if (args.size() != (force ? 2u : 1u) || args.back().starts_with("-"))
+        return usageError({"build", "[--force] CONFIG_DIR", runBuild}, err);
+    const std::filesystem::path folder = args.back();
     std::error_code ignored;
     if (!std::filesystem::is_directory(folder, ignored)) throw FileError(folder, "is not a configuration folder");
 
     // The same separator the window would use, so both build the same bytes.
     LocaleRegionalSettings regional;
-    const BuiltImages images = BuildImages(ProjectFileSet::inside(folder), GetDecimalSeparator(&regional));
+    const char separator = GetDecimalSeparator(&regional);
+    const ProjectFileSet files = ProjectFileSet::inside(folder);
+    // The checks Update Device UDP runs first; --force builds what the files hold all the same.
+    if (!force) {
+        const std::vector<FileProblem> problems =
+            checkConfiguration(files, defaultTexts(), {separator}, CheckedFiles::ImageSources);
+        for (const FileProblem& problem : problems) err << describe(problem) << '\n';
+        if (firstError(problems)) {
+            err << "corvane-cli build: no image written; correct the files or use build --force CONFIG_DIR\n";
+            return kFailed;
+        }
+    }
+    const BuiltImages images = BuildImages(files, separator);
     WriteImageFiles(images, folder);
     printSummary(images, folder / kBinFolder, out);
     return kOk;

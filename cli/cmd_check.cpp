@@ -10,24 +10,25 @@
 namespace corvane::cli {
 
 // Validates a configuration folder without the windows: every problem of every file, one line each as
-// "<file>: <message>", then "no problems" when there is none.
+// "<file>: <message>", warnings as "<file>: warning: <message>", then "no problems" when no file has an
+// error. Warnings do not change the exit code.
 int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Command self{"check", "CONFIG_DIR", runCheck};
+    if (args.size() != 1 || args[0].starts_with("-")) return usageError(self, err);
+    const std::filesystem::path folder = args[0];
     std::error_code ignored;
-    if (args.size() != 1) return usageError(self, err);
-    if (!std::filesystem::is_directory(args[0], ignored)) {
-        err << "corvane-cli check: \"" << args[0] << "\" is not a folder\n";
-        return usageError(self, err);
+    if (!std::filesystem::is_directory(folder, ignored)) {
+        err << "corvane-cli check: \"" << args[0] << "\" is not a configuration folder\n";
+        return kFailed;
     }
 
     TextCatalogue texts;
     texts.FillDefaultTexts();
     LocaleRegionalSettings regional;
     const CheckEnvironment environment{GetDecimalSeparator(&regional)};
-    const auto problems = checkConfiguration(ProjectFileSet::inside(args[0]), texts, environment);
-    for (const FileProblems& file : problems)
-        for (const std::string& message : file.messages) out << file.fileName << ": " << message << '\n';
-    if (!problems.empty()) return kFailed;
+    const auto problems = checkConfiguration(ProjectFileSet::inside(folder), texts, environment, CheckedFiles::All);
+    for (const FileProblem& problem : problems) out << describe(problem) << '\n';
+    if (firstError(problems)) return kFailed;
     out << "no problems\n";
     return kOk;
 }

@@ -1,5 +1,6 @@
 #include "app/app_state.h"
 #include "cli/cli_command.h"
+#include "update/icmp_echo_client.h"
 #include "update/update_job_file.h"
 
 #include <algorithm>
@@ -41,11 +42,22 @@ int runJob(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return kUsage;
     }
     if (v["--app-dir"].empty()) return usageError(kSelf, err);
+    // The address as the update window's echo test reads it: four bytes 0..255; blanks, leading zeros pass.
+    if (!parseEchoAddress(v["--ip"])) {
+        err << "corvane-cli job: \"" << v["--ip"] << "\" is not an IPv4 address\n";
+        return kUsage;
+    }
 
     // Absolute, without "." or ".." steps and without a trailing separator, like the program's folders.
     std::filesystem::path appDir = std::filesystem::absolute(v["--app-dir"]).lexically_normal();
     if (!appDir.has_filename() && appDir.has_relative_path()) appDir = appDir.parent_path();
-    UpdateJob job{appDir / "MASTER", appDir / "PROJECTS" / v["--project"], v["--ip"], option[0] - '0', readBack == "1"};
+    const std::filesystem::path projectDir = appDir / "PROJECTS" / v["--project"];
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(projectDir, ignored)) {
+        err << "corvane-cli job: \"" << projectDir.string() << "\" is not a configuration folder\n";
+        return kFailed;
+    }
+    UpdateJob job{appDir / "MASTER", projectDir, v["--ip"], option[0] - '0', readBack == "1"};
     Compile_XML_Parameter(job, appDir);
     out << (appDir / "Ethernet_Update.xml").string() << '\n';
     return kOk;

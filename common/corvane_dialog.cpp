@@ -49,10 +49,7 @@ CorvaneDialog::CorvaneDialog(const DialogEnvironment& environment, QWidget* pare
 }
 
 void CorvaneDialog::setVisible(bool visible) {
-    if (visible && !controlsBuilt_) {
-        controlsBuilt_ = true;
-        buildControls();
-    }
+    if (visible) ensureControlsBuilt();
     if (visible && !isVisible() && !loaded_ && !loadForShowing()) {
         setResult(QDialog::Rejected);
         return;
@@ -61,14 +58,20 @@ void CorvaneDialog::setVisible(bool visible) {
     QDialog::setVisible(visible);
 }
 
-int CorvaneDialog::openModal() {
-    if (!controlsBuilt_) {
-        controlsBuilt_ = true;
-        buildControls();
+void CorvaneDialog::ensureControlsBuilt() {
+    if (controlsBuilt_) return;
+    controlsBuilt_ = true;
+    buildControls();
+}
+
+int CorvaneDialog::exec() {
+    ensureControlsBuilt();
+    if (!loadForShowing()) {
+        setResult(Rejected);
+        return Rejected;
     }
-    if (!loadForShowing()) return QDialog::Rejected;
-    loaded_ = true;
-    return exec();
+    loaded_ = true; // the showing that follows keeps what was loaded
+    return QDialog::exec();
 }
 
 void applyProgramLook(QWidget* window) {

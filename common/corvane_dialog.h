@@ -23,10 +23,6 @@ public:
     // Applies the catalogue texts to the window's controls.
     virtual void Set_Lang() {}
 
-    // Loads what the window shows, then shows it modally. A window whose data cannot be loaded has said why
-    // and does not open: Rejected, nothing shown.
-    int openModal();
-
     // Sizes `label` to its text when the window is next shown (at once when it is showing): measuring
     // text loads fonts and shapes it, work wasted at start on windows that may never be opened.
     void fitWhenShown(QLabel* label);
@@ -35,14 +31,18 @@ public:
     // (loadForShowing) before it becomes visible; when the load refuses, the window stays hidden.
     void setVisible(bool visible) override;
 
+    // Opens the window modally after loadForShowing(); Rejected at once, unopened, when that refuses.
+    int exec() override;
+
 protected:
     // Catalogue text `index`.
     QString text(int index) const;
     Prompts& prompts() const { return *platform_.prompts; }
     const TextSource& texts() const { return texts_; }
 
-    // Fills the window from its files before it is shown; false, after reporting why, when it must not
-    // open (a file that cannot be loaded, which an OK would overwrite).
+    // Loads what the window shows, before it opens. False, once the user has been told why (the
+    // file and the reason), keeps the window closed: a file that cannot be read is never shown as
+    // other values that OK would then write over it.
     virtual bool loadForShowing() { return true; }
 
     // The title labels L_SW_Code (SoftwareCode, 24 pt grey) and L_SW_Desc (bold grey).
@@ -58,6 +58,8 @@ protected:
     // work wasted on a window that may never open. Set_Lang() can tell by controlsBuilt().
     virtual void buildControls() {}
     bool controlsBuilt() const { return controlsBuilt_; }
+    // Runs buildControls() now unless it has run already (a load before the first showing needs them).
+    void ensureControlsBuilt();
 
     const TextSource& texts_;
     const std::string& softwareCode_;

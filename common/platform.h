@@ -9,12 +9,13 @@
 
 namespace corvane {
 
-// Modal message boxes: error and warning with OK, confirmation with Yes/No.
+// Modal message boxes: error, warning and information with OK, confirmation with Yes/No.
 class Prompts {
 public:
     virtual ~Prompts() = default;
     virtual void error(const std::string& text) = 0;
     virtual void warning(const std::string& text) = 0;
+    virtual void information(const std::string& text) = 0;
     virtual bool confirm(const std::string& text) = 0; // true = Yes
 };
 

@@ -20,6 +20,10 @@ void QtPrompts::warning(const std::string& text) {
     QMessageBox::warning(activeWindow(), QApplication::applicationName(), qt(text));
 }
 
+void QtPrompts::information(const std::string& text) {
+    QMessageBox::information(activeWindow(), QApplication::applicationName(), qt(text));
+}
+
 bool QtPrompts::confirm(const std::string& text) {
     return QMessageBox::question(activeWindow(), QApplication::applicationName(), qt(text),
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;

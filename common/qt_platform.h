@@ -10,6 +10,7 @@ class QtPrompts : public Prompts {
 public:
     void error(const std::string& text) override;
     void warning(const std::string& text) override;
+    void information(const std::string& text) override;
     bool confirm(const std::string& text) override;
 };
 

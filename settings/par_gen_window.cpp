@@ -4,6 +4,7 @@
 #include "settings/caption_box.h"
 #include "settings/par_gen_check.h"
 #include "settings/par_gen_layout.h"
+#include "settings/par_gen_warnings.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -110,7 +111,7 @@ void TFParGen::buildControls() {
     buildDaliBox();
     buildButtons();
     setTabOrder();
-    showValues(defaultParGenValues()); // what a first opening shows if the file cannot be read
+    showValues(defaultParGenValues()); // until a load fills them
     GB_Modbus_TCP_Slave_.group->hide();
     GB_DALI_.group->hide();
     Collapse_Expand_Creation();
@@ -241,13 +242,21 @@ void TFParGen::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) FormShow();
 }
 
-void TFParGen::FormShow() {
+bool TFParGen::loadForShowing() {
+    ensureControlsBuilt();
+    // Nothing of an earlier showing or another configuration may stay in a field.
+    showValues(defaultParGenValues());
     try {
         showValues(windowValues(readParGenFile(state_.Files.path(ProjectFile::ParGen))));
     } catch (const std::exception& error) {
-        // A malformed file: the fields keep what they showed before.
         prompts().error(error.what());
+        return false;
     }
+    return true;
+}
+
+// The fields were filled by loadForShowing(); the fill is no change of the user's.
+void TFParGen::FormShow() {
     Is_Change = false;
     Move_GroupBoxs();
     if (y() < 0) move(x(), 0);
@@ -276,8 +285,17 @@ bool TFParGen::Controllo_Dati() {
     return false;
 }
 
+// Settings that are most likely mistakes are saved only after a Yes.
+bool TFParGen::confirmWarnings() {
+    const std::vector<std::string> warnings = checkParGenWarnings(values(), state_.Texts);
+    if (warnings.empty()) return true;
+    std::string question;
+    for (const std::string& warning : warnings) question += warning + '\n';
+    return prompts().confirm(question + '\n' + state_.Texts[kSaveDespiteWarnings]);
+}
+
 void TFParGen::Btn_OKClick() {
-    if (!Controllo_Dati()) return;
+    if (!Controllo_Dati() || !confirmWarnings()) return;
     try {
         writeParGenFile(state_.Files.path(ProjectFile::ParGen), values());
     } catch (const std::exception& error) {

@@ -22,6 +22,9 @@ public:
     TFParGen(AppState& state, Platform& platform, QWidget* parent = nullptr);
 
     void Set_Lang() override;
+    // Resets every field, then fills it from ParGen.xml (defaults for a missing file or element).
+    // A file that cannot be read is reported and keeps the window closed.
+    bool loadForShowing() override;
 
 protected:
     void buildControls() override;
@@ -52,6 +55,7 @@ private:
 
     void FormShow();
     bool Controllo_Dati();
+    bool confirmWarnings();
     void Btn_OKClick();
     void Btn_CancelClick();
     void On_Change() { Is_Change = true; }

@@ -36,6 +36,8 @@ constexpr int kCaption = 802, kDescription = 803, kAddressLabel = 806, kOptionLa
 constexpr int kFirstOption = 815, kReadBack = 818, kCancel = 819, kUpdate = 820, kFirstAddressHint = 821;
 constexpr int kOptionsHint = 832, kReadBackHint = 833, kCancelHint = 834, kUpdateHint = 835;
 constexpr int kDeviceNotFound = 836, kCheckAddress = 837;
+constexpr int kFilesMissing = 838, kUpdaterEndedAfter = 839, kSeconds = 840, kUpdaterNotStarted = 841;
+constexpr int kUpdaterStillRunningAfter = 842, kNoLongerWaiting = 843;
 constexpr int kOptionCount = 3;
 
 QWidget* panel(QWidget* parent, const char* name, int top, int height) {
@@ -172,6 +174,9 @@ std::string TFBoot::typedAddress() const {
 
 void TFBoot::Btn_UpdateClick() {
     if (busy_) return;
+    // The updater would meet a missing file only half-way through the device; nothing is asked of
+    // the device until every file is there.
+    if (reportMissingFiles()) return;
     // The fields stay editable while the test runs; the job names the address that answered.
     const std::string target = typedAddress();
     if (!Send_Ping(target)) {
@@ -208,6 +213,17 @@ void TFBoot::reportNoAnswer(const PingOutcome& outcome) {
         prompts().error(state_.Texts[kCheckAddress]);
 }
 
+bool TFBoot::reportMissingFiles() {
+    const UpdateJob job{state_.MasterDir, state_.ProjectDir, typedAddress(), CB_Update_Options->currentIndex(),
+                        CB_Update_Option_Read_Back->isChecked()};
+    const std::vector<std::filesystem::path> missing = missingJobFiles(job);
+    if (missing.empty()) return false;
+    std::string message = state_.Texts[kFilesMissing];
+    for (const std::filesystem::path& file : missing) message += "\n" + file.string();
+    prompts().error(message);
+    return true;
+}
+
 bool TFBoot::writeJob() {
     const UpdateJob job{state_.MasterDir, state_.ProjectDir, state_.LastIpAddress, state_.UpdateOptionIndex,
                         state_.UpdateReadBack};
@@ -225,13 +241,36 @@ bool TFBoot::writeJob() {
 void TFBoot::runUpdater() {
     if (!platform_.processes) return;
     busy_ = true;
-    UpdaterWaitDialog notice(this);
-    Start_Program(*platform_.processes, state_.AppDir / kUpdaterProgramName, state_.AppDir, waitClock,
-                  [&](std::chrono::milliseconds waited) {
-                      notice.showWaited(waited);
-                      waitClock.processEvents();
-                  });
+    const std::filesystem::path program = state_.AppDir / kUpdaterProgramName;
+    const std::chrono::milliseconds start = waitClock.now();
+    StartOutcome outcome = StartOutcome::NotStarted;
+    {
+        UpdaterWaitDialog notice(this);
+        outcome = Start_Program(*platform_.processes, program, state_.AppDir, waitClock,
+                                [&](std::chrono::milliseconds waited) {
+                                    notice.showWaited(waited);
+                                    waitClock.processEvents();
+                                });
+    }
     busy_ = false;
+    reportUpdaterEnd(outcome, program, waitClock.now() - start);
+}
+
+// The user waited for the updater in another window: this one tells how it went.
+void TFBoot::reportUpdaterEnd(StartOutcome outcome, const std::filesystem::path& program,
+                              std::chrono::milliseconds ran) {
+    const std::string seconds = std::to_string((ran.count() + 500) / 1000);
+    switch (outcome) {
+    case StartOutcome::Ended:
+        prompts().information(state_.Texts[kUpdaterEndedAfter] + seconds + state_.Texts[kSeconds]);
+        break;
+    case StartOutcome::StillRunning:
+        prompts().warning(state_.Texts[kUpdaterStillRunningAfter] + seconds + state_.Texts[kNoLongerWaiting]);
+        break;
+    case StartOutcome::NotStarted:
+        prompts().error(state_.Texts[kUpdaterNotStarted] + program.string());
+        break;
+    }
 }
 
 } // namespace corvane

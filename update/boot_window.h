@@ -4,6 +4,7 @@
 #include "app/app_state.h"
 #include "common/corvane_dialog.h"
 #include "update/send_ping.h"
+#include "update/start_program.h"
 #include "update/wait_clock.h"
 
 #include <array>
@@ -44,8 +45,11 @@ private:
     std::string typedAddress() const;
     bool Send_Ping(const std::string& target);
     void reportNoAnswer(const PingOutcome& outcome);
+    // True, after naming them, when files the job would name are missing.
+    bool reportMissingFiles();
     bool writeJob();
     void runUpdater();
+    void reportUpdaterEnd(StartOutcome outcome, const std::filesystem::path& program, std::chrono::milliseconds ran);
 
     QWidget* P_Title = nullptr;
     QWidget* P_IP_Address = nullptr;

@@ -3,6 +3,7 @@
 #include "common/xml_file.h"
 #include "update/update_job_layout.h"
 
+#include <algorithm>
 #include <span>
 
 namespace corvane {
@@ -75,6 +76,22 @@ void buildUpdateJob(pugi::xml_document& document, const UpdateJob& job) {
     pugi::xml_node auxiliary = root.append_child("ESP32");
     appendTextElement(auxiliary, "Address_Protection", "0x7800");
     appendOperations(auxiliary, kAuxOperations, job);
+}
+
+std::vector<std::filesystem::path> missingJobFiles(const UpdateJob& job) {
+    std::vector<std::filesystem::path> missing;
+    auto look = [&](std::span<const JobOperation> table) {
+        for (const JobOperation& operation : table) {
+            if (!optionIncludes(job.OptionIndex, operation.content)) continue;
+            const std::filesystem::path file = filePath(operation, job);
+            std::error_code ignored;
+            if (std::filesystem::is_regular_file(file, ignored)) continue;
+            if (std::find(missing.begin(), missing.end(), file) == missing.end()) missing.push_back(file);
+        }
+    };
+    look(kMainOperations);
+    look(kAuxOperations);
+    return missing;
 }
 
 void Compile_XML_Parameter(const UpdateJob& job, const std::filesystem::path& appDir) {

@@ -3,6 +3,7 @@
 // needs (device address, ports, one operation per file to write into flash) in one XML file.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -19,6 +20,10 @@ struct UpdateJob {
 
 // Fills `document` (cleared first) with the job.
 void buildUpdateJob(pugi::xml_document& document, const UpdateJob& job);
+
+// The files the job names (firmware in MASTER, images in the bin folder) that are not there, each once,
+// in job order: the updater would meet them only on the device's way.
+std::vector<std::filesystem::path> missingJobFiles(const UpdateJob& job);
 
 // Writes appDir/Ethernet_Update.xml, replacing any earlier job whole; throws FileError on failure.
 void Compile_XML_Parameter(const UpdateJob& job, const std::filesystem::path& appDir);

@@ -271,6 +271,74 @@ private slots:
         QVERIFY(!fs::exists(project / "bin" / "bank.bin"));
     }
 
+    // Update Device UDP first runs the checks the editors' OK runs on the three files the images are
+    // made from: the first problem is shown, naming the file (and row), and nothing is built or opened.
+    // Warnings stop nothing.
+    void updateDeviceChecksTheFilesFirst_data() {
+        QTest::addColumn<QStringList>("files"); // name, content, name, content...
+        QTest::addColumn<QString>("shown");     // empty: the update window opens
+        const QString badPort = "<Par_Gen><DALI_CONSOLE_PORT>10000</DALI_CONSOLE_PORT></Par_Gen>";
+        const QString emptyCondition =
+            "<DALI2_Access><DALI2_Functions_Rules><row Function=\"Toggle\" Condition=\"\" Value=\"1\" "
+            "Channel=\"DALI Broadcast\" Val=\"\" Next_Function=\"0\" Mnemonic=\"\"/></DALI2_Functions_Rules>"
+            "<DALI2_SetAccess_Rules/></DALI2_Access>";
+        QTest::newRow("settings") << QStringList{"ParGen.xml", badPort}
+                                  << "ParGen.xml: Error DALI!! DALI Console Port must be between 0 and 65535 and "
+                                     "different from 10000";
+        QTest::newRow("DALI-2 row") << QStringList{"DALI2_Access.xml", emptyCondition}
+                                    << "DALI2_Access.xml: Functions - Error Row 1!! Condition cannot be empty";
+        QTest::newRow("first of two files") << QStringList{"DALI2_Access.xml", emptyCondition, "ParGen.xml", badPort}
+                                            << "ParGen.xml: Error DALI!! DALI Console Port must be between 0 and "
+                                               "65535 and different from 10000";
+        QTest::newRow("channels not well-formed") << QStringList{"DALI_Access.xml", "<DALI_Access>"}
+                                                  << "DALI_Access.xml: is not valid XML";
+        QTest::newRow("only a warning") << QStringList{"ParGen.xml", "<Par_Gen><MTCPs_IP4>0</MTCPs_IP4></Par_Gen>"}
+                                        << "";
+    }
+    void updateDeviceChecksTheFilesFirst() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, shown);
+        start();
+        createThroughDialog("Plant");
+        for (int i = 0; i + 1 < files.size(); i += 2)
+            dir->write("PROJECTS/Plant/" + files[i].toStdString(), files[i + 1].toStdString());
+        ModalWatch watch;
+        button("Btn_CreateBin")->click();
+        const fs::path image = *dir / "PROJECTS" / "Plant" / "bin" / "bank.bin";
+        if (shown.isEmpty()) {
+            QCOMPARE(watch.opened, QStringList{"TFBoot"});
+            QVERIFY(prompts.shown.empty());
+            QVERIFY(fs::exists(image));
+            return;
+        }
+        QVERIFY(watch.opened.isEmpty());
+        QCOMPARE(prompts.shown.size(), size_t(1));
+        QCOMPARE(prompts.shown[0].kind, std::string("error"));
+        QVERIFY2(QString::fromStdString(prompts.shown[0].text).startsWith(shown), prompts.shown[0].text.c_str());
+        QVERIFY(!fs::exists(image));
+    }
+
+    // An editor whose file cannot be loaded tells so, naming the file, and does not open.
+    void anEditorWhoseFileCannotBeLoadedStaysClosed_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("communication") << "Btn_Prm_Gen" << "ParGen.xml";
+    }
+    void anEditorWhoseFileCannotBeLoadedStaysClosed() {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        start();
+        createThroughDialog("Plant");
+        dir->write("PROJECTS/Plant/" + file.toStdString(), "<not well-formed>");
+        ModalWatch watch;
+        button(name.toLatin1())->click();
+        QVERIFY(watch.opened.isEmpty());
+        QCOMPARE(prompts.shown.size(), size_t(1));
+        QCOMPARE(prompts.shown[0].kind, std::string("error"));
+        QVERIFY2(QString::fromStdString(prompts.shown[0].text).contains(file), prompts.shown[0].text.c_str());
+        QCOMPARE(testing::readFile(*dir / "PROJECTS" / "Plant" / file.toStdString()), std::string("<not well-formed>"));
+    }
+
     void closeButtonClosesAndSaves() {
         start();
         main().show();
@@ -393,6 +461,48 @@ private slots:
             else QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
         });
         expectConfiguration(expected);
+    }
+
+    // Enter and a double click open the selected configuration, as OK does.
+    void enterOrDoubleClickOpens_data() {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("Enter") << false;
+        QTest::newRow("double click") << true;
+    }
+    void enterOrDoubleClickOpens() {
+        QFETCH(bool, doubleClick);
+        for (const char* name : {"A", "B", "C"}) fs::create_directories(*dir / "PROJECTS" / name);
+        start();
+        bool closed = false;
+        ModalWatch watch([&](QDialog* dialog) {
+            auto* list = dialog->findChild<QListWidget*>("ListBox1");
+            const QPoint third = list->visualItemRect(list->item(2)).center();
+            if (doubleClick) {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third);
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, third);
+            } else {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third);
+                QTest::keyClick(list, Qt::Key_Return);
+            }
+            closed = !dialog->isVisible();
+            if (!closed) dialog->reject();
+        });
+        button("Btn_Open")->click();
+        QVERIFY(closed);
+        expectConfiguration("C");
+    }
+
+    void enterClosesTheAboutBox() {
+        start();
+        bool closed = false;
+        ModalWatch watch([&](QDialog* dialog) {
+            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
+            closed = !dialog->isVisible();
+            if (!closed) dialog->reject();
+        });
+        button("Btn_Info")->click();
+        QCOMPARE(watch.opened, QStringList{"TFAbout"});
+        QVERIFY(closed);
     }
 
     void cancelledOpenChangesNothing() {

@@ -27,10 +27,16 @@ std::string file(const std::string& functions, const std::string& rules) {
            "</DALI2_SetAccess_Rules></DALI2_Access>";
 }
 
+// A configuration holding `content` as its DALI2_Access.xml beside saved communication settings (so
+// no warning about missing ones).
+void writeConfiguration(testing::TempDir& dir, const std::string& content) {
+    dir.write("ParGen.xml", "<Par_Gen/>");
+    dir.write("DALI2_Access.xml", content);
+}
+
 TEST(CliCheckDali, ValidTablesHaveNoProblems) {
     testing::TempDir dir;
-    dir.write("DALI2_Access.xml",
-              file(function("No Condition", "12,5", "1"), rule("Y", "3", "1 - a", "1440")));
+    writeConfiguration(dir, file(function("No Condition", "12,5", "1"), rule("Y", "3", "1 - a", "1440")));
     auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "no problems\n");
@@ -38,11 +44,10 @@ TEST(CliCheckDali, ValidTablesHaveNoProblems) {
 
 TEST(CliCheckDali, PrintsEveryRowsFirstProblemInTheWindowsOrder) {
     testing::TempDir dir;
-    dir.write(
-        "DALI2_Access.xml",
-        file(function("No Condition", "1", "5") + function("When Greater to Value", "Short Press", "9") +
-                 function("", "", "0"),
-             rule("Y", "99", "3 - x", "2000") + rule("N", "99", "", "") + rule("Y", "1", "3 - x", "0")));
+    writeConfiguration(dir, file(function("No Condition", "1", "5") +
+                                     function("When Greater to Value", "Short Press", "9") + function("", "", "0"),
+                                 rule("Y", "99", "3 - x", "2000") + rule("N", "99", "", "") +
+                                     rule("Y", "1", "3 - x", "0")));
     auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out,
@@ -55,16 +60,15 @@ TEST(CliCheckDali, PrintsEveryRowsFirstProblemInTheWindowsOrder) {
 
 TEST(CliCheckDali, FunctionNumberBeyondTheFunctionsIsReported) {
     testing::TempDir dir;
-    dir.write("DALI2_Access.xml",
-              file(function("No Condition", "1", "0") + function("No Condition", "2", "0"),
-                   rule("Y", "1", "3 - third", "0")));
+    writeConfiguration(dir, file(function("No Condition", "1", "0") + function("No Condition", "2", "0"),
+                                 rule("Y", "1", "3 - third", "0")));
     auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
     EXPECT_EQ(result.out, "DALI2_Access.xml: Set Access - Error Row 1!! Function Must be between 0 and 2\n");
 }
 
 TEST(CliCheckDali, MalformedFileIsReported) {
     testing::TempDir dir;
-    dir.write("DALI2_Access.xml", "<DALI2_Access>");
+    writeConfiguration(dir, "<DALI2_Access>");
     auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out.rfind("DALI2_Access.xml: is not valid XML", 0), 0u) << result.out;

@@ -8,6 +8,8 @@
 namespace corvane {
 namespace {
 
+namespace fs = std::filesystem;
+
 using testing::runProgram;
 
 struct Case {
@@ -29,7 +31,9 @@ TEST_P(CliCheck, PrintsEveryFailingRuleOfEachFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ParGen, CliCheck, ::testing::Values(
-    Case{"noFile", nullptr, 0, "no problems\n"},
+    Case{"noFile", nullptr, 0,
+         "ParGen.xml: warning: File missing: the device keeps the IP Address 192.168.2.205 until the "
+         "communication settings are saved with OK\nno problems\n"},
     Case{"defaultsForMissingKeys", "<Par_Gen/>", 0, "no problems\n"},
     Case{"onePort", "<Par_Gen><DALI_CONSOLE_PORT>10000</DALI_CONSOLE_PORT></Par_Gen>", 1,
          "ParGen.xml: Error DALI!! DALI Console Port must be between 0 and 65535 and different from 10000\n"},
@@ -43,7 +47,16 @@ INSTANTIATE_TEST_SUITE_P(ParGen, CliCheck, ::testing::Values(
          "ParGen.xml: Error DALI!! TimeOut must be between 0 and 3600000 ms\n"},
     Case{"switchedOffOptionsAreNotChecked",
          "<Par_Gen><MTCPs_EN_GAT>true</MTCPs_EN_GAT><MTCPs_GAT1>x</MTCPs_GAT1><DALI_TIMEOUT>x</DALI_TIMEOUT></Par_Gen>",
-         0, "no problems\n"}),
+         0, "no problems\n"},
+    Case{"warningsKeepTheExitCode",
+         "<Par_Gen><MTCPs_IP4>255</MTCPs_IP4><MTCPs_EN_GAT>1</MTCPs_EN_GAT><MTCPs_GAT1>10</MTCPs_GAT1></Par_Gen>", 0,
+         "ParGen.xml: warning: Ethernet!! IP Address is the broadcast address of its subnet\n"
+         "ParGen.xml: warning: Ethernet!! GATEWAY IP is outside the subnet of the IP Address\n"
+         "no problems\n"},
+    Case{"errorsThenWarnings",
+         "<Par_Gen><MTCPs_SUB2>0</MTCPs_SUB2><DALI_CONSOLE_PORT>10000</DALI_CONSOLE_PORT></Par_Gen>", 1,
+         "ParGen.xml: Error DALI!! DALI Console Port must be between 0 and 65535 and different from 10000\n"
+         "ParGen.xml: warning: Ethernet!! SUBNET Mask is not contiguous: after its first 0 bit every bit must be 0\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliCheckErrors, AMalformedFileIsOneLineNamingItAndTheParseError) {
@@ -56,12 +69,31 @@ TEST(CliCheckErrors, AMalformedFileIsOneLineNamingItAndTheParseError) {
     EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1);
 }
 
-TEST(CliCheckErrors, BadUsage) {
+TEST(CliCheckErrors, AChannelTableThatCannotBeReadIsReported) {
+    testing::TempDir dir;
+    dir.write("ParGen.xml", "<Par_Gen/>");
+    dir.write("DALI_Access.xml", "<DALI_Access>");
+    auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.out.starts_with("DALI_Access.xml: is not valid XML: ")) << result.out;
+}
+
+// A folder that is not there is a problem, not bad usage.
+TEST(CliCheckErrors, NoSuchFolderFails) {
     testing::TempDir dir;
     auto file = dir.write("plain.txt", "x");
+    for (const fs::path& folder : {dir / "missing", file}) {
+        auto result = runProgram(CORVANE_CLI, {"check", folder.string()});
+        EXPECT_EQ(result.exitCode, 1) << folder;
+        EXPECT_NE(result.err.find(folder.string()), std::string::npos) << result.err;
+        EXPECT_TRUE(result.out.empty());
+    }
+}
+
+TEST(CliCheckErrors, BadUsage) {
+    testing::TempDir dir;
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"check"}, {"check", dir.path().string(), "extra"}, {"check", file.string()},
-             {"check", (dir / "missing").string()}}) {
+             {"check"}, {"check", dir.path().string(), "extra"}, {"check", "--force"}}) {
         auto result = runProgram(CORVANE_CLI, args);
         EXPECT_EQ(result.exitCode, 2) << ::testing::PrintToString(args);
         EXPECT_NE(result.err.find("usage: corvane-cli check CONFIG_DIR"), std::string::npos);

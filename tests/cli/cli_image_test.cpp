@@ -49,13 +49,51 @@ TEST(CliBuild, WritesTheSameImagesAsTheWindowAndSummarises) {
     EXPECT_EQ(readFile(folder / "bin/bank_ESP32_2.bin"), bytesOf(images.AuxTablesImage));
 }
 
+// The checks of the editors' OK run first: every problem is printed as check prints it, nothing is
+// written; --force builds what the files hold, the same bytes the builder makes of them.
+TEST(CliBuild, ProblemsStopTheBuildUnlessForced) {
+    TempDir dir;
+    const fs::path folder = copySample(dir);
+    std::ofstream(folder / "ParGen.xml") << "<Par_Gen><MTCPs_IP4>300</MTCPs_IP4><MTCPs_SUB3>0</MTCPs_SUB3></Par_Gen>";
+    std::ofstream(folder / "DALI_Access.xml") << "<DALI_Access/>";
+    const auto checked = runProgram(CORVANE_CLI, {"check", folder.string()});
+    ASSERT_EQ(checked.exitCode, 1);
+
+    const auto stopped = runProgram(CORVANE_CLI, {"build", folder.string()});
+    EXPECT_EQ(stopped.exitCode, 1);
+    EXPECT_EQ(stopped.out, "");
+    EXPECT_TRUE(stopped.err.starts_with(checked.out)) << stopped.err;
+    EXPECT_NE(stopped.err.find("ParGen.xml: Error Ethernet!! IP Address 4 must be between 0 and 255\n"), std::string::npos);
+    EXPECT_NE(stopped.err.find("--force"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder / "bin"));
+
+    const auto forced = runProgram(CORVANE_CLI, {"build", "--force", folder.string()});
+    ASSERT_EQ(forced.exitCode, 0) << forced.err;
+    EXPECT_EQ(forced.err, "");
+    const BuiltImages images = BuildImages(ProjectFileSet::inside(folder), '.');
+    EXPECT_EQ(readFile(folder / "bin/bank.bin"), bytesOf(images.ConfigImage));
+    EXPECT_EQ(readFile(folder / "bin/bank_ESP32_2.bin"), bytesOf(images.AuxTablesImage));
+}
+
+TEST(CliBuild, WarningsAreToldAndTheImagesWritten) {
+    TempDir dir;
+    const fs::path folder = copySample(dir);
+    fs::remove(folder / "ParGen.xml");
+    const auto result = runProgram(CORVANE_CLI, {"build", folder.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(result.err.starts_with("ParGen.xml: warning: File missing: the device keeps the IP Address "
+                                       "192.168.2.205"))
+        << result.err;
+    EXPECT_TRUE(fs::exists(folder / "bin/bank.bin"));
+}
+
 TEST(CliBuild, AStoppedBuildPrintsOneLineAndWritesNoImage) {
     TempDir dir;
     const fs::path folder = copySample(dir);
     // An enabled rule without its Function attribute stops the build.
     std::ofstream(folder / "DALI2_Access.xml")
         << "<DALI2_Access><DALI2_SetAccess_Rules><row Enable=\"Y\" DeviceSensor=\"Device\"/></DALI2_SetAccess_Rules></DALI2_Access>";
-    const auto result = runProgram(CORVANE_CLI, {"build", folder.string()});
+    const auto result = runProgram(CORVANE_CLI, {"build", "--force", folder.string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
@@ -79,7 +117,8 @@ TEST(CliBuild, MalformedXmlAndMissingFoldersFail) {
 
 TEST(CliImage, BadUsage) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"build"}, {"build", "a", "b"}, {"inspect"}, {"inspect", "a", "b"}, {"inspect", "--x"}}) {
+             {"build"}, {"build", "a", "b"}, {"build", "--force"}, {"build", "a", "--force"}, {"build", "--x", "a"},
+             {"inspect"}, {"inspect", "a", "b"}, {"inspect", "--x"}}) {
         const auto result = runProgram(CORVANE_CLI, args);
         EXPECT_EQ(result.exitCode, 2) << ::testing::PrintToString(args);
         EXPECT_NE(result.err.find("usage"), std::string::npos);

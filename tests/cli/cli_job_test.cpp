@@ -21,6 +21,7 @@ std::vector<std::string> jobArgs(const std::string& dir, const std::string& proj
 
 TEST(CliJob, WritesTheJobOfTheWindowWithAbsoluteFolders) {
     TempDir app;
+    std::filesystem::create_directories(app / "PROJECTS" / "Hall A");
     const struct {
         std::string ip, option, readBack;
     } cases[] = {{"192.168.0.10", "0", "1"}, {"192.168.0.010", "1", "0"}, {" 10. 0.0.1", "2", "0"}};
@@ -40,6 +41,7 @@ TEST(CliJob, WritesTheJobOfTheWindowWithAbsoluteFolders) {
 
 TEST(CliJob, RefusesBadUsageAndWritesNothing) {
     TempDir app;
+    std::filesystem::create_directories(app / "PROJECTS" / "P");
     const std::string dir = app.path().string();
     const std::vector<std::vector<std::string>> cases = {
         {"job"},
@@ -51,6 +53,12 @@ TEST(CliJob, RefusesBadUsageAndWritesNothing) {
         jobArgs(dir, "", "1.2.3.4", "0", "1"),
         {"job", "--app-dir", dir, "--app-dir", dir, "--ip", "1.2.3.4", "--option", "0", "--read-back", "1"},
         {"job", "--app-dir", dir, "--project", "P", "--ip", "1.2.3.4", "--option", "0"},
+        // The address as the update window's echo test takes it: four bytes 0..255.
+        jobArgs(dir, "P", "1.2.3", "0", "1"),
+        jobArgs(dir, "P", "1.2.3.256", "0", "1"),
+        jobArgs(dir, "P", "1.2.3.4.5", "0", "1"),
+        jobArgs(dir, "P", "1.2.3.x", "0", "1"),
+        jobArgs(dir, "P", "", "0", "1"),
     };
     for (const auto& args : cases) {
         auto result = runProgram(CORVANE_CLI, args);
@@ -60,9 +68,21 @@ TEST(CliJob, RefusesBadUsageAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(app / "Ethernet_Update.xml"));
 }
 
-TEST(CliJob, MissingFolderFails) {
+TEST(CliJob, AMissingConfigurationFolderFails) {
     TempDir app;
-    auto result = runProgram(CORVANE_CLI, jobArgs((app / "missing").string(), "P", "1.2.3.4", "0", "1"));
+    for (const std::string& appDir : {app.path().string(), (app / "missing").string()}) {
+        auto result = runProgram(CORVANE_CLI, jobArgs(appDir, "P", "1.2.3.4", "0", "1"));
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_NE(result.err.find((std::filesystem::path("PROJECTS") / "P").string()), std::string::npos) << result.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(app / "Ethernet_Update.xml"));
+}
+
+TEST(CliJob, AJobThatCannotBeWrittenFails) {
+    TempDir app;
+    std::filesystem::create_directories(app / "PROJECTS" / "P");
+    std::filesystem::create_directories(app / "Ethernet_Update.xml"); // a folder in the file's place
+    auto result = runProgram(CORVANE_CLI, jobArgs(app.path().string(), "P", "1.2.3.4", "0", "1"));
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find("Ethernet_Update.xml"), std::string::npos);
 }

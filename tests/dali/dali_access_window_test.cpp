@@ -172,7 +172,7 @@ class DaliAccessWindowTest : public QObject {
         for (const char* file : {"DALI_Access.xml", "DALI2_Access.xml"}) {
             f->prompts.shown.clear();
             f->dir.write(file, malformed);
-            QCOMPARE(window->openModal(), int(QDialog::Rejected));
+            QCOMPARE(window->exec(), int(QDialog::Rejected));
             QVERIFY(!window->isVisible());
             QCOMPARE(f->prompts.shown.size(), std::size_t(1));
             QVERIFY(f->prompts.lastText().find(file) != std::string::npos);

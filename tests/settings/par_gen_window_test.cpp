@@ -39,6 +39,7 @@ class ParGenWindowTest : public QObject {
         QTest::mouseClick(button, Qt::LeftButton, {}, where);
     }
     std::filesystem::path parGenPath() const { return state_->Files.path(ProjectFile::ParGen); }
+    // The showing loads the file first.
     void open() {
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -284,24 +285,84 @@ private slots:
         QCOMPARE(window_->size(), QSize(312, 512));
     }
 
-    void aMalformedFileIsReportedAndTheFieldsKeepTheirValues() {
+    // Whatever an earlier showing held, a file that cannot be loaded keeps the window closed, so no
+    // OK can write other values over it.
+    void aFileThatCannotBeLoadedIsReportedAndTheWindowStaysClosed_data() {
+        QTest::addColumn<QString>("content"); // empty: a folder in the file's place
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not well-formed") << "<Par_Gen><MTCPs_IP1>1</Par_Gen>" << "is not valid XML";
+        QTest::newRow("not XML") << "not xml" << "is not valid XML";
+        QTest::newRow("unreadable") << "" << "";
+    }
+    void aFileThatCannotBeLoadedIsReportedAndTheWindowStaysClosed() {
+        QFETCH(QString, content);
+        QFETCH(QString, reason);
         open();
         type("E_IP1", "11");
         window_->close();
-        dir_->write("ParGen.xml", "<Par_Gen><MTCPs_IP1>1</Par_Gen>");
-        open();
+        if (content.isEmpty()) std::filesystem::create_directories(parGenPath());
+        else dir_->write("ParGen.xml", content.toStdString());
+        QCOMPARE(window_->exec(), int(QDialog::Rejected)); // returns at once, never shown
+        QVERIFY(!window_->isVisible());
         QCOMPARE(prompts_.shown.size(), size_t(1));
         QCOMPARE(prompts_.shown[0].kind, std::string("error"));
-        QVERIFY(QString::fromStdString(prompts_.lastText()).contains("ParGen.xml"));
-        QCOMPARE(field("E_IP1")->text(), "11");
+        const QString message = QString::fromStdString(prompts_.lastText());
+        QVERIFY2(message.contains(QString::fromStdString(parGenPath().string())), qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        if (!content.isEmpty()) QCOMPARE(QString::fromStdString(testing::readFile(parGenPath())), content);
     }
 
-    void aMalformedFileAtTheFirstOpeningShowsTheDefaults() {
-        dir_->write("ParGen.xml", "not xml");
+    // Each showing starts from the defaults: nothing of another configuration's file stays.
+    void anotherConfigurationShowsNothingOfTheFirst() {
+        dir_->write("ParGen.xml", "<Par_Gen><MTCPs_IP1>10</MTCPs_IP1><DALI_SWITCH_OFF>1</DALI_SWITCH_OFF></Par_Gen>");
         open();
-        QCOMPARE(prompts_.shown.size(), size_t(1));
-        QCOMPARE(field("E_IP4")->text(), "10");
-        QCOMPARE(field("E_DALI_Console_Port")->text(), "10001");
+        QCOMPARE(field("E_IP1")->text(), "10");
+        window_->close();
+        dir_->write("Other/ParGen.xml", "<Par_Gen><MTCPs_IP2>1</MTCPs_IP2></Par_Gen>");
+        state_->ProjectDir = dir_->path() / "Other";
+        state_->Set_Files();
+        open();
+        QCOMPARE(field("E_IP1")->text(), "192");
+        QCOMPARE(field("E_IP2")->text(), "1");
+        QVERIFY(!box("CB_DALI_SwitchOff")->isChecked());
+    }
+
+    // Settings the device would take but that are most likely mistakes: OK asks, Yes saves, No
+    // returns to the window with nothing written.
+    void okAsksBeforeSavingDoubtfulNetworkSettings_data() {
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("gateway");
+        QTest::addColumn<int>("warning");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("mask with a hole, No") << "E_SM2" << "0" << false << 481 << false;
+        QTest::newRow("mask with a hole, Yes") << "E_SM2" << "0" << false << 481 << true;
+        QTest::newRow("network address") << "E_IP4" << "0" << false << 482 << false;
+        QTest::newRow("broadcast address") << "E_IP4" << "255" << false << 483 << true;
+        QTest::newRow("gateway outside") << "E_GAT3" << "7" << true << 484 << false;
+        QTest::newRow("gateway outside, unticked") << "E_GAT3" << "7" << false << 0 << true;
+    }
+    void okAsksBeforeSavingDoubtfulNetworkSettings() {
+        QFETCH(QString, fieldName);
+        QFETCH(QString, text);
+        QFETCH(bool, gateway);
+        QFETCH(int, warning);
+        QFETCH(bool, yes);
+        open();
+        if (gateway) click("CB_ModTCPs_EN_GAT");
+        type(fieldName.toLatin1().constData(), text);
+        prompts_.answers = {yes};
+        click("Btn_OK");
+        if (warning == 0) {
+            QVERIFY(prompts_.shown.empty());
+        } else {
+            QCOMPARE(prompts_.shown.size(), size_t(1));
+            QCOMPARE(prompts_.shown[0].kind, std::string("confirm"));
+            QCOMPARE(prompts_.shown[0].text, state_->Texts[warning] + "\n\n" + state_->Texts[485]);
+        }
+        QCOMPARE(window_->isVisible(), !yes);
+        QCOMPARE(std::filesystem::exists(parGenPath()), yes);
+        if (!yes) QCOMPARE(field(fieldName.toLatin1().constData())->text(), text);
     }
 
     void aFailedSaveIsReportedAndTheWindowStaysOpen() {

@@ -12,7 +12,7 @@ namespace corvane::testing {
 class FakePrompts : public Prompts {
 public:
     struct Shown {
-        std::string kind; // "error", "warning" or "confirm"
+        std::string kind; // "error", "warning", "information" or "confirm"
         std::string text;
     };
     std::vector<Shown> shown;
@@ -20,6 +20,7 @@ public:
 
     void error(const std::string& text) override { shown.push_back({"error", text}); }
     void warning(const std::string& text) override { shown.push_back({"warning", text}); }
+    void information(const std::string& text) override { shown.push_back({"information", text}); }
     bool confirm(const std::string& text) override {
         shown.push_back({"confirm", text});
         if (answers.empty()) return true;

@@ -9,6 +9,7 @@
 #include "update/boot_window.h"
 #include "update/icmp_echo_client.h"
 #include "update/system_process_runner.h"
+#include "update/update_job_layout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 using namespace corvane;
@@ -41,6 +43,7 @@ struct Fixture {
         startUp(state, dir.path());
         fs::create_directories(state.ProjectsDir / "Demo" / "bin");
         state.activateProject("Demo");
+        for (const fs::path& file : everyJobFile()) std::ofstream(file) << "x";
         platform.prompts = &prompts;
         platform.echo = &echo;
         platform.processes = &processes;
@@ -73,6 +76,13 @@ struct Fixture {
     }
     void update() { child<QPushButton>("Btn_Update")->click(); }
     fs::path jobFile() const { return state.AppDir / "Ethernet_Update.xml"; }
+    // The files a job of the first option names: firmware in MASTER, images in the bin folder.
+    std::vector<fs::path> everyJobFile() const {
+        const fs::path bin = state.ProjectDir / "bin";
+        return {state.MasterDir / kMainFirmwareFile, state.MasterDir / kWebFilesImageFile,
+                state.MasterDir / kAuxFirmwareFile,  bin / kConfigImageFile,
+                bin / kAuxSettingsImageFile,         bin / kAuxTablesImageFile};
+    }
 };
 
 } // namespace
@@ -91,6 +101,9 @@ private slots:
     void unwritableJobIsReportedAndUpdaterNotStarted();
     void updaterRunningShowsTheWaitAndBlocksClosing();
     void missingUpdaterReturnsAtOnce();
+    void missingFilesAreNamedAndNothingStarts_data();
+    void missingFilesAreNamedAndNothingStarts();
+    void anUpdaterStillRunningAtTheLimitIsTold();
     void cancelWritesNoJob();
     void jobNamesTheAddressThatAnswered();
     void endToEndAgainstLoopback();
@@ -198,7 +211,8 @@ void BootWindowTest::answeringDeviceWritesJobAndRunsUpdater() {
     QCOMPARE(QString::fromStdString(f.echo.targets[0]), QString("192.168.0.010"));
     QCOMPARE(f.window->ping_res, 1);
     QCOMPARE(QString::fromStdString(f.state.LastIpAddress), QString("192.168.0.010"));
-    QVERIFY(f.prompts.shown.empty());
+    QCOMPARE(f.prompts.shown.size(), size_t(1));
+    QCOMPARE(f.prompts.shown[0].text, std::string("The update program has ended after 0 s"));
     const std::string job = testing::readFile(f.jobFile());
     QVERIFY(job.find("<IP_Address_Dev>192.168.0.010</IP_Address_Dev>") != std::string::npos);
     QVERIFY(job.find((f.state.ProjectDir / "bin" / "bank.bin").string()) != std::string::npos);
@@ -294,6 +308,9 @@ void BootWindowTest::updaterRunningShowsTheWaitAndBlocksClosing() {
     QVERIFY(shownText.contains("running"));
     QVERIFY(shownText.endsWith(": 3 s")); // the time waited, in seconds
     QVERIFY(stayedOpen);
+    QCOMPARE(f.prompts.shown.size(), size_t(1)); // once it has ended, the window says so
+    QCOMPARE(f.prompts.shown[0].kind, std::string("information"));
+    QCOMPARE(f.prompts.shown[0].text, std::string("The update program has ended after 3 s"));
     QVERIFY(QApplication::activeModalWidget() == nullptr || QApplication::activeModalWidget() == f.window.get());
     f.window->reject();
     QVERIFY(!f.window->isVisible()); // closes again once the updater has ended
@@ -306,8 +323,61 @@ void BootWindowTest::missingUpdaterReturnsAtOnce() {
     const auto before = f.clock.time;
     f.update();
     QVERIFY(fs::exists(f.jobFile()));
-    QVERIFY(f.prompts.shown.empty());
+    QCOMPARE(f.prompts.shown.size(), size_t(1));
+    QCOMPARE(f.prompts.shown[0].kind, std::string("error"));
+    QCOMPARE(f.prompts.shown[0].text,
+             "Error!!! The update program cannot be started: " + (f.state.AppDir / "Ethernet_Update").string());
     QCOMPARE(f.clock.time - before, std::chrono::milliseconds(20)); // only the 10-ms rounds of the two echoes
+    QVERIFY(f.window->isVisible());
+}
+
+// Every file the job would name must be there before the device is asked: the missing ones are
+// named, no echo is sent, no job written, no updater started.
+void BootWindowTest::missingFilesAreNamedAndNothingStarts_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QStringList>("removed"); // indices into everyJobFile()
+    QTest::addColumn<QStringList>("named");
+    QTest::newRow("no firmware, everything") << 0 << QStringList{"0", "1", "2"} << QStringList{"0", "1", "2"};
+    QTest::newRow("no firmware, configuration") << 2 << QStringList{"0", "1", "2"} << QStringList{};
+    QTest::newRow("no web files, firmware") << 1 << QStringList{"1"} << QStringList{"1"}; // named once
+    QTest::newRow("no tables image, configuration") << 2 << QStringList{"5"} << QStringList{"5"};
+    QTest::newRow("no images, firmware") << 1 << QStringList{"3", "4", "5"} << QStringList{};
+}
+
+void BootWindowTest::missingFilesAreNamedAndNothingStarts() {
+    QFETCH(int, option);
+    QFETCH(QStringList, removed);
+    QFETCH(QStringList, named);
+    Fixture f;
+    const std::vector<fs::path> files = f.everyJobFile();
+    for (const QString& i : removed) fs::remove(files[size_t(i.toInt())]);
+    f.show();
+    f.child<QComboBox>("CB_Update_Options")->setCurrentIndex(option);
+    f.update();
+    if (named.isEmpty()) {
+        QCOMPARE(f.processes.started.size(), size_t(1));
+        return;
+    }
+    QCOMPARE(f.prompts.shown.size(), size_t(1));
+    QCOMPARE(f.prompts.shown[0].kind, std::string("error"));
+    std::string expected = "Error!!! Update not started, these files are missing:";
+    for (const QString& i : named) expected += "\n" + files[size_t(i.toInt())].string();
+    QCOMPARE(f.prompts.shown[0].text, expected);
+    QVERIFY(f.echo.targets.empty());
+    QVERIFY(!fs::exists(f.jobFile()));
+    QVERIFY(f.processes.started.empty());
+    QVERIFY(f.window->isVisible());
+}
+
+void BootWindowTest::anUpdaterStillRunningAtTheLimitIsTold() {
+    Fixture f;
+    f.processes.polls = 20000; // longer than the 150 s of scripted time
+    f.show();
+    f.update();
+    QCOMPARE(f.prompts.shown.size(), size_t(1));
+    QCOMPARE(f.prompts.shown[0].kind, std::string("warning"));
+    QCOMPARE(f.prompts.shown[0].text, std::string("The update program is still running after 150 s: the "
+                                                  "configurator does not wait for it any longer"));
     QVERIFY(f.window->isVisible());
 }
 
@@ -350,7 +420,8 @@ void BootWindowTest::endToEndAgainstLoopback() {
     f.type({"127", "0", "0", "1"});
     f.child<QComboBox>("CB_Update_Options")->setCurrentIndex(2);
     f.update();
-    QVERIFY2(f.prompts.shown.empty(), f.prompts.lastText().c_str());
+    QCOMPARE(f.prompts.shown.size(), size_t(1));
+    QVERIFY2(f.prompts.lastText().starts_with("The update program has ended after "), f.prompts.lastText().c_str());
     QCOMPARE(QString::fromStdString(f.state.LastIpAddress), QString("127.0.0.1"));
     const std::string log = testing::readFile(f.state.AppDir / "Ethernet_Update.log");
     QVERIFY2(log.find("device 127.0.0.1\n") != std::string::npos, log.c_str());
