@@ -6,7 +6,7 @@
 namespace corvane {
 
 class MibError : public FileError {
-public:
+  public:
     using FileError::FileError;
 };
 

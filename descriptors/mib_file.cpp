@@ -6,7 +6,8 @@
 namespace corvane {
 
 void WriteMibFile(const std::filesystem::path& path, const MibObjects& objects, MibForm form) {
-    const std::vector<std::string> lines = form == MibForm::Smiv2 ? Smiv2MibModuleLines(objects) : MibModuleLines(objects);
+    const std::vector<std::string> lines =
+        form == MibForm::Smiv2 ? Smiv2MibModuleLines(objects) : MibModuleLines(objects);
     std::string text;
     for (const std::string& line : lines) {
         text += line;

@@ -12,8 +12,10 @@ enum class MibForm {
 };
 
 // Writes the module of `objects` to `path`, replacing the file whole; lines end in CR LF, one byte a
-// character (all ASCII, so the same in Windows-1252). Throws FileError naming the file when it cannot be written.
-void WriteMibFile(const std::filesystem::path& path, const MibObjects& objects, MibForm form = MibForm::Gateway);
+// character (all ASCII, so the same in Windows-1252). Throws FileError naming the file when it cannot be
+// written.
+void WriteMibFile(const std::filesystem::path& path, const MibObjects& objects,
+                  MibForm form = MibForm::Gateway);
 
 // The whole writer: the objects of `tables` (null when there is no SNMP_Trap.xml: the default 64 inputs
 // and 64 outputs) written to `out`. Throws MibError for entries the module cannot describe and FileError

@@ -31,28 +31,29 @@ void addHeader(Lines& lines) {
         if (i + 1 == kMibContactLines.size()) line += '"';
         lines.push_back(std::move(line));
     }
-    lines.insert(lines.end(), {
-                                  "    DESCRIPTION",
-                                  "\t\"MIB objects for agent module \"",
-                                  "    REVISION     \"201701310000Z\"",
-                                  "    DESCRIPTION",
-                                  "\t\"Corrected notification \"",
-                                  "    REVISION     \"200202060000Z\"",
-                                  "    DESCRIPTION",
-                                  "\t\"First draft\"",
-                                  "    ::= { telvor 2 }",
-                                  "telvor          OBJECT IDENTIFIER ::= { enterprises " +
-                                      std::to_string(kEnterpriseNumber) + " }",
-                                  "gateway OBJECT IDENTIFIER::= { telvor 1 }",
-                                  "application OBJECT IDENTIFIER::= { gateway 1 }",
-                                  "data OBJECT IDENTIFIER::= { application 1 }",
-                                  "hellostring OBJECT-TYPE SYNTAX OCTET STRING MAX-ACCESS read-only  STATUS current  "
-                                  "DESCRIPTION \"\" ::= { data 1}",
-                                  "countin  OBJECT-TYPE SYNTAX INTEGER       MAX-ACCESS read-only  STATUS current  "
-                                  "DESCRIPTION \"\" ::= { data 2}",
-                                  "countout  OBJECT-TYPE SYNTAX INTEGER       MAX-ACCESS read-write STATUS current  "
-                                  "DESCRIPTION \"\" ::= { data 3}",
-                              });
+    lines.insert(
+        lines.end(),
+        {
+            "    DESCRIPTION",
+            "\t\"MIB objects for agent module \"",
+            "    REVISION     \"201701310000Z\"",
+            "    DESCRIPTION",
+            "\t\"Corrected notification \"",
+            "    REVISION     \"200202060000Z\"",
+            "    DESCRIPTION",
+            "\t\"First draft\"",
+            "    ::= { telvor 2 }",
+            "telvor          OBJECT IDENTIFIER ::= { enterprises " + std::to_string(kEnterpriseNumber) + " }",
+            "gateway OBJECT IDENTIFIER::= { telvor 1 }",
+            "application OBJECT IDENTIFIER::= { gateway 1 }",
+            "data OBJECT IDENTIFIER::= { application 1 }",
+            "hellostring OBJECT-TYPE SYNTAX OCTET STRING MAX-ACCESS read-only  STATUS current  "
+            "DESCRIPTION \"\" ::= { data 1}",
+            "countin  OBJECT-TYPE SYNTAX INTEGER       MAX-ACCESS read-only  STATUS current  "
+            "DESCRIPTION \"\" ::= { data 2}",
+            "countout  OBJECT-TYPE SYNTAX INTEGER       MAX-ACCESS read-write STATUS current  "
+            "DESCRIPTION \"\" ::= { data 3}",
+        });
 }
 
 // The node of eight data blocks and, as its ninth child, the parent of one direction's entries.
@@ -61,9 +62,9 @@ void addBlocks(Lines& lines, const std::string& node, int dataChild, std::string
     lines.push_back(node + " OBJECT IDENTIFIER::= { data " + std::to_string(dataChild) + " }");
     for (int n = 1; n <= 8; ++n) {
         const std::string number = std::to_string(n);
-        lines.push_back(node + "blk" + number + " OBJECT-TYPE SYNTAX OCTET STRING MAX-ACCESS " + std::string(access) +
-                        " STATUS current DESCRIPTION \"data block n." + number + "\" ::= { " + node + " " + number +
-                        " }");
+        lines.push_back(node + "blk" + number + " OBJECT-TYPE SYNTAX OCTET STRING MAX-ACCESS " +
+                        std::string(access) + " STATUS current DESCRIPTION \"data block n." + number +
+                        "\" ::= { " + node + " " + number + " }");
     }
     lines.push_back(" " + std::string(valuesNode) + " OBJECT IDENTIFIER::= { " + node + " 9 }");
 }
@@ -77,8 +78,8 @@ void addEntries(Lines& lines, const std::vector<MibObject>& objects, std::string
     for (std::size_t k = 0; k < objects.size(); ++k) {
         const MibObject& object = objects[k];
         lines.push_back(object.name + " OBJECT-TYPE SYNTAX " + syntaxOf(object) + " MAX-ACCESS " +
-                        std::string(access) + " STATUS current DESCRIPTION \"" + object.description + "\" ::= { " +
-                        std::string(valuesNode) + " " + std::to_string(k + 1) + " }");
+                        std::string(access) + " STATUS current DESCRIPTION \"" + object.description +
+                        "\" ::= { " + std::string(valuesNode) + " " + std::to_string(k + 1) + " }");
     }
 }
 
@@ -87,9 +88,9 @@ void addNotifications(Lines& lines, const std::vector<MibObject>& inputs) {
     lines.push_back(" trapsval OBJECT IDENTIFIER::= { traps 1 }");
     for (std::size_t k = 0; k < inputs.size(); ++k) {
         const std::string number = std::to_string(k + 1);
-        lines.push_back(std::string(kNotificationStem) + number + " NOTIFICATION-TYPE SYNTAX " + syntaxOf(inputs[k]) +
-                        " MAX-ACCESS read-only STATUS current DESCRIPTION \"" + inputs[k].description +
-                        "\" ::= { trapsval " + number + " }");
+        lines.push_back(std::string(kNotificationStem) + number + " NOTIFICATION-TYPE SYNTAX " +
+                        syntaxOf(inputs[k]) + " MAX-ACCESS read-only STATUS current DESCRIPTION \"" +
+                        inputs[k].description + "\" ::= { trapsval " + number + " }");
     }
 }
 

@@ -24,11 +24,11 @@ struct Direction {
 };
 
 constexpr Direction kReadDirection{"SNMP Read", std::size_t(SnmpReadColumn::Enable),
-                                   std::size_t(SnmpReadColumn::Type), std::size_t(SnmpReadColumn::Description),
-                                   kInputValuesNode};
+                                   std::size_t(SnmpReadColumn::Type),
+                                   std::size_t(SnmpReadColumn::Description), kInputValuesNode};
 constexpr Direction kWriteDirection{"SNMP Write", std::size_t(SnmpWriteColumn::Enable),
-                                    std::size_t(SnmpWriteColumn::Type), std::size_t(SnmpWriteColumn::Description),
-                                    kOutputValuesNode};
+                                    std::size_t(SnmpWriteColumn::Type),
+                                    std::size_t(SnmpWriteColumn::Description), kOutputValuesNode};
 
 std::string entryText(const Direction& direction, int row) {
     return std::string(direction.tableName) + " row " + std::to_string(row);
@@ -46,11 +46,13 @@ std::vector<MibObject> collectDirection(const std::vector<TableRow>& rows, const
         object.isInt = toUpperAscii(cellAt(row, direction.typeCell)) == "INT";
         if (objects.size() == kMaxMibEntries)
             throw MibError(source, entryText(direction, object.row) + ": more than " +
-                                       std::to_string(kMaxMibEntries) + " enabled entries, the most the agent serves");
+                                       std::to_string(kMaxMibEntries) +
+                                       " enabled entries, the most the agent serves");
         if (!object.description.empty() && !isMibObjectName(object.description))
-            throw MibError(source, entryText(direction, object.row) + ": the description \"" + object.description +
-                                       "\" is no valid object name (a lower-case letter, then letters, digits or "
-                                       "single hyphens, at most 64 characters)");
+            throw MibError(source,
+                           entryText(direction, object.row) + ": the description \"" + object.description +
+                               "\" is no valid object name (a lower-case letter, then letters, digits or "
+                               "single hyphens, at most 64 characters)");
         object.name = object.description.empty()
                           ? std::string(direction.fallbackStem) + std::to_string(objects.size() + 1)
                           : object.description;
@@ -62,7 +64,8 @@ std::vector<MibObject> collectDirection(const std::vector<TableRow>& rows, const
 // Every name of the module names one thing: an entry may not take a name the module or another entry holds.
 void checkNamesDiffer(const MibObjects& objects, const std::filesystem::path& source) {
     std::map<std::string, std::string, std::less<>> holders; // name -> who holds it
-    for (const std::string& name : mibModuleOwnNames(objects.inputs.size())) holders.emplace(name, "");
+    for (const std::string& name : mibModuleOwnNames(objects.inputs.size()))
+        holders.emplace(name, "");
     auto claim = [&](const MibObject& object, const Direction& direction) {
         const std::string entry = entryText(direction, object.row);
         auto [place, added] = holders.emplace(object.name, entry);
@@ -71,14 +74,17 @@ void checkNamesDiffer(const MibObjects& objects, const std::filesystem::path& so
                                    (place->second.empty() ? "a name of the module itself"
                                                           : "the name of " + place->second));
     };
-    for (const MibObject& object : objects.inputs) claim(object, kReadDirection);
-    for (const MibObject& object : objects.outputs) claim(object, kWriteDirection);
+    for (const MibObject& object : objects.inputs)
+        claim(object, kReadDirection);
+    for (const MibObject& object : objects.outputs)
+        claim(object, kWriteDirection);
 }
 
 } // namespace
 
 bool isMibObjectName(std::string_view text) {
-    if (text.empty() || text.size() > kMaxNameLength || text.front() < 'a' || text.front() > 'z') return false;
+    if (text.empty() || text.size() > kMaxNameLength || text.front() < 'a' || text.front() > 'z')
+        return false;
     if (text.back() == '-') return false;
     char previous = 0;
     for (char c : text) {

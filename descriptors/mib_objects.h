@@ -15,7 +15,7 @@ namespace corvane {
 inline constexpr std::size_t kMaxMibEntries = 256;
 
 struct MibObject {
-    std::string name;        // the description, or "bufferinval"/"bufferoutval" + its number when that is empty
+    std::string name; // the description, or "bufferinval"/"bufferoutval" + its number when that is empty
     std::string description; // as typed
     bool isInt = false;      // Type "INT" in any case; anything else is an octet string
     int row = 0;             // the table row it came from (1 = first), 0 for a default object

@@ -19,20 +19,21 @@ void addText(Lines& lines, std::string_view keyword, std::string_view text) {
 }
 
 void addHeader(Lines& lines) {
-    lines.insert(lines.end(), {
-                                  std::string(kModuleName) + " DEFINITIONS ::= BEGIN",
-                                  "",
-                                  "IMPORTS",
-                                  "    MODULE-IDENTITY, OBJECT-TYPE, NOTIFICATION-TYPE, Integer32, enterprises",
-                                  "        FROM SNMPv2-SMI",
-                                  "    MODULE-COMPLIANCE, OBJECT-GROUP, NOTIFICATION-GROUP",
-                                  "        FROM SNMPv2-CONF;",
-                                  "",
-                                  "identity MODULE-IDENTITY",
-                                  "    LAST-UPDATED \"201701310000Z\"",
-                                  "    ORGANIZATION \"" + std::string(kMibOrganization) + "\"",
-                                  "    CONTACT-INFO",
-                              });
+    lines.insert(lines.end(),
+                 {
+                     std::string(kModuleName) + " DEFINITIONS ::= BEGIN",
+                     "",
+                     "IMPORTS",
+                     "    MODULE-IDENTITY, OBJECT-TYPE, NOTIFICATION-TYPE, Integer32, enterprises",
+                     "        FROM SNMPv2-SMI",
+                     "    MODULE-COMPLIANCE, OBJECT-GROUP, NOTIFICATION-GROUP",
+                     "        FROM SNMPv2-CONF;",
+                     "",
+                     "identity MODULE-IDENTITY",
+                     "    LAST-UPDATED \"201701310000Z\"",
+                     "    ORGANIZATION \"" + std::string(kMibOrganization) + "\"",
+                     "    CONTACT-INFO",
+                 });
     for (std::size_t i = 0; i < kMibContactLines.size(); ++i) {
         std::string line(kTextIndent);
         if (i == 0) line += '"';
@@ -80,8 +81,9 @@ void addBlocks(Lines& lines, const std::string& node, int dataChild, std::string
                std::string_view valuesNode) {
     addNode(lines, node, "data", static_cast<std::size_t>(dataChild));
     for (std::size_t n = 1; n <= 8; ++n)
-        addScalar(lines, {node + "blk" + std::to_string(n), false, access, "data block n." + std::to_string(n)}, node,
-                  n);
+        addScalar(lines,
+                  {node + "blk" + std::to_string(n), false, access, "data block n." + std::to_string(n)},
+                  node, n);
     addNode(lines, valuesNode, node, 9);
 }
 
@@ -117,7 +119,8 @@ void addNotifications(Lines& lines, const std::vector<MibObject>& inputs) {
 // "    KEYWORD { a," / "        b," / "        c }": one member a line.
 void addMemberList(Lines& lines, std::string_view keyword, const std::vector<std::string>& members) {
     for (std::size_t i = 0; i < members.size(); ++i) {
-        std::string line = i == 0 ? std::string(kIndent) + std::string(keyword) + " { " : std::string(kTextIndent);
+        std::string line =
+            i == 0 ? std::string(kIndent) + std::string(keyword) + " { " : std::string(kTextIndent);
         line += members[i];
         line += i + 1 == members.size() ? " }" : ",";
         lines.push_back(std::move(line));
@@ -127,9 +130,12 @@ void addMemberList(Lines& lines, std::string_view keyword, const std::vector<std
 std::vector<std::string> objectNames(const MibObjects& objects) {
     std::vector<std::string> names = {"hellostring", "countin", "countout"};
     for (std::string_view node : {"bufferin", "bufferout"})
-        for (int n = 1; n <= 8; ++n) names.push_back(std::string(node) + "blk" + std::to_string(n));
-    for (const MibObject& object : objects.inputs) names.push_back(object.name);
-    for (const MibObject& object : objects.outputs) names.push_back(object.name);
+        for (int n = 1; n <= 8; ++n)
+            names.push_back(std::string(node) + "blk" + std::to_string(n));
+    for (const MibObject& object : objects.inputs)
+        names.push_back(object.name);
+    for (const MibObject& object : objects.outputs)
+        names.push_back(object.name);
     return names;
 }
 
@@ -149,7 +155,8 @@ void addConformance(Lines& lines, const MibObjects& objects) {
     std::vector<std::string> groups = {std::string(kObjectGroup)};
     if (!objects.inputs.empty()) {
         std::vector<std::string> notifications;
-        for (std::size_t k = 1; k <= objects.inputs.size(); ++k) notifications.push_back(notificationName(k));
+        for (std::size_t k = 1; k <= objects.inputs.size(); ++k)
+            notifications.push_back(notificationName(k));
         lines.push_back("");
         lines.push_back(std::string(kNotificationGroup) + " NOTIFICATION-GROUP");
         addMemberList(lines, "NOTIFICATIONS", notifications);
@@ -165,7 +172,8 @@ void addConformance(Lines& lines, const MibObjects& objects) {
     addText(lines, "DESCRIPTION", "A gateway implements every object and notification of this module.");
     lines.push_back("    MODULE");
     std::string mandatory = "        MANDATORY-GROUPS { ";
-    for (std::size_t i = 0; i < groups.size(); ++i) mandatory += (i == 0 ? "" : ", ") + groups[i];
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        mandatory += (i == 0 ? "" : ", ") + groups[i];
     lines.push_back(mandatory + " }");
     lines.push_back("    ::= { " + std::string(kCompliancesNode) + " 1 }");
 }

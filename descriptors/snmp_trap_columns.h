@@ -6,14 +6,34 @@ namespace corvane {
 
 // "SNMP Read": the values sent to a manager as traps.
 enum class SnmpReadColumn : std::size_t {
-    Enable, CommunityName, Type, OnChange, OnCommand, OnTimer, Time, Position, Bit, NumBits, Description,
-    IpAddress, Conversion, Mnemonic,
+    Enable,
+    CommunityName,
+    Type,
+    OnChange,
+    OnCommand,
+    OnTimer,
+    Time,
+    Position,
+    Bit,
+    NumBits,
+    Description,
+    IpAddress,
+    Conversion,
+    Mnemonic,
     Count
 };
 
 // "SNMP Write": the values a manager may write.
 enum class SnmpWriteColumn : std::size_t {
-    Enable, CommunityName, Type, Position, Bit, NumBits, Description, Conversion, Mnemonic,
+    Enable,
+    CommunityName,
+    Type,
+    Position,
+    Bit,
+    NumBits,
+    Description,
+    Conversion,
+    Mnemonic,
     Count
 };
 

@@ -42,7 +42,8 @@ TEST_P(MibGolden, MatchesByteForByte) {
 INSTANTIATE_TEST_SUITE_P(Modules, MibGolden,
                          ::testing::Values(GoldenCase{"default.mib", editorDefaultTables, MibForm::Gateway},
                                            GoldenCase{"mixed.mib", mixedTables, MibForm::Gateway},
-                                           GoldenCase{"default_smiv2.mib", editorDefaultTables, MibForm::Smiv2},
+                                           GoldenCase{"default_smiv2.mib", editorDefaultTables,
+                                                      MibForm::Smiv2},
                                            GoldenCase{"mixed_smiv2.mib", mixedTables, MibForm::Smiv2}),
                          [](const auto& info) {
                              std::string name = info.param.golden;
@@ -63,17 +64,19 @@ TEST(MibFile, TheDefaultModuleHoldsEachEntryAndNotification) {
                                 "DESCRIPTION \"lampADV0\" ::= { bufferinval 1 }\r\n"));
     EXPECT_THAT(text, HasSubstr("\r\nlamp63 OBJECT-TYPE SYNTAX INTEGER MAX-ACCESS read-write STATUS current "
                                 "DESCRIPTION \"lamp63\" ::= { bufferoutval 64 }\r\n"));
-    EXPECT_THAT(text, HasSubstr("\r\ntrapval64 NOTIFICATION-TYPE SYNTAX INTEGER MAX-ACCESS read-only STATUS current "
-                                "DESCRIPTION \"lampADV63\" ::= { trapsval 64 }\r\n"));
+    EXPECT_THAT(
+        text, HasSubstr("\r\ntrapval64 NOTIFICATION-TYPE SYNTAX INTEGER MAX-ACCESS read-only STATUS current "
+                        "DESCRIPTION \"lampADV63\" ::= { trapsval 64 }\r\n"));
 }
 
 TEST(MibFile, AnEmptyDescriptionOfAnOctetEntryGivesItsNumberedName) {
     TempDir dir;
     const SnmpTrapTables tables = mixedTables();
     BuildMibFile(&tables, dir / "gateway.mib", MibForm::Gateway);
-    EXPECT_THAT(readFile(dir / "gateway.mib"),
-                HasSubstr("\r\nbufferinval2 OBJECT-TYPE SYNTAX OCTET STRING MAX-ACCESS read-only STATUS current "
-                          "DESCRIPTION \"\" ::= { bufferinval 2 }\r\n"));
+    EXPECT_THAT(
+        readFile(dir / "gateway.mib"),
+        HasSubstr("\r\nbufferinval2 OBJECT-TYPE SYNTAX OCTET STRING MAX-ACCESS read-only STATUS current "
+                  "DESCRIPTION \"\" ::= { bufferinval 2 }\r\n"));
 }
 
 TEST(MibFile, AFileThatCannotBeWrittenIsNamed) {
@@ -97,7 +100,9 @@ TEST(MibFile, EntriesItCannotDescribeWriteNothing) {
         EXPECT_THROW(BuildMibFile(&tables, out, form), MibError);
         EXPECT_EQ(readFile(out), "the earlier module");
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
+        1);
 }
 
 } // namespace

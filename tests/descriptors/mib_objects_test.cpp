@@ -12,7 +12,8 @@ using ::testing::HasSubstr;
 
 std::vector<std::string> namesOf(const std::vector<MibObject>& objects) {
     std::vector<std::string> names;
-    for (const MibObject& object : objects) names.push_back(object.name);
+    for (const MibObject& object : objects)
+        names.push_back(object.name);
     return names;
 }
 
@@ -26,13 +27,16 @@ TEST(CollectMibObjects, EditorDefaultsGiveTheDefaultObjects) {
     EXPECT_EQ(defaults.inputs.front().name, "lampADV0");
     EXPECT_EQ(defaults.outputs.back().name, "lamp63");
     for (const auto* list : {&collected.inputs, &collected.outputs, &defaults.inputs, &defaults.outputs})
-        for (const MibObject& object : *list) EXPECT_TRUE(object.isInt) << object.name;
+        for (const MibObject& object : *list)
+            EXPECT_TRUE(object.isInt) << object.name;
 }
 
 TEST(CollectMibObjects, EnabledEntriesAreNumberedWithoutGapsAndUnnamedOnesTakeTheirNumber) {
     const MibObjects objects = CollectMibObjects(mixedTables());
-    EXPECT_EQ(namesOf(objects.inputs), (std::vector<std::string>{"temp1", "bufferinval2", "level-a", "name1"}));
-    EXPECT_EQ(namesOf(objects.outputs), (std::vector<std::string>{"setpoint1", "bufferoutval2", "bufferoutval3"}));
+    EXPECT_EQ(namesOf(objects.inputs),
+              (std::vector<std::string>{"temp1", "bufferinval2", "level-a", "name1"}));
+    EXPECT_EQ(namesOf(objects.outputs),
+              (std::vector<std::string>{"setpoint1", "bufferoutval2", "bufferoutval3"}));
     EXPECT_EQ(objects.inputs[1].description, "");
     EXPECT_EQ(objects.inputs[1].row, 3);
     // Enable and Type are compared without regard to case; anything but INT is an octet string.
@@ -55,7 +59,8 @@ TEST(CollectMibObjects, ShortRowsReadAsEmptyCells) {
 TEST(CollectMibObjects, TwoHundredFiftySixEntriesADirectionAreTheMost) {
     SnmpTrapTables tables;
     tables.source = "cfg/SNMP_Trap.xml";
-    for (int i = 0; i < 256; ++i) tables.write.push_back(writeRow("Y", "Int", ""));
+    for (int i = 0; i < 256; ++i)
+        tables.write.push_back(writeRow("Y", "Int", ""));
     EXPECT_EQ(CollectMibObjects(tables).outputs.size(), 256u);
 
     tables.write.insert(tables.write.begin(), writeRow("N", "Int", "")); // disabled entries do not count
@@ -133,10 +138,16 @@ TEST_P(MibNameClash, StopsTheWriterNamingBothHolders) {
 INSTANTIATE_TEST_SUITE_P(
     Names, MibNameClash,
     ::testing::Values(
-        ClashCase{"ReadAndWrite", {readRow("Y", "Int", "lamp")}, {writeRow("Y", "Int", "lamp")}, "SNMP Write row 1",
+        ClashCase{"ReadAndWrite",
+                  {readRow("Y", "Int", "lamp")},
+                  {writeRow("Y", "Int", "lamp")},
+                  "SNMP Write row 1",
                   "SNMP Read row 1"},
-        ClashCase{"TwoReads", {readRow("Y", "Int", "x"), readRow("N", "Int", "x"), readRow("Y", "Int", "x")}, {},
-                  "SNMP Read row 3", "SNMP Read row 1"},
+        ClashCase{"TwoReads",
+                  {readRow("Y", "Int", "x"), readRow("N", "Int", "x"), readRow("Y", "Int", "x")},
+                  {},
+                  "SNMP Read row 3",
+                  "SNMP Read row 1"},
         ClashCase{"ModuleNode", {readRow("Y", "Int", "data")}, {}, "SNMP Read row 1", "module"},
         ClashCase{"Notification", {readRow("Y", "Int", "trapval1")}, {}, "SNMP Read row 1", "module"},
         ClashCase{"NumberedName",

@@ -26,9 +26,8 @@ std::filesystem::path requireTool(std::string_view name) {
 std::vector<std::pair<std::string, std::string>> expectedIdentifiers(const MibObjects& objects) {
     const std::string data = ".1.3.6.1.4.1." + std::to_string(kEnterpriseNumber) + ".1.1.1";
     const std::string traps = ".1.3.6.1.4.1." + std::to_string(kEnterpriseNumber) + ".1.1.2.1";
-    std::vector<std::pair<std::string, std::string>> expected = {{"hellostring", data + ".1"},
-                                                                 {"bufferinblk8", data + ".4.8"},
-                                                                 {"bufferoutblk1", data + ".5.1"}};
+    std::vector<std::pair<std::string, std::string>> expected = {
+        {"hellostring", data + ".1"}, {"bufferinblk8", data + ".4.8"}, {"bufferoutblk1", data + ".5.1"}};
     for (std::size_t k = 0; k < objects.inputs.size(); ++k) {
         expected.emplace_back(objects.inputs[k].name, data + ".4.9." + std::to_string(k + 1));
         expected.emplace_back("trapval" + std::to_string(k + 1), traps + "." + std::to_string(k + 1));
@@ -86,7 +85,8 @@ TEST_P(NetSnmp, ResolvesEveryObjectAndNotification) {
 
     const auto expected = expectedIdentifiers(CollectMibObjects(tables));
     std::vector<std::string> args = {"-M", mibDirs, "-m", "GATEWAY", "-On"};
-    for (const auto& [name, identifier] : expected) args.push_back("GATEWAY::" + name);
+    for (const auto& [name, identifier] : expected)
+        args.push_back("GATEWAY::" + name);
     const ProgramResult resolved = runProgram(snmptranslate, args);
     ASSERT_EQ(resolved.exitCode, 0) << resolved.err;
     std::istringstream lines(resolved.out);
@@ -112,8 +112,9 @@ TEST_P(Smilint, FindsNoErrorInTheSmiv2Module) {
     const SnmpTrapTables tables = GetParam().tables();
     BuildMibFile(&tables, dir / "GATEWAY.mib", GetParam().form);
     // SMIPATH set for smilint alone, through env(1), so the test's own environment stays as it is.
-    const ProgramResult lint = runProgram(
-        "/usr/bin/env", {"SMIPATH=" + kStandardMibs.string(), smilint.string(), "-s", "-l", "3", (dir / "GATEWAY.mib").string()});
+    const ProgramResult lint =
+        runProgram("/usr/bin/env", {"SMIPATH=" + kStandardMibs.string(), smilint.string(), "-s", "-l", "3",
+                                    (dir / "GATEWAY.mib").string()});
     EXPECT_EQ(lint.exitCode, 0);
     EXPECT_EQ(lint.out + lint.err, "") << "smilint -l 3 reported problems";
 }

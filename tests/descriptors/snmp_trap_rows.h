@@ -30,8 +30,8 @@ inline SnmpTrapTables editorDefaultTables() {
     for (int n = 0; n < 64; ++n) {
         const std::string input = "lampADV" + std::to_string(n);
         const std::string output = "lamp" + std::to_string(n);
-        tables.read.push_back({"Y", "wondra", "Int", "N", "N", "N", "1000", std::to_string(8 * n), "0", "8", input,
-                               "192.168.2.16", "None", input});
+        tables.read.push_back({"Y", "wondra", "Int", "N", "N", "N", "1000", std::to_string(8 * n), "0", "8",
+                               input, "192.168.2.16", "None", input});
         tables.write.push_back({"Y", "wondra", "Int", std::to_string(n), "0", "8", output, "None", output});
     }
     return tables;
