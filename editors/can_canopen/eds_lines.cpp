@@ -76,6 +76,10 @@ void addDeviceInfo(Lines& lines, const PdoTables& pdos) {
                                key("NrOfRXPDO", edsDec(std::int64_t(pdos.receive.size()))),
                                key("NrOfTXPDO", edsDec(std::int64_t(pdos.transmit.size()))),
                                ""});
+}
+
+// No comment lines and no dummy objects.
+void addCommentsAndDummies(Lines& lines) {
     lines.insert(lines.end(), {"[Comments]", "Lines=0", ""});
     lines.push_back("[DummyUsage]");
     for (int n = 1; n <= 7; ++n)
@@ -225,6 +229,7 @@ std::vector<std::string> EdsLines(const PdoTables& pdos, const ServerObjectList&
     Lines lines;
     addFileInfo(lines, time);
     addDeviceInfo(lines, pdos);
+    addCommentsAndDummies(lines);
     addObjectLists(lines, pdos, server);
     for (const EdsSection& section : kFixedSections)
         addSection(lines, section);
