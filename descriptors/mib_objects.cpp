@@ -51,8 +51,8 @@ std::vector<MibObject> collectDirection(const std::vector<TableRow>& rows, const
         if (!object.description.empty() && !isMibObjectName(object.description))
             throw MibError(source,
                            entryText(direction, object.row) + ": the description \"" + object.description +
-                               "\" is no valid object name (a lower-case letter, then letters, digits or "
-                               "single hyphens, at most 64 characters)");
+                               "\" is not a valid object name (a lower-case letter, then letters, digits or "
+                               "hyphens, no hyphen last or twice in a row, at most 64 characters)");
         object.name = object.description.empty()
                           ? std::string(direction.fallbackStem) + std::to_string(objects.size() + 1)
                           : object.description;

@@ -55,7 +55,7 @@ std::int32_t serverNumber(const TableRow& row, SdoServerColumn column, std::stri
     if (parsePlainDecimal(text, value)) return value;
     if (auto parsed = parseInt(text)) return *parsed;
     throw EdsError(source,
-                   where + ": the " + std::string(name) + " \"" + std::string(text) + "\" is no number");
+                   where + ": the " + std::string(name) + " \"" + std::string(text) + "\" is not a number");
 }
 
 } // namespace
