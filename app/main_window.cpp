@@ -11,6 +11,8 @@
 #include "app/version_checker.h"
 #include "common/corvane_dialog.h"
 #include "common/file_error.h"
+#include "descriptors/gsdml_save.h"
+#include "descriptors/profinet_file_name_window.h"
 #include "image/image_builder.h"
 #include "update/boot_window.h"
 
@@ -188,7 +190,8 @@ void TFCorvanoFirmWare::Change_Language() {
     Set_Lang();
     const ShellWindows& w = windows_;
     for (CorvaneDialog* window : std::initializer_list<CorvaneDialog*>{w.newProject, w.openConf, w.softOptions,
-                                                                        w.boot, w.parGen, w.daliAccess})
+                                                                        w.boot, w.parGen, w.daliAccess,
+                                                                        w.profinetFileName})
         if (window) window->Set_Lang();
 }
 
@@ -244,8 +247,9 @@ void TFCorvanoFirmWare::Btn_Click(QObject* sender) {
         showEditor(windows_.daliAccess);
         return;
     }
+    if (name == "Btn_PROFINET_XML") return PROFINET_XML();
+    // The other sibling models' editors are not built: their hidden buttons open nothing.
     if (name == "Btn_CreateBin") Update_Device();
-    // The sibling models' editors are not built: their hidden buttons open nothing.
 }
 
 void TFCorvanoFirmWare::showEditor(CorvaneDialog* window) {
@@ -280,6 +284,13 @@ void TFCorvanoFirmWare::Update_Device() {
     }
     windows_.boot->Form_Type = 1; // Ethernet
     windows_.boot->exec();
+}
+
+void TFCorvanoFirmWare::PROFINET_XML() {
+    auto* dialog = windows_.profinetFileName;
+    if (!dialog || dialog->exec() != QDialog::Accepted) return;
+    SaveGsdmlFile(dialog->Name_File_XML(), state_.ProjectDir, {state_.Files.ParGenPath, state_.Files.DaliAccessPath},
+                  state_.Texts, platform_);
 }
 
 void TFCorvanoFirmWare::applyUpdateTimerRule() {

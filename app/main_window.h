@@ -18,6 +18,7 @@ class TFNew_Project;
 class TFOpenConf;
 class TFAbout;
 class TFBoot;
+class TFProfinetFileName;
 struct ButtonPlace;
 
 // The modal windows the main window opens; a window not built in this code base stays null.
@@ -29,6 +30,7 @@ struct ShellWindows {
     CorvaneDialog* parGen = nullptr;
     CorvaneDialog* daliAccess = nullptr;
     TFBoot* boot = nullptr;
+    TFProfinetFileName* profinetFileName = nullptr;
 };
 
 class TFCorvanoFirmWare : public QWidget {
@@ -48,6 +50,8 @@ public:
     void Create_New_Project();
     void Open_Project();
     void Update_Device();
+    // Asks for the GSDML file's name and place and writes it (hidden in this product).
+    void PROFINET_XML();
 
     // Enables Timer_Update exactly when internet access and the update check are both allowed;
     // a timer already running keeps its count.

@@ -5,6 +5,7 @@
 #include "app/open_conf_window.h"
 #include "app/soft_options_window.h"
 #include "dali/dali_access_window.h"
+#include "descriptors/profinet_file_name_window.h"
 #include "settings/par_gen_window.h"
 #include "update/boot_window.h"
 
@@ -29,6 +30,7 @@ WindowSet::WindowSet(AppState& state, Platform& platform)
     windows.parGen = create<TFParGen>(state, platform);
     windows.daliAccess = create<TFDALI_Access>(state, platform);
     windows.boot = create<TFBoot>(state, platform);
+    windows.profinetFileName = create<TFProfinetFileName>(state, platform);
     main_->attachWindows(windows);
 }
 
