@@ -25,6 +25,8 @@ int runTexts(const std::vector<std::string>& args, std::ostream& out, std::ostre
 int runJob(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runGsdml(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runEde(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runInspect(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace corvane::cli

@@ -15,6 +15,8 @@ const Command kCommands[] = {
     {"check", "CONFIG_DIR", runCheck},
     {"build", "CONFIG_DIR", runBuild},
     {"inspect", "FILE", runInspect},
+    {"gsdml", "CONFIG_DIR [--user TEXT] [--date YYYYMMDD] [--out-dir DIR] [--force]", runGsdml},
+    {"ede", "FILE", runEde},
 };
 
 int printUsage(std::ostream& err) {
