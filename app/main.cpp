@@ -30,6 +30,7 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(corvane::programFont());
 
     corvane::QtPrompts prompts;
+    corvane::QtFileDialogs files;
     corvane::DesktopUrlOpener urls;
     corvane::CurlHttpClient http;
     corvane::LocaleRegionalSettings regional;
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
     platform.echo = &echo;
     platform.processes = &processes;
     platform.serial = &serial;
+    platform.files = &files;
     application.setPrompts(&prompts);
 
     corvane::AppState state;

@@ -11,6 +11,8 @@
 #include "app/window_registry.h"
 #include "common/corvane_dialog.h"
 #include "common/file_error.h"
+#include "descriptors/gsdml_save.h"
+#include "descriptors/profinet_file_name_window.h"
 #include "image/image_builder.h"
 #include "app/configuration_check.h"
 #include "update/boot_window.h"
@@ -296,6 +298,14 @@ void TFCorvanoFirmWare::Update_Device() {
     }
     boot->Form_Type = 1; // Ethernet
     boot->exec();
+}
+
+void TFCorvanoFirmWare::PROFINET_XML() {
+    auto* dialog = window<TFProfinetFileName>("TFProfinetFileName");
+    if (!dialog || dialog->exec() != QDialog::Accepted) return;
+    SaveGsdmlFile(dialog->Name_File_XML(), state_.ProjectDir,
+                  {state_.Files.path(ProjectFile::ParGen), state_.Files.path(ProjectFile::DaliAccess)}, state_.Texts,
+                  platform_);
 }
 
 void TFCorvanoFirmWare::applyUpdateTimerRule() {

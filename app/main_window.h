@@ -42,6 +42,8 @@ public:
     void Show_Options();
     void Update_Device();
     void closeConfigurator();
+    // Asks for the GSDML file's name and place and writes it (hidden in this product).
+    void PROFINET_XML();
 
     // Enables Timer_Update exactly when internet access and the update check are both allowed;
     // a timer already running keeps its count.

@@ -6,6 +6,7 @@
 #include "app/open_conf_window.h"
 #include "app/soft_options_window.h"
 #include "dali/dali_access_window.h"
+#include "descriptors/profinet_file_name_window.h"
 #include "settings/par_gen_window.h"
 #include "update/boot_window.h"
 
@@ -27,6 +28,7 @@ const WindowRow kWindows[] = {
     {"TFParGen", make<TFParGen>, "Btn_Prm_Gen", nullptr, false, 5},
     {"TFDALI_Access", make<TFDALI_Access>, "Btn_DALI_Access", nullptr, false, 6},
     {"TFBoot", make<TFBoot>, "Btn_CreateBin", &Main::Update_Device, false, 4},
+    {"TFProfinetFileName", make<TFProfinetFileName>, "Btn_PROFINET_XML", &Main::PROFINET_XML, false, 7},
 };
 
 const ButtonAction kWindowlessButtons[] = {

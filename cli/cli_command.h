@@ -26,6 +26,8 @@ int runJob(const std::vector<std::string>& args, std::ostream& out, std::ostream
 int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runResave(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runGsdml(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runEde(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runInspect(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace corvane::cli

@@ -16,6 +16,8 @@ const Command kCommands[] = {
     {"resave", "CONFIG_DIR FILE_NAME", runResave},
     {"build", "[--force] CONFIG_DIR", runBuild},
     {"inspect", "FILE", runInspect},
+    {"gsdml", "CONFIG_DIR [--user TEXT] [--date YYYYMMDD] [--out-dir DIR] [--force]", runGsdml},
+    {"ede", "FILE", runEde},
 };
 
 int printUsage(std::ostream& err) {

@@ -1,8 +1,9 @@
 #pragma once
 // The platform facilities the program uses, each behind a small interface so tests can substitute it.
 #include <chrono>
-#include <memory>
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,24 @@ public:
     virtual void warning(const std::string& text) = 0;
     virtual void information(const std::string& text) = 0;
     virtual bool confirm(const std::string& text) = 0; // true = Yes
+};
+
+// The save-file and open-file dialogs.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    struct Request {
+        std::string title;
+        std::filesystem::path startFolder;
+        // Pairs "description|patterns", the patterns ("*.mib", or a whole file name) joined by ";",
+        // as in "Management Information Base (*.mib)|*.mib".
+        std::string filter;
+        std::string defaultExtension; // without the dot, added to a typed name that has none
+        std::string proposedName;     // the file name the save dialog offers; may be empty
+    };
+    // The chosen file, or nullopt when the user cancels.
+    virtual std::optional<std::filesystem::path> saveFile(const Request& request) = 0;
+    virtual std::optional<std::filesystem::path> openFile(const Request& request) = 0;
 };
 
 // Opens a web address with the user's default handler.
@@ -95,6 +114,7 @@ struct Platform {
     ProcessRunner* processes = nullptr;
     RegionalSettings* regional = nullptr;
     SerialPortProbe* serial = nullptr;
+    FileDialogs* files = nullptr;
 };
 
 } // namespace corvane

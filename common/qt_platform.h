@@ -1,5 +1,5 @@
 #pragma once
-// The real message boxes and URL opener of the running configurator.
+// The real message boxes, file dialogs and URL opener of the running configurator.
 #include "common/platform.h"
 
 class QWidget;
@@ -12,6 +12,12 @@ public:
     void warning(const std::string& text) override;
     void information(const std::string& text) override;
     bool confirm(const std::string& text) override;
+};
+
+class QtFileDialogs : public FileDialogs {
+public:
+    std::optional<std::filesystem::path> saveFile(const Request& request) override;
+    std::optional<std::filesystem::path> openFile(const Request& request) override;
 };
 
 class DesktopUrlOpener : public UrlOpener {

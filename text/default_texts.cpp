@@ -365,6 +365,7 @@ constexpr DefaultText kTexts[] = {
     {1009, "Confirm and save the GSDML File"},
     {1010, "Exit without save the GSDML File"},
     {1011, "File already exists! Do you want to overwrite the file?"},
+    {1012, "Error! The User part cannot hold control characters or any of \\ / : * ? \" < > |"},
 
     // Modbus TCP master access editor
     {1100, "Set Modbus TCP Master Access"},

@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "app/window_set.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/modal_watch.h"
 #include "tests/support/temp_dir.h"
 #include "update/boot_window.h"
 
@@ -26,6 +27,7 @@
 #include <memory>
 
 using namespace corvane;
+using corvane::testing::ModalWatch;
 namespace fs = std::filesystem;
 
 namespace {
@@ -34,32 +36,6 @@ class FakeHttpClient : public HttpClient {
 public:
     std::optional<std::string> answer;
     std::optional<std::string> get(const Request&) override { return answer; }
-};
-
-// Watches for modal windows while a button runs: each one is recorded by class name and handed to
-// `act` (default: closed with Cancel), so a test never hangs on an unexpected window.
-class ModalWatch {
-public:
-    explicit ModalWatch(std::function<void(QDialog*)> act = {}) : act_(std::move(act)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-        timer_.start(5);
-    }
-    QStringList opened;
-
-private:
-    void poll() {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || dialog == handled_) return;
-        handled_ = dialog;
-        // The next showing, even of the same window, is a new one.
-        QObject::connect(dialog, &QDialog::finished, &timer_, [this] { handled_ = nullptr; }, Qt::SingleShotConnection);
-        opened << QString(dialog->metaObject()->className()).section("::", -1);
-        if (act_) act_(dialog);
-        else dialog->reject();
-    }
-    std::function<void(QDialog*)> act_;
-    QTimer timer_;
-    QDialog* handled_ = nullptr;
 };
 
 QString labelText(QWidget* window, const char* name) { return window->findChild<QLabel*>(name)->text(); }
@@ -137,7 +113,7 @@ private slots:
         QStringList names;
         for (QWidget* window : windows->creationOrder()) names << QString(window->metaObject()->className()).section("::", -1);
         QCOMPARE(names, (QStringList{"TFCorvanoFirmWare", "TFNew_Project", "TFOpenConf", "TFAbout", "TFSoftOptions",
-                                     "TFParGen", "TFDALI_Access", "TFBoot"}));
+                                     "TFParGen", "TFDALI_Access", "TFBoot", "TFProfinetFileName"}));
     }
 
     void firstStartInAnEmptyFolder() {
@@ -216,6 +192,7 @@ private slots:
         QTest::newRow("communication") << "Btn_Prm_Gen" << "TFParGen";
         QTest::newRow("DALI") << "Btn_DALI_Access" << "TFDALI_Access";
         QTest::newRow("update") << "Btn_CreateBin" << "TFBoot";
+        QTest::newRow("PROFINET") << "Btn_PROFINET_XML" << "TFProfinetFileName";
     }
     void editorsOpenWithAConfiguration() {
         QFETCH(QString, name);

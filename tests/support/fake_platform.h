@@ -3,6 +3,8 @@
 #include "common/platform.h"
 
 #include <deque>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,30 @@ public:
         return answer;
     }
     std::string lastText() const { return shown.empty() ? std::string() : shown.back().text; }
+};
+
+// Records every file dialog and answers from a script: a path is the file chosen, nullopt (or an empty
+// script) is Cancel.
+class FakeFileDialogs : public FileDialogs {
+public:
+    struct Shown {
+        std::string kind; // "save" or "open"
+        Request request;
+    };
+    std::vector<Shown> shown;
+    std::deque<std::optional<std::filesystem::path>> answers;
+
+    std::optional<std::filesystem::path> saveFile(const Request& request) override { return answer("save", request); }
+    std::optional<std::filesystem::path> openFile(const Request& request) override { return answer("open", request); }
+
+private:
+    std::optional<std::filesystem::path> answer(const char* kind, const Request& request) {
+        shown.push_back({kind, request});
+        if (answers.empty()) return std::nullopt;
+        auto chosen = answers.front();
+        answers.pop_front();
+        return chosen;
+    }
 };
 
 class FakeUrlOpener : public UrlOpener {
