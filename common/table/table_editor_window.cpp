@@ -169,21 +169,23 @@ void TableEditorWindow::connectTable(int table) {
 }
 
 void TableEditorWindow::buildButtons() {
-    auto make = [this](const EditorButton& spec) {
+    // A button without a name is one the window does not have (an editor without row commands).
+    auto make = [this](const EditorButton& spec, auto onClick) {
+        if (!*spec.name) return;
         QPushButton* made = addButton(spec.name, {kFirstButtonLeft + spec.slot * kButtonStep, 0, kButtonWidth, kButtonHeight});
         buttons_[spec.name] = made;
-        return made;
+        connect(made, &QPushButton::clicked, this, onClick);
     };
     const auto& b = declaration_.buttons;
-    connect(make(b[OkButton]), &QPushButton::clicked, this, [this] { Btn_OKClick(); });
-    connect(make(b[CancelButton]), &QPushButton::clicked, this, &QDialog::reject);
-    connect(make(b[DeleteRowButton]), &QPushButton::clicked, this, [this] { Btn_DelRowClick(); });
-    connect(make(b[InsertRowButton]), &QPushButton::clicked, this, [this] { Btn_InsRowClick(); });
-    connect(make(b[CopyRowButton]), &QPushButton::clicked, this, [this] { Btn_CopyRowClick(); });
-    connect(make(b[PasteRowButton]), &QPushButton::clicked, this, [this] { Btn_PasteRowClick(); });
+    make(b[OkButton], [this] { Btn_OKClick(); });
+    make(b[CancelButton], [this] { reject(); });
+    make(b[DeleteRowButton], [this] { Btn_DelRowClick(); });
+    make(b[InsertRowButton], [this] { Btn_InsRowClick(); });
+    make(b[CopyRowButton], [this] { Btn_CopyRowClick(); });
+    make(b[PasteRowButton], [this] { Btn_PasteRowClick(); });
     for (const EditorButton& extra : declaration_.extraButtons) {
         std::string name = extra.name;
-        connect(make(extra), &QPushButton::clicked, this, [this, name] { extraButtonClicked(name); });
+        make(extra, [this, name] { extraButtonClicked(name); });
     }
 }
 
@@ -214,6 +216,7 @@ void TableEditorWindow::Set_Lang() {
     fitWhenShown(L_SW_Desc);
     auto apply = [this](const EditorButton& spec) {
         QPushButton* pushButton = button(spec.name);
+        if (!pushButton) return;
         pushButton->setText(textOf(spec.caption));
         pushButton->setToolTip(textOf(spec.hint));
     };
@@ -243,7 +246,7 @@ int TableEditorWindow::activeRow() const {
 void TableEditorWindow::showPageButtons() {
     const EditorPage& page = declaration_.pages.at(static_cast<std::size_t>(currentPage()));
     for (EditorButtonRole role : {DeleteRowButton, InsertRowButton, CopyRowButton, PasteRowButton})
-        button(declaration_.buttons[role].name)->setVisible(page.rowCommands);
+        if (QPushButton* rowButton = button(declaration_.buttons[role].name)) rowButton->setVisible(page.rowCommands);
     for (const EditorButton& extra : declaration_.extraButtons) {
         bool onPage = std::find(page.buttons.begin(), page.buttons.end(), extra.name) != page.buttons.end();
         bool onEveryPage = std::none_of(declaration_.pages.begin(), declaration_.pages.end(), [&](const EditorPage& p) {

@@ -39,7 +39,9 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
     bool check = isCheck(column);
     switch (role) {
     case Qt::DisplayRole:
-        return check ? QVariant() : QVariant(qs(grid_.text(row, col)));
+        if (check) return {};
+        if (column.masked) return QString(static_cast<qsizetype>(qs(grid_.text(row, col)).size()), QChar(0x2022));
+        return qs(grid_.text(row, col));
     case Qt::EditRole:
         return qs(grid_.text(row, col));
     case Qt::CheckStateRole:
