@@ -351,6 +351,10 @@ constexpr DefaultText kTexts[] = {
     {901, "Error in the Copy values!!! Copy a valid row before Paste it"},
     {902, "Error!!! Copy a valid row before Paste it"},
     {903, "\"%s\" holds %s rows beyond the %s the table can show: they are not shown, and OK would drop them"},
+    {910, "%s: rows %s lie below the first row without %s and would not be saved. Save without them?"},
+    {911, "The last row of the table holds data that Insert Row would push out of the table. Insert anyway?"},
+    {912, "The pasted cells do not fit: the table ends at row %d and with its last column. Nothing was pasted."},
+    {913, "%d pasted values were left out: a list takes only its own entries, a check box only Y or N, and some cells cannot be changed."},
 
     // PROFINET descriptor file-name dialog
     {1000, "PROFINET XML File Name"},

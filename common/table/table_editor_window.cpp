@@ -27,6 +27,31 @@ constexpr int kButtonHeight = 28;
 constexpr int kFirstButtonLeft = 16;
 constexpr int kButtonStep = 118;
 
+// Catalogue texts of the window's own questions.
+constexpr int kExitWithoutSavingText = 424;
+constexpr int kRowsBelowGapText = 910;
+constexpr int kInsertPushesOutText = 911;
+
+// "5, 7, 9", at most a dozen numbers then "…".
+std::string rowList(const std::vector<int>& rows) {
+    std::string list;
+    for (std::size_t k = 0; k < rows.size() && k < 12; ++k) list += (k ? ", " : "") + std::to_string(rows[k]);
+    if (rows.size() > 12) list += ", …";
+    return list;
+}
+
+// A catalogue text with its "%s" filled in order.
+std::string fill(std::string text, std::initializer_list<std::string> values) {
+    std::size_t from = 0;
+    for (const std::string& value : values) {
+        std::size_t at = text.find("%s", from);
+        if (at == std::string::npos) break;
+        text.replace(at, 2, value);
+        from = at + value.size();
+    }
+    return text;
+}
+
 // A one-pixel silver line, filled through the palette: a style sheet would slow the start.
 QFrame* addRule(QWidget* parent) {
     auto* rule = new QFrame(parent);
@@ -166,6 +191,7 @@ void TableEditorWindow::connectTable(int table) {
     connect(tableView, &TableView::headerMenuRequested, this, [this, table](int col, const QPoint& at) {
         if (auto menu = headerMenu(table, col)) menu->exec(at);
     });
+    connect(tableView, &TableView::warning, this, [this](const QString& text) { prompts().warning(text.toStdString()); });
 }
 
 void TableEditorWindow::buildButtons() {
@@ -290,7 +316,23 @@ bool TableEditorWindow::loadForShowing() {
         if (std::find(kept.begin(), kept.end(), table) == kept.end()) copied_[static_cast<std::size_t>(table)] = false;
     }
     tablesLoaded();
+    loaded_.clear();
+    for (int table = 0; table < tableCount(); ++table) loaded_.push_back(grid(table).rows(grid(table).dataRows()));
     return true;
+}
+
+bool TableEditorWindow::changed() const {
+    for (int table = 0; table < tableCount() && table < static_cast<int>(loaded_.size()); ++table) {
+        auto [file, index] = place(table);
+        const TableGrid& current = tables_[static_cast<std::size_t>(file)][static_cast<std::size_t>(index)];
+        if (current.rows(current.dataRows()) != loaded_[static_cast<std::size_t>(table)]) return true;
+    }
+    return false;
+}
+
+void TableEditorWindow::reject() {
+    if (isVisible() && changed() && !prompts().confirm(texts()[kExitWithoutSavingText])) return;
+    CorvaneDialog::reject();
 }
 
 void TableEditorWindow::showEvent(QShowEvent* event) {
@@ -326,8 +368,26 @@ bool TableEditorWindow::saveFiles() {
     }
 }
 
+// Saving stops at a table's first blank key cell: rows below it that hold anything are named first.
+bool TableEditorWindow::mayDropRowsBelowGaps() {
+    for (int table = 0; table < tableCount(); ++table) {
+        const TableSpec& spec = tableSpec(table);
+        if (spec.extent != TableExtent::UpToBlankKey || spec.readCustom) continue;
+        const std::vector<int> rows = rowsBelowGap(spec, grid(table));
+        if (rows.empty()) continue;
+        const ColumnSpec& key = grid(table).column(spec.keyColumn);
+        const std::string keyName = key.headerIndex >= 0 ? texts()[key.headerIndex] : key.headerText;
+        std::string where = textOf(declaration_.caption).toStdString();
+        for (const EditorPage& page : declaration_.pages)
+            if (page.table == table && declaration_.pages.size() > 1) where = textOf(page.caption).toStdString();
+        if (!prompts().confirm(fill(texts()[kRowsBelowGapText], {where, rowList(rows), keyName}))) return false;
+    }
+    return true;
+}
+
 void TableEditorWindow::Btn_OKClick() {
     if (!Controllo_dati()) return;
+    if (!mayDropRowsBelowGaps()) return;
     if (!saveFiles()) return; // the window stays open with the user's input
     accept();
 }
@@ -349,6 +409,8 @@ void TableEditorWindow::Btn_DelRowClick() {
 void TableEditorWindow::Btn_InsRowClick() {
     const int table = activeTable(), row = activeRow();
     const TableSpec& spec = tableSpec(table);
+    const TableGrid& current = grid(table);
+    if (rowHoldsData(current, current.dataRows()) && !prompts().confirm(texts()[kInsertPushesOutText])) return;
     if (spec.family == RowFamily::CheckBox)
         CheckGrid_InsRow(grid(table), row, spec.tickFirst);
     else

@@ -4,8 +4,8 @@
 //
 // Every showing resets the tables and loads the files; a file that cannot be loaded is reported and the
 // window does not open, and rows a file holds beyond a table are reported once. OK runs the checks of every
-// file, shows the first problem and stays open, else writes every file and closes; Cancel closes without
-// writing. The row commands act on the table of the page shown, at its current row, with the family of that
+// file, shows the first problem and stays open, asks before dropping rows below the first blank key cell, then
+// writes every file and closes; Cancel, Escape and the close box ask before discarding changes. The row commands act on the table of the page shown, at its current row, with the family of that
 // table; Copy sets the table's copy flag, which Paste requires. Controls and tables are made on the first
 // showing. What a window does beyond this lives in the hooks below, overridden by its class.
 #include "common/corvane_dialog.h"
@@ -54,6 +54,11 @@ class TableEditorWindow : public CorvaneDialog {
     // The header menu of a column (nullptr when it has none).
     std::unique_ptr<QMenu> headerMenu(int table, int col);
 
+    // Asks before discarding changes (Cancel, Escape, the close box).
+    void reject() override;
+    // Whether a table differs from what the last showing loaded.
+    bool changed() const;
+
   protected:
     void buildControls() override;
     bool loadForShowing() override;
@@ -96,6 +101,7 @@ class TableEditorWindow : public CorvaneDialog {
 
     void Btn_OKClick();
     bool Controllo_dati();
+    bool mayDropRowsBelowGaps();
     bool saveFiles();
     void Btn_DelRowClick();
     void Btn_InsRowClick();
@@ -113,6 +119,7 @@ class TableEditorWindow : public CorvaneDialog {
     std::vector<TableModel*> models_;
     std::vector<TableView*> views_;
     std::vector<bool> copied_; // per table: a row was copied since the window was shown
+    std::vector<std::vector<TableRow>> loaded_; // per table: its rows as the showing loaded them
 
     QTabWidget* pages_ = nullptr;
     QFrame* titleRule_ = nullptr;

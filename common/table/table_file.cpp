@@ -104,6 +104,14 @@ void ensureShape(const TableFileSpec& spec, std::vector<TableGrid>& tables) {
     if (!same) tables = makeTables(spec);
 }
 
+// A cell as the file stores it: a check box of the check-box family by its tick, "Y" or "N".
+const char* storedText(const TableSpec& spec, const TableGrid& grid, int row, int col) {
+    const ColumnSpec& column = grid.column(col);
+    if (column.written) return column.written->c_str();
+    if (spec.family == RowFamily::CheckBox && isCheck(column)) return grid.checked(row, col) ? "Y" : "N";
+    return grid.text(row, col).c_str();
+}
+
 void appendRows(const TableSpec& spec, pugi::xml_node section, const TableGrid& grid) {
     const int count = contentRows(spec, grid);
     for (int row = 1; row <= count; ++row) {
@@ -111,8 +119,7 @@ void appendRows(const TableSpec& spec, pugi::xml_node section, const TableGrid& 
         for (int col = 1; col < grid.ColCount(); ++col) {
             const ColumnSpec& column = grid.column(col);
             if (column.xmlAttribute.empty()) continue;
-            const std::string& value = column.written ? *column.written : grid.text(row, col);
-            element.append_attribute(column.xmlAttribute.c_str()).set_value(value.c_str());
+            element.append_attribute(column.xmlAttribute.c_str()).set_value(storedText(spec, grid, row, col));
         }
     }
 }

@@ -23,6 +23,7 @@ class TableModel : public QAbstractTableModel {
 
     TableGrid& grid() { return grid_; }
     const TableGrid& grid() const { return grid_; }
+    const TextSource& texts() const { return texts_; }
 
     // Table position of a model index and back.
     static int tableRow(const QModelIndex& index) { return index.row() + 1; }

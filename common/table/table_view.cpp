@@ -1,8 +1,11 @@
 #include "common/table/table_view.h"
 
 #include "common/corvane_dialog.h"
-#include "common/table/table_navigation.h"
+#include "common/table/cell_clipboard.h"
+#include "common/table/row_rules.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -94,7 +97,49 @@ bool TableView::jumpOnEnter() {
 void TableView::keyPressEvent(QKeyEvent* event) {
     bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && jumpOnEnter()) return;
+    if (spreadsheetKey(event)) return;
     QTableView::keyPressEvent(event);
+}
+
+std::vector<CellPosition> TableView::selectedCells() const {
+    std::vector<CellPosition> cells;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        cells.push_back({TableModel::tableRow(index), index.column()});
+    if (cells.empty() && currentIndex().isValid()) cells.push_back({currentTableRow(), currentIndex().column()});
+    return cells;
+}
+
+bool TableView::spreadsheetKey(QKeyEvent* event) {
+    if (!model_ || state() == QAbstractItemView::EditingState) return false;
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        if (emptyCells(model_->grid(), selectedCells())) model_->rowsChanged();
+        return true;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(copyCells(model_->grid(), selectedCells())));
+        return true;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFromClipboard();
+        return true;
+    }
+    return false;
+}
+
+void TableView::pasteFromClipboard() {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return;
+    const int row = TableModel::tableRow(current);
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    const PasteOutcome outcome = pasteCells(model_->grid(), {row, current.column()}, text);
+    const TextSource& texts = model_->texts();
+    if (outcome.pastEnd) {
+        emit warning(QString::fromStdString(formatRowMessage(texts[kPastePastEndText], model_->grid().dataRows())));
+        return;
+    }
+    model_->rowsChanged(row, outcome.lastRow);
+    if (outcome.leftOut > 0)
+        emit warning(QString::fromStdString(formatRowMessage(texts[kPasteLeftOutText], outcome.leftOut)));
 }
 
 void TableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {

@@ -1,7 +1,10 @@
 #pragma once
 // The one table view of every table window: columns sized and hidden from the schema, Tahoma 8 pt
 // with bold headers, and (when the window asks for them) a click on the row-number column selecting
-// the row, Enter to the next cell and header double-click fitting under the user's option flags.
+// the row, Enter to the next cell and header double-click fitting under the user's option flags. In every
+// table Delete empties the selected cells, Ctrl+C copies them as tab-separated text and Ctrl+V pastes such
+// text from the system clipboard at the current cell.
+#include "common/table/table_navigation.h"
 #include "common/table/table_options.h"
 #include "common/table/table_delegate.h"
 #include "common/table/table_model.h"
@@ -36,6 +39,8 @@ class TableView : public QTableView {
   signals:
     // Right click on the header cell of `col`.
     void headerMenuRequested(int col, const QPoint& globalPos);
+    // A paste that was refused or only partly made, worded for the user.
+    void warning(const QString& text);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -44,6 +49,10 @@ class TableView : public QTableView {
   private:
     // Grid_KeyPress for an Enter pressed on the current cell; true when it was consumed.
     bool jumpOnEnter();
+    // Delete, Ctrl+C and Ctrl+V on the selected cells; true when the key was one of them.
+    bool spreadsheetKey(QKeyEvent* event);
+    std::vector<CellPosition> selectedCells() const;
+    void pasteFromClipboard();
 
     const TableOptions& options_;
     TableModel* model_ = nullptr;

@@ -1,0 +1,283 @@
+// The generic editor window on a table file declared in the tests only: loading, row commands with their copy
+// flags, OK refused and OK writing, Cancel, the questions before data is lost, the keyboard and the clipboard.
+#include "common/table/table_editor_window.h"
+
+#include "common/table/table_model.h"
+#include "common/table/table_view.h"
+#include "tests/common/table/test_table_file.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/numbered_texts.h"
+#include "tests/support/temp_dir.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+
+using namespace corvane;
+namespace fs = std::filesystem;
+
+namespace {
+
+TableFileSpec declareTestFile(const TableFileContext&) { return testing::testTableFile(); }
+
+const EditorDeclaration kDeclaration{
+    .objectName = "TFTestEditor",
+    .caption = fixedText("Test Editor"),
+    .description = fixedText("Two tables"),
+    .clientWidth = 900,
+    .clientHeight = 337,
+    .resizable = true,
+    .files = {declareTestFile},
+    .pages = {{"TS_Inputs", fixedText("Inputs"), 0}, {"TS_Outputs", fixedText("Outputs"), 1}},
+    .buttons = standardButtons(fixedText("OK"), fixedText("Cancel"), fixedText("Delete Row"), fixedText("Insert Row"),
+                               fixedText("Copy Row"), fixedText("Paste Row")),
+    .deleteQuestion = fixedText("Delete row "),
+};
+
+class TestEditor : public TableEditorWindow {
+  public:
+    TestEditor(const EditorEnvironment& environment) : TableEditorWindow(kDeclaration, environment) {}
+};
+
+const char* kValidFile = "<Test_File><Inputs><row Name=\"in1\" Port=\"1\" Mode=\"A\"/><row Name=\"in2\" Port=\"2\" "
+                         "Mode=\"B\"/></Inputs><Outputs><row Id=\"o1\" Address=\"10.0.0.1\" Knx=\"1.1.1\" "
+                         "Oid=\"1.3\" Bytes=\"1,2\"/></Outputs></Test_File>";
+
+} // namespace
+
+class TableEditorWindowTest : public QObject {
+    Q_OBJECT
+  private:
+    std::unique_ptr<testing::TempDir> dir;
+    testing::NumberedTexts texts;
+    std::string softwareCode = "QS51207";
+    testing::FakePrompts prompts;
+    Platform platform;
+    TableOptions options;
+    SharedRowClipboard clipboard;
+    ProjectFileSet files;
+    std::unique_ptr<TestEditor> window;
+
+    fs::path path() const { return files.path(ProjectFile::ModbusTcpMasterAccess); }
+    TableGrid& grid(int table) { return window->grid(table); }
+    QPushButton* button(const char* name) { return window->findChild<QPushButton*>(name); }
+    TableView* view(int table) { return window->view(table); }
+    void open() {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void select(int table, int row, int col) {
+        window->setCurrentPage(table);
+        view(table)->setCurrentCell(row, col);
+    }
+
+  private slots:
+    void init() {
+        dir = std::make_unique<testing::TempDir>();
+        files = ProjectFileSet::inside(dir->path());
+        platform.prompts = &prompts;
+        prompts.shown.clear();
+        prompts.answers.clear();
+        clipboard = {};
+        window = std::make_unique<TestEditor>(
+            EditorEnvironment{{texts, softwareCode, platform}, options, clipboard, files});
+    }
+    void cleanup() { window.reset(); }
+
+    void controlsAreMadeOnTheFirstShowing() {
+        QVERIFY(!button("Btn_OK"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Test Editor"));
+        open();
+        QVERIFY(button("Btn_OK"));
+        QCOMPARE(window->findChild<QTabWidget*>("PageControl1")->count(), 2);
+        QVERIFY(window->findChild<TableView*>("Grid_Inputs"));
+        QCOMPARE(button("Btn_PasteRow")->geometry(), QRect(606, 337 - 34, 110, 28));
+        window->resize(1000, 400); // the bar follows the bottom edge
+        QCOMPARE(button("Btn_OK")->y(), 400 - 34);
+    }
+
+    void modelsPassTheTester() {
+        dir->write(path().filename().string(), kValidFile);
+        open();
+        for (int table = 0; table < 2; ++table) {
+            QAbstractItemModelTester tester(window->model(table), QAbstractItemModelTester::FailureReportingMode::QtTest);
+            window->model(table)->setData(window->model(table)->cellIndex(2, 2), QStringLiteral("x"), Qt::EditRole);
+            window->reject();
+            open(); // a new showing remakes the grids
+        }
+    }
+
+    void loadsWithAbsentAttributesAndEveryShowingStartsOver() {
+        dir->write(path().filename().string(), "<Test_File><Inputs><row Name=\"a\"/></Inputs><Outputs/></Test_File>");
+        open();
+        QCOMPARE(grid(0).rowCells(1), (TableRow{"Y", "a", "", "", "x", ""}));
+        grid(0).setText(2, 2, "typed");
+        prompts.answers = {true};
+        button("Btn_Cancel")->click();
+        open();
+        QCOMPARE(grid(0).text(2, 2), std::string(""));
+    }
+
+    void aFileThatCannotBeLoadedKeepsTheWindowClosed() {
+        dir->write(path().filename().string(), "<Test_File><Inputs/></Test_File>");
+        QCOMPARE(window->exec(), int(QDialog::Rejected));
+        QVERIFY(!window->isVisible());
+        QCOMPARE(prompts.shown.size(), std::size_t(1));
+        QVERIFY(prompts.lastText().find("has no \"Outputs\" element") != std::string::npos);
+        QCOMPARE(testing::readFile(path()), std::string("<Test_File><Inputs/></Test_File>"));
+    }
+
+    void rowsBeyondATableAreToldOnceOnOpening() {
+        std::string rows;
+        for (int i = 1; i <= 8; ++i) rows += "<row Name=\"n" + std::to_string(i) + "\"/>";
+        dir->write(path().filename().string(), "<Test_File><Inputs>" + rows + "</Inputs><Outputs/></Test_File>");
+        open();
+        QCOMPARE(prompts.shown.size(), std::size_t(1));
+        QCOMPARE(prompts.shown[0].kind, std::string("warning"));
+        QCOMPARE(prompts.lastText(), std::string("ModbusTCPM_SetAccess.xml: <903>"));
+    }
+
+    void rowCommandsActOnThePageShownWithItsCopyFlag() {
+        dir->write(path().filename().string(), kValidFile);
+        open();
+        select(0, 1, 2);
+        button("Btn_CopyRow")->click();
+        select(1, 2, 2);
+        button("Btn_PasteRow")->click(); // the copy was made in the other table
+        QCOMPARE(prompts.lastText(), std::string("<902>"));
+        select(0, 3, 2);
+        button("Btn_PasteRow")->click();
+        QCOMPARE(grid(0).text(3, 2), std::string("in1"));
+
+        select(1, 1, 2);
+        button("Btn_CopyRow")->click(); // forgets the copy of the other table
+        select(0, 4, 2);
+        button("Btn_PasteRow")->click();
+        QCOMPARE(prompts.lastText(), std::string("<902>"));
+
+        select(0, 1, 2);
+        prompts.answers = {false, true};
+        button("Btn_DelRow")->click();
+        QCOMPARE(prompts.lastText(), std::string("Delete row 1"));
+        QCOMPARE(grid(0).text(1, 2), std::string("in1"));
+        button("Btn_DelRow")->click();
+        QCOMPARE(grid(0).text(1, 2), std::string("in2"));
+        QVERIFY(grid(0).readOnly(6, 2)); // the check-box family marks its emptied last row
+
+        select(0, 1, 2);
+        button("Btn_InsRow")->click();
+        QCOMPARE(grid(0).rowCells(1), (TableRow{"Y", "", "", "", "", ""})); // tickFirst
+        select(1, 1, 2);
+        button("Btn_InsRow")->click();
+        QCOMPARE(grid(1).text(1, 1), std::string(""));
+        QCOMPARE(grid(1).text(2, 1), std::string("o1"));
+    }
+
+    void okShowsTheFirstProblemAndWritesNothing() {
+        open();
+        grid(1).setRowCells(1, {"slow", "1.2.3", "", "", "", "", "", ""});
+        grid(0).setRowCells(1, {"Y", "a", "99999", "A", "", ""});
+        button("Btn_OK")->click();
+        QCOMPARE(prompts.lastText(), std::string("<1>1<2>65535<20>"));
+        QVERIFY(window->isVisible());
+        QVERIFY(!fs::exists(path()));
+    }
+
+    void okWritesTheFileAndCloses() {
+        dir->write(path().filename().string(), kValidFile);
+        open();
+        grid(0).setText(2, 3, "22");
+        button("Btn_OK")->click();
+        QCOMPARE(window->result(), int(QDialog::Accepted));
+        QVERIFY(prompts.shown.empty());
+        QCOMPARE(testing::readFile(path()),
+                 std::string("<Test_File><Inputs><row En=\"Y\" Name=\"in1\" Port=\"1\" Mode=\"A\" Kind=\"x\" Note=\"-\"/>"
+                             "<row En=\"Y\" Name=\"in2\" Port=\"22\" Mode=\"B\" Kind=\"x\" Note=\"-\"/></Inputs>"
+                             "<Outputs><row Id=\"o1\" Address=\"10.0.0.1\" Target=\"\" Knx=\"1.1.1\" Oid=\"1.3\" "
+                             "Bytes=\"1,2\" Timer=\"\" Time=\"\"/></Outputs></Test_File><!--SW_VERSION = 9.9-->"));
+    }
+
+    void rowsBelowAGapAreNamedBeforeOkDropsThem() {
+        dir->write(path().filename().string(), kValidFile);
+        open();
+        grid(0).setRowCells(4, {"Y", "lost", "4", "A", "x", ""});
+        prompts.answers = {false};
+        button("Btn_OK")->click();
+        QCOMPARE(prompts.lastText(), std::string("<910>")); // the page, rows 4 and the key column fill it
+        QVERIFY(window->isVisible());
+        QCOMPARE(testing::readFile(path()), std::string(kValidFile));
+        prompts.answers = {true};
+        button("Btn_OK")->click();
+        QCOMPARE(window->result(), int(QDialog::Accepted));
+        QVERIFY(testing::readFile(path()).find("lost") == std::string::npos);
+    }
+
+    void insertRowAsksBeforePushingOutTheLastRow() {
+        open();
+        window->setCurrentPage(1);
+        grid(1).setRowCells(4, {"last", "1.1.1.1", "", "", "", "", "", ""});
+        select(1, 1, 1);
+        prompts.answers = {false};
+        button("Btn_InsRow")->click();
+        QCOMPARE(prompts.lastText(), std::string("<911>"));
+        QCOMPARE(grid(1).text(4, 1), std::string("last"));
+        prompts.answers = {true};
+        button("Btn_InsRow")->click();
+        QCOMPARE(grid(1).text(4, 1), std::string(""));
+    }
+
+    void cancelAsksOnlyWhenSomethingChangedAndNeverWrites() {
+        dir->write(path().filename().string(), kValidFile);
+        open();
+        button("Btn_Cancel")->click();
+        QVERIFY(prompts.shown.empty());
+        QCOMPARE(window->result(), int(QDialog::Rejected));
+
+        open();
+        grid(0).setText(1, 2, "changed");
+        prompts.answers = {false};
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QCOMPARE(prompts.lastText(), std::string("<424>"));
+        QVERIFY(window->isVisible());
+        prompts.answers = {true};
+        window->close(); // the close box
+        QVERIFY(!window->isVisible());
+        QCOMPARE(testing::readFile(path()), std::string(kValidFile));
+    }
+
+    void deleteCopyAndPasteLikeASpreadsheet() {
+        dir->write(path().filename().string(), kValidFile);
+        open();
+        select(0, 1, 2);
+        TableView* inputs = view(0);
+        inputs->selectionModel()->select(QItemSelection(window->model(0)->cellIndex(1, 2), window->model(0)->cellIndex(2, 4)),
+                                         QItemSelectionModel::ClearAndSelect);
+        QTest::keyClick(inputs, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("in1\t1\tA\nin2\t2\tB\n"));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("p1\t7\tC\r\np2\t8\tB\r\n"));
+        inputs->setCurrentCell(3, 2);
+        QTest::keyClick(inputs, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(grid(0).rowCells(3), (TableRow{"Y", "p1", "7", "", "", ""})); // "C" is no entry of the list
+        QCOMPARE(grid(0).rowCells(4), (TableRow{"Y", "p2", "8", "B", "", ""}));
+        QCOMPARE(prompts.lastText(), std::string("<913>")); // one value left out
+
+        inputs->setCurrentCell(6, 2);
+        QTest::keyClick(inputs, Qt::Key_V, Qt::ControlModifier); // two lines from the last row: refused
+        QCOMPARE(prompts.lastText(), std::string("<912>"));
+        QCOMPARE(grid(0).text(6, 2), std::string(""));
+
+        inputs->selectionModel()->select(window->model(0)->cellIndex(3, 2), QItemSelectionModel::ClearAndSelect);
+        QTest::keyClick(inputs, Qt::Key_Delete);
+        QCOMPARE(grid(0).text(3, 2), std::string(""));
+    }
+};
+
+QTEST_MAIN(TableEditorWindowTest)
+#include "table_editor_window_test.moc"
