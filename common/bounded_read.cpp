@@ -117,8 +117,10 @@ std::size_t readToEnd(const fs::path& path, const OpenFile& file, std::size_t li
 } // namespace
 
 void refuseNulInName(const fs::path& path) {
-    if (path.native().find(fs::path::value_type(0)) != fs::path::string_type::npos)
-        throw FileError(path, "cannot be used: its name holds a NUL character");
+    const auto nul = path.native().find(fs::path::value_type(0));
+    // The message names the part before the NUL: a text holding one would end there when shown.
+    if (nul != fs::path::string_type::npos)
+        throw FileError(path.native().substr(0, nul), "cannot be used: its name goes on after a NUL character, which no file name may hold");
 }
 
 std::string readWholeFile(const fs::path& path, std::size_t limit) {
