@@ -92,37 +92,59 @@ StagedWrite::StagedWrite(const fs::path& path, std::string_view bytes) : path_(p
 
 StagedWrite::StagedWrite(StagedWrite&& other) noexcept
     : path_(std::move(other.path_)), target_(std::move(other.target_)),
-      temporary_(std::exchange(other.temporary_, {})), handle_(std::exchange(other.handle_, -1)) {}
+      temporary_(std::exchange(other.temporary_, {})), handle_(std::exchange(other.handle_, -1)),
+      aside_(std::exchange(other.aside_, {})) {}
 
 StagedWrite::~StagedWrite() { discard(); }
 
 void StagedWrite::discard() noexcept {
-    if (!temporary_.empty()) sys::removeTemporary(handle_, temporary_);
-    temporary_.clear();
+    if (!temporary_.empty()) {
+        sys::removeTemporary(handle_, temporary_);
+        temporary_.clear();
+        handle_ = -1;
+    }
+    release();
+}
+
+void StagedWrite::release() noexcept {
+    if (handle_ != -1) sys::closeTemporary(handle_);
     handle_ = -1;
+    if (!aside_.empty()) {
+        std::error_code ignored; // a second name left behind is removed by the next write of the file
+        fs::remove(aside_, ignored);
+        aside_.clear();
+    }
+}
+
+// The second name is one of the file's temporary names, so the next write removes it should this run be killed.
+void StagedWrite::keepOldFileAside() {
+    const fs::path aside = temporaryBeside(target_, nextNumber(path_));
+    if (sys::linkAside(target_, aside)) aside_ = aside;
 }
 
 void StagedWrite::renameIntoPlace() {
     if (temporary_.empty()) throw FileError(path_, "cannot be replaced: its new content was already used");
     const std::string error = sys::renameOver(handle_, temporary_, target_);
-    if (!error.empty()) {
-        discard();
-        throw FileError(path_, "cannot be replaced: " + error);
-    }
-    sys::closeTemporary(handle_);
+    if (!error.empty()) throw FileError(path_, "cannot be replaced: " + error); // the destructor removes the temporary
     temporary_.clear();
-    handle_ = -1;
 }
 
 void StagedWrite::flushFolder() const { sys::flushFolder(path_, folderOf(target_)); }
 
 void StagedWrite::commit() {
     renameIntoPlace();
+    release();
     flushFolder();
 }
 
+// While a set is renamed, each replaced file keeps a second name: a rename then only moves names, where freeing
+// the old file's blocks could take milliseconds, so a run killed meanwhile stops between two renames for
+// microseconds at most. Closing, removing the second names and flushing wait until every file is in place.
 void commitAll(std::span<StagedWrite> writes) {
+    if (writes.size() > 1)
+        for (StagedWrite& write : writes) write.keepOldFileAside();
     for (StagedWrite& write : writes) write.renameIntoPlace();
+    for (StagedWrite& write : writes) write.release();
     std::set<fs::path> flushed;
     for (const StagedWrite& write : writes)
         if (flushed.insert(folderOf(write.target_)).second) write.flushFolder();

@@ -35,14 +35,17 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
 private:
+    void keepOldFileAside();
     void renameIntoPlace();
-    void flushFolder() const;
+    void release() noexcept;
     void discard() noexcept;
+    void flushFolder() const;
 
     std::filesystem::path path_;      // as the caller named it, for messages
     std::filesystem::path target_;    // the file replaced: `path_` with its links resolved
     std::filesystem::path temporary_; // empty once renamed or removed
     std::intptr_t handle_ = -1;       // the open temporary file; locked, so no cleanup takes it while staged
+    std::filesystem::path aside_;     // a second name of the replaced file while a set is renamed
 
     friend void commitAll(std::span<StagedWrite> writes);
 };

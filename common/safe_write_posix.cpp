@@ -114,6 +114,10 @@ std::string renameOver(std::intptr_t, const fs::path& temporary, const fs::path&
     return errnoText(errno);
 }
 
+bool linkAside(const fs::path& target, const fs::path& aside) noexcept {
+    return ::link(target.c_str(), aside.c_str()) == 0;
+}
+
 void closeTemporary(std::intptr_t handle) noexcept { ::close(static_cast<int>(handle)); }
 
 void removeTemporary(std::intptr_t handle, const fs::path& temporary) noexcept {

@@ -29,6 +29,9 @@ std::intptr_t createTemporary(const std::filesystem::path& path, const std::file
 std::string renameOver(std::intptr_t handle, const std::filesystem::path& temporary,
                        const std::filesystem::path& target);
 
+// Gives the existing file `target` the second name `aside`; false when it cannot (no file, no hard links).
+bool linkAside(const std::filesystem::path& target, const std::filesystem::path& aside) noexcept;
+
 void closeTemporary(std::intptr_t handle) noexcept;
 void removeTemporary(std::intptr_t handle, const std::filesystem::path& temporary) noexcept;
 

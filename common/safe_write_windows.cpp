@@ -101,6 +101,9 @@ std::string renameOver(std::intptr_t handle, const fs::path&, const fs::path& ta
     return windowsErrorText(GetLastError());
 }
 
+// Replacing a name frees nothing at once on NTFS, so a second name would not shorten the renames.
+bool linkAside(const fs::path&, const fs::path&) noexcept { return false; }
+
 void closeTemporary(std::intptr_t handle) noexcept { CloseHandle(handleOf(handle)); }
 
 void removeTemporary(std::intptr_t handle, const fs::path& temporary) noexcept {
