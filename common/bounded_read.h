@@ -8,8 +8,10 @@
 namespace corvane {
 
 inline constexpr std::size_t kMebibyte = 1024 * 1024;
-// Each limit lies far above the largest real file of its kind and at most at 64 MiB.
-inline constexpr std::size_t kXmlFileLimit = 16 * kMebibyte;  // project, settings and job files (real: < 1 MiB)
+// Each limit lies far above the largest real file of its kind (and at most at 64 MiB), and keeps the memory a
+// hostile file can cost within reach: a parsed XML document takes up to 17 times its file's size (a file of
+// nothing but empty elements), decoded text up to 4 times.
+inline constexpr std::size_t kXmlFileLimit = 4 * kMebibyte;   // project, settings and job files (real: < 200 KB)
 inline constexpr std::size_t kTextFileLimit = 16 * kMebibyte; // language and EDE files (real: < 1 MiB)
 inline constexpr std::size_t kImageFileLimit = kMebibyte;     // configuration images (at most 10496 bytes)
 

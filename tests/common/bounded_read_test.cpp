@@ -47,9 +47,9 @@ TEST(BoundedRead, AnOversizedFileIsRefusedBeforeAnythingIsRead) {
     TempDir dir;
     const auto file = sparseFile(dir, "DALI_Access.xml", kXmlFileLimit + 1);
     EXPECT_EQ(reasonOf([&] { readWholeFile(file); }),
-              "is larger than 16 MiB, more than a file of its kind ever holds, so it is not read");
+              "is larger than 4 MiB, more than a file of its kind ever holds, so it is not read");
     pugi::xml_document document;
-    EXPECT_NE(reasonOf([&] { loadXmlFile(file, document); }).find("larger than 16 MiB"), std::string::npos);
+    EXPECT_NE(reasonOf([&] { loadXmlFile(file, document); }).find("larger than 4 MiB"), std::string::npos);
     const auto image = sparseFile(dir, "bank.bin", kImageFileLimit + 1);
     EXPECT_NE(reasonOf([&] { readWholeFile(image, kImageFileLimit); }).find("larger than 1 MiB"), std::string::npos);
 }
