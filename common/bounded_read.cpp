@@ -35,6 +35,7 @@ struct Kind {
 // The few calls that differ between the systems, each on a plain descriptor.
 #ifdef _WIN32
 int openForReading(const fs::path& path) { return _wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT); }
+void readBlocking(int) {}
 int closeFile(int fd) { return _close(fd); }
 long long readSome(int fd, char* into, std::size_t count) {
     return _read(fd, into, static_cast<unsigned>(std::min<std::size_t>(count, INT_MAX)));
@@ -49,6 +50,8 @@ bool kindOf(int fd, Kind& kind) {
 #else
 // Non-blocking, so that opening a pipe with no writer returns at once instead of waiting for one.
 int openForReading(const fs::path& path) { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); }
+// A regular file once known to be one is read as usual, never failing with "try again".
+void readBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK); }
 int closeFile(int fd) { return ::close(fd); }
 long long readSome(int fd, char* into, std::size_t count) { return ::read(fd, into, count); }
 bool kindOf(int fd, Kind& kind) {
@@ -89,6 +92,7 @@ std::size_t checkedLength(const fs::path& path, int fd, std::size_t limit) {
     if (kind.folder) throw FileError(path, "is a folder, not a file");
     if (!kind.regular) throw FileError(path, "is not a regular file (a device, a pipe or a socket), so it is not read");
     if (kind.size > limit) tooLarge(path, limit);
+    readBlocking(fd);
     return static_cast<std::size_t>(kind.size);
 }
 

@@ -78,9 +78,11 @@ void buildUpdateJob(pugi::xml_document& document, const UpdateJob& job) {
 }
 
 void Compile_XML_Parameter(const UpdateJob& job, const std::filesystem::path& appDir) {
-    pugi::xml_document document;
-    buildUpdateJob(document, job);
-    saveXmlFile(document, appDir / kUpdateJobFileName);
+    writeXmlText(appDir / kUpdateJobFileName, [&] {
+        pugi::xml_document document;
+        buildUpdateJob(document, job);
+        return serializeXml(document);
+    });
 }
 
 } // namespace corvane

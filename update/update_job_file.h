@@ -17,10 +17,12 @@ struct UpdateJob {
     bool ReadBack = true;
 };
 
-// Fills `document` (cleared first) with the job.
+// Fills `document` (cleared first) with the job; throws XmlTextError naming the element of a value (the
+// address as typed, a folder) that an XML file cannot hold.
 void buildUpdateJob(pugi::xml_document& document, const UpdateJob& job);
 
-// Writes appDir/Ethernet_Update.xml, replacing any earlier job whole; throws FileError on failure.
+// Writes appDir/Ethernet_Update.xml, replacing any earlier job whole; throws FileError on failure, also for
+// a value an XML file cannot hold (the earlier job then stays).
 void Compile_XML_Parameter(const UpdateJob& job, const std::filesystem::path& appDir);
 
 } // namespace corvane
