@@ -1,5 +1,7 @@
 #include "app/language_files.h"
 
+#include "common/xml_text.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -15,9 +17,11 @@ std::string lowerCase(std::string text) {
     return text;
 }
 
+// A language whose name the settings file could not hold is not offered: choosing it could never be saved.
 bool isOfferedLanguageFile(const fs::directory_entry& entry) {
     std::error_code error;
     if (!entry.is_regular_file(error) || lowerCase(entry.path().extension().string()) != ".lng") return false;
+    if (findXmlTextFault(entry.path().filename().string())) return false;
     const fs::perms permissions = entry.status(error).permissions();
     return !error && (permissions & fs::perms::owner_write) != fs::perms::none;
 }

@@ -8,7 +8,8 @@
 namespace corvane {
 
 // File names (with extension) of the writable regular files "*.lng" in `languageDir`, sorted
-// alphabetically without regard to letter case. Read-only files and folders are left out.
+// alphabetically without regard to letter case. Read-only files, folders and names an XML file cannot
+// hold (control characters, bytes that are not UTF-8) are left out.
 std::vector<std::string> listLanguageFiles(const std::filesystem::path& languageDir);
 
 // The language's name: its file name without the four characters of the extension.

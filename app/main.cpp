@@ -7,15 +7,18 @@
 #include "common/locale_regional_settings.h"
 #include "common/qt_platform.h"
 #include "common/serial_port_probe.h"
+#include "common/stream_prompts.h"
 #include "update/icmp_echo_client.h"
 #include "update/system_process_runner.h"
 
 #include <QTimer>
 #include <cstring>
+#include <iostream>
 
 namespace {
 
-// Used by tests and the start-up benchmark: close the main window as soon as the run begins.
+// Used by tests and the start-up benchmark: close the main window as soon as the run begins. Such a run
+// prints its messages on the error stream instead of waiting on message boxes nobody will close.
 bool quitAfterStart(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--quit-after-start") == 0) return true;
@@ -29,7 +32,10 @@ int main(int argc, char* argv[]) {
     // Every window uses the program's font; as the default too, no control loads a second one.
     QApplication::setFont(corvane::programFont());
 
-    corvane::QtPrompts prompts;
+    const bool quit = quitAfterStart(argc, argv);
+    corvane::QtPrompts boxes;
+    corvane::StreamPrompts printed(std::cerr);
+    corvane::Prompts& prompts = quit ? static_cast<corvane::Prompts&>(printed) : boxes;
     corvane::QtFileDialogs files;
     corvane::DesktopUrlOpener urls;
     corvane::CurlHttpClient http;
@@ -53,6 +59,6 @@ int main(int argc, char* argv[]) {
 
     corvane::WindowSet windows(state, platform);
     windows.main().show();
-    if (quitAfterStart(argc, argv)) QTimer::singleShot(0, &windows.main(), [&windows] { windows.main().close(); });
+    if (quit) QTimer::singleShot(0, &windows.main(), [&windows] { windows.main().close(); });
     return application.exec();
 }

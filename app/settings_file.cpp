@@ -58,6 +58,17 @@ void readSettingsXml(std::string_view content, AppState& state) {
     readDocument(document, state);
 }
 
+std::string keepUnreadableSettingsFile(const std::filesystem::path& path, const std::string& reason) {
+    std::filesystem::path kept = path;
+    kept += ".bad";
+    std::error_code error;
+    std::filesystem::rename(path, kept, error);
+    if (error)
+        return reason + "\nIt could not be kept as \"" + kept.string() + "\" (" + error.message() +
+               "); the settings start from their defaults and replace it when the configurator closes.";
+    return reason + "\nIt was kept as \"" + kept.string() + "\"; the settings start from their defaults.";
+}
+
 std::string settingsXml(const AppState& state) {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("Conf_Settings");
@@ -73,7 +84,12 @@ std::string settingsXml(const AppState& state) {
 }
 
 void writeSettingsFile(const std::filesystem::path& path, const AppState& state) {
-    const std::string content = settingsXml(state);
+    std::string content;
+    try {
+        content = settingsXml(state);
+    } catch (const XmlTextError& error) {
+        throw FileError(path, std::string("cannot be written: ") + error.what());
+    }
     // Most closes change no setting: a file already holding exactly these bytes is left as it is,
     // sparing the temporary file, its flush to the disk (often milliseconds) and the rename.
     if (holdsExactly(path, content)) return;

@@ -15,6 +15,11 @@ inline constexpr const char* kSettingsFileName = "Corvane.xml";
 void readSettingsFile(const std::filesystem::path& path, AppState& state);
 void readSettingsXml(std::string_view content, AppState& state);
 
+// Moves a settings file that cannot be read aside to "<path>.bad", so that the defaults written over it on
+// close do not destroy what the user may still need; returns the message to show, naming the reason and
+// where the file was kept (or why it could not be).
+std::string keepUnreadableSettingsFile(const std::filesystem::path& path, const std::string& reason);
+
 // The twelve elements, in their fixed order, as written.
 std::string settingsXml(const AppState& state);
 

@@ -3,6 +3,7 @@
 #include "app/language_files.h"
 #include "app/maker_web.h"
 #include "app/version_checker.h"
+#include "common/bounded_read.h"
 #include "common/file_error.h"
 
 #include <QCheckBox>
@@ -15,6 +16,18 @@
 namespace corvane {
 
 namespace {
+
+// A flag picture read as every outside file is (a regular file, within the image limit); one that cannot be
+// read shows as no picture.
+QPixmap flagPixmap(const std::filesystem::path& file) {
+    QPixmap pixmap;
+    try {
+        const std::string bytes = readWholeFile(file, kImageFileLimit);
+        pixmap.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()));
+    } catch (const FileError&) {
+    }
+    return pixmap;
+}
 
 // Catalogue indices of the window's texts.
 enum Text : int {
@@ -238,7 +251,7 @@ void TFSoftOptions::showSlot(LanguageSlot& slot, const std::string& name) {
     setFittedText(slot.label, QString::fromStdString(name));
     const auto picture = flagPicture(state_.LanguageDir, name);
     slot.picture->setVisible(picture.has_value());
-    slot.picture->setPixmap(picture ? QPixmap(QString::fromStdString(picture->string())) : QPixmap());
+    slot.picture->setPixmap(picture ? flagPixmap(*picture) : QPixmap());
 }
 
 std::string TFSoftOptions::languageAt(int page, int slot) const {

@@ -32,7 +32,8 @@ std::vector<std::string> startUp(AppState& state, const fs::path& appDir) {
     try {
         readSettingsFile(appDir / kSettingsFileName, state);
     } catch (const FileError& error) {
-        problems.push_back(error.what()); // the defaults are in place
+        // The defaults are in place; the file goes aside before they are written over it on close.
+        problems.push_back(keepUnreadableSettingsFile(appDir / kSettingsFileName, error.what()));
     }
 
     state.AppCaption = kAppCaption;

@@ -1,7 +1,7 @@
 // corvane-cli inspect FILE: what a device will receive, decoded from an image file.
 #include "cli/cli_command.h"
 #include "common/file_error.h"
-#include "common/safe_write.h"
+#include "common/bounded_read.h"
 #include "image/image_inspect.h"
 
 #include <ostream>
@@ -10,7 +10,7 @@ namespace corvane::cli {
 
 int runInspect(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 1 || args[0].starts_with("-")) return usageError({"inspect", "FILE", runInspect}, err);
-    const std::string content = readWholeFile(args[0]);
+    const std::string content = readWholeFile(args[0], kImageFileLimit);
     const auto text = inspectImage({reinterpret_cast<const std::uint8_t*>(content.data()), content.size()});
     if (!text)
         throw FileError(args[0], "holds " + std::to_string(content.size()) +

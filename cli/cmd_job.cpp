@@ -1,5 +1,6 @@
 #include "app/app_state.h"
 #include "cli/cli_command.h"
+#include "common/xml_text.h"
 #include "update/icmp_echo_client.h"
 #include "update/update_job_file.h"
 
@@ -33,6 +34,14 @@ int runJob(const std::vector<std::string>& args, std::ostream& out, std::ostream
     auto values = namedValues(args);
     if (!values) return usageError(kSelf, err);
     auto& v = *values;
+    // Every value ends up in the job file (the folders in its file names); one an XML file cannot hold is
+    // refused here, naming its option.
+    for (const auto& [name, value] : v) {
+        if (auto fault = findXmlTextFault(value)) {
+            err << "corvane-cli job: " << unwritableTextMessage("the value of " + name, *fault) << '\n';
+            return kUsage;
+        }
+    }
     const std::string& option = v["--option"];
     const std::string& readBack = v["--read-back"];
     if (!(option == "0" || option == "1" || option == "2") || !(readBack == "0" || readBack == "1"))

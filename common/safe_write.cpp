@@ -1,158 +1,159 @@
 #include "common/safe_write.h"
 
 #include "common/file_error.h"
+#include "common/safe_write_system.h"
 
-#include <cerrno>
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
-#include <cstring>
-#include <memory>
-#include <new>
-#include <random>
+#include <set>
 #include <system_error>
-
-#include <sys/stat.h>
-
-#ifdef _WIN32
-#include <io.h>
-#define CORVANE_FSYNC _commit
-#define CORVANE_FILENO _fileno
-#else
-#include <unistd.h>
-#define CORVANE_FSYNC fsync
-#define CORVANE_FILENO fileno
-#endif
+#include <utility>
 
 namespace corvane {
 
 namespace fs = std::filesystem;
+namespace sys = safe_write_system;
 
 namespace {
 
-fs::path temporaryBeside(const fs::path& path) {
-    static std::mt19937 generator{std::random_device{}()};
-    auto name = path.filename().string() + ".tmp-" + std::to_string(generator() % 1000000);
-    return path.parent_path() / name;
+constexpr int kMostLinks = 40;        // as the system allows in one path
+constexpr int kNameAttempts = 100;    // 64-bit names collide only when planted
+constexpr std::size_t kStemLimit = 200; // leaves room for the suffix within a name's 255 characters
+
+std::atomic<std::uint64_t (*)()> nameSource{nullptr};
+
+std::uint64_t nextNumber(const fs::path& path) {
+    if (auto* source = nameSource.load()) return source();
+    if (auto number = sys::randomNumber()) return *number;
+    throw FileError(path, "cannot be written: the system offers no random source for a temporary file name");
 }
 
-std::string errnoText(int error) { return std::strerror(error); }
-
-std::FILE* openForReading(const fs::path& path) {
-#ifdef _WIN32
-    return _wfopen(path.c_str(), L"rb");
-#else
-    return std::fopen(path.c_str(), "rb");
-#endif
+// The file that writing `path` replaces: `path` with every symbolic link along its last component followed.
+fs::path resolveLinks(const fs::path& path) {
+    fs::path target = path;
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(target, error);
+        if (status.type() == fs::file_type::not_found) return target;
+        if (error) throw FileError(path, "cannot be written: " + error.message());
+        if (status.type() == fs::file_type::directory) throw FileError(path, "is a folder, not a file");
+        if (status.type() != fs::file_type::symlink) {
+            if (status.type() != fs::file_type::regular)
+                throw FileError(path, "is not a regular file (a device, a pipe or a socket), so it is not replaced");
+            return target;
+        }
+        const fs::path link = fs::read_symlink(target, error);
+        if (error) throw FileError(path, "cannot be written: " + error.message());
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    throw FileError(path, "cannot be written: more than " + std::to_string(kMostLinks) + " symbolic links lead to it");
 }
 
-// The length of an open regular file; 0 for anything else (a pipe, a device, a folder), whose length is
-// only known once read.
-std::size_t lengthOf(std::FILE* file) {
-#ifdef _WIN32
-    struct _stat64 info;
-    if (_fstat64(CORVANE_FILENO(file), &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG) return 0;
-#else
-    struct stat info;
-    if (fstat(CORVANE_FILENO(file), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
-#endif
-    return info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+fs::path::string_type temporaryStem(const fs::path& target) {
+    fs::path::string_type stem = target.filename().native();
+    if (stem.size() > kStemLimit) stem.resize(kStemLimit);
+    return stem + fs::path(".tmp-").native();
 }
+
+fs::path temporaryBeside(const fs::path& target, std::uint64_t number) {
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(number));
+    return target.parent_path() / (temporaryStem(target) + fs::path(digits).native());
+}
+
+fs::path folderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
 
 } // namespace
 
-void writeFileAtomically(const fs::path& path, std::string_view bytes) {
-    const fs::path temporary = temporaryBeside(path);
-    std::FILE* file = std::fopen(temporary.string().c_str(), "wb");
-    if (!file) throw FileError(path, "cannot be written: " + errnoText(errno));
+bool sys::isTemporaryNameOf(const fs::path& name, const fs::path& target) {
+    const auto& text = name.native();
+    const auto stem = temporaryStem(target);
+    if (text.size() != stem.size() + 16 || text.compare(0, stem.size(), stem) != 0) return false;
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(stem.size()), text.end(), [](auto c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    });
+}
 
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    int error = ok ? 0 : errno;
-    if (ok && std::fflush(file) != 0) ok = false, error = errno;
-    if (ok && CORVANE_FSYNC(CORVANE_FILENO(file)) != 0) ok = false, error = errno;
-    if (std::fclose(file) != 0 && ok) ok = false, error = errno;
-    if (!ok) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw FileError(path, "cannot be written: " + errnoText(error ? error : EIO));
+StagedWrite::StagedWrite(const fs::path& path, std::string_view bytes) : path_(path) {
+    refuseNulInName(path);
+    target_ = resolveLinks(path);
+    sys::removeStaleTemporaries(target_);
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const fs::path temporary = temporaryBeside(target_, nextNumber(path));
+        handle_ = sys::createTemporary(path_, target_, temporary, bytes);
+        if (handle_ != -1) {
+            temporary_ = temporary;
+            return;
+        }
     }
+    throw FileError(path, "cannot be written: every temporary file name tried beside it is taken");
+}
 
-    std::error_code renameError;
-    fs::rename(temporary, path, renameError);
-    if (renameError) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw FileError(path, "cannot be replaced: " + renameError.message());
+StagedWrite::StagedWrite(StagedWrite&& other) noexcept
+    : path_(std::move(other.path_)), target_(std::move(other.target_)),
+      temporary_(std::exchange(other.temporary_, {})), handle_(std::exchange(other.handle_, -1)),
+      aside_(std::exchange(other.aside_, {})) {}
+
+StagedWrite::~StagedWrite() { discard(); }
+
+void StagedWrite::discard() noexcept {
+    if (!temporary_.empty()) {
+        sys::removeTemporary(handle_, temporary_);
+        temporary_.clear();
+        handle_ = -1;
+    }
+    release();
+}
+
+void StagedWrite::release() noexcept {
+    if (handle_ != -1) sys::closeTemporary(handle_);
+    handle_ = -1;
+    if (!aside_.empty()) {
+        std::error_code ignored; // a second name left behind is removed by the next write of the file
+        fs::remove(aside_, ignored);
+        aside_.clear();
     }
 }
 
-namespace {
-
-// A read that failed after the file opened (for example a folder, or a disk error).
-struct ReadError {
-    int code;
-};
-
-// Reads `file` to its end into the buffer that `resize(size, kept)` makes `size` bytes long, keeping its first
-// `kept` bytes, and returns the number read. The buffer is sized from the file's length, one byte more so that
-// the end is met without growing; a regular file is thus read in one call, through no buffer of the stream's.
-// A read error throws ReadError.
-template <typename Resize>
-std::size_t readToEnd(std::FILE* file, Resize resize) {
-    std::setvbuf(file, nullptr, _IONBF, 0);
-    std::size_t capacity = lengthOf(file) + 1;
-    char* data = resize(capacity, 0);
-    std::size_t used = 0;
-    for (;;) {
-        used += std::fread(data + used, 1, capacity - used, file);
-        if (std::ferror(file)) throw ReadError{errno};
-        if (used < capacity) return used; // the end of the file
-        capacity *= 2;                    // longer than its length said, or of no known length
-        data = resize(capacity, used);
-    }
+// The second name is one of the file's temporary names, so the next write removes it should this run be killed.
+void StagedWrite::keepOldFileAside() {
+    const fs::path aside = temporaryBeside(target_, nextNumber(path_));
+    if (sys::linkAside(target_, aside)) aside_ = aside;
 }
 
-struct CloseFile {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using OpenFile = std::unique_ptr<std::FILE, CloseFile>;
-
-OpenFile openOrThrow(const fs::path& path) {
-    OpenFile file(openForReading(path));
-    if (!file) throw FileError(path, "cannot be opened: " + errnoText(errno));
-    return file;
+void StagedWrite::renameIntoPlace() {
+    if (temporary_.empty()) throw FileError(path_, "cannot be replaced: its new content was already used");
+    const std::string error = sys::renameOver(handle_, temporary_, target_);
+    if (!error.empty()) throw FileError(path_, "cannot be replaced: " + error); // the destructor removes the temporary
+    temporary_.clear();
 }
 
-} // namespace
+void StagedWrite::flushFolder() const { sys::flushFolder(path_, folderOf(target_)); }
 
-std::string readWholeFile(const fs::path& path) {
-    const OpenFile file = openOrThrow(path);
-    std::string content;
-    try {
-        content.resize(readToEnd(file.get(), [&](std::size_t capacity, std::size_t) {
-            content.resize(capacity);
-            return content.data();
-        }));
-    } catch (const ReadError& error) {
-        throw FileError(path, "cannot be read: " + errnoText(error.code));
-    }
-    return content;
+void StagedWrite::commit() {
+    renameIntoPlace();
+    release();
+    flushFolder();
 }
 
-AllocatedBytes readWholeFile(const fs::path& path, void* (*allocate)(std::size_t), void (*release)(void*)) {
-    const OpenFile file = openOrThrow(path);
-    std::unique_ptr<void, void (*)(void*)> block(nullptr, release);
-    std::size_t size = 0;
-    try {
-        size = readToEnd(file.get(), [&](std::size_t capacity, std::size_t kept) {
-            void* bigger = allocate(capacity);
-            if (!bigger) throw std::bad_alloc();
-            if (kept > 0) std::memcpy(bigger, block.get(), kept);
-            block.reset(bigger);
-            return static_cast<char*>(bigger);
-        });
-    } catch (const ReadError& error) {
-        throw FileError(path, "cannot be read: " + errnoText(error.code));
-    }
-    return {block.release(), size};
+// While a set is renamed, each replaced file keeps a second name: a rename then only moves names, where freeing
+// the old file's blocks could take milliseconds, so a run killed meanwhile stops between two renames for
+// microseconds at most. Closing, removing the second names and flushing wait until every file is in place.
+void commitAll(std::span<StagedWrite> writes) {
+    if (writes.size() > 1)
+        for (StagedWrite& write : writes) write.keepOldFileAside();
+    for (StagedWrite& write : writes) write.renameIntoPlace();
+    for (StagedWrite& write : writes) write.release();
+    std::set<fs::path> flushed;
+    for (const StagedWrite& write : writes)
+        if (flushed.insert(folderOf(write.target_)).second) write.flushFolder();
 }
+
+void writeFileAtomically(const fs::path& path, std::string_view bytes) { StagedWrite(path, bytes).commit(); }
+
+namespace safe_write_testing {
+void setNameSource(std::uint64_t (*source)()) { nameSource.store(source); }
+} // namespace safe_write_testing
 
 } // namespace corvane

@@ -1,27 +1,66 @@
 #pragma once
-// Writes a whole file so that a crash or a full disk never leaves it half-written.
-#include <cstddef>
+// Writes whole files so that a crash, a power cut or a full disk never leaves one half-written, and so that
+// nothing planted beside a file can redirect its write.
+#include "common/bounded_read.h" // the reading side, for callers that read and write
+
+#include <cstdint>
 #include <filesystem>
-#include <string>
+#include <span>
 #include <string_view>
 
 namespace corvane {
 
-// Writes `bytes` to a temporary file beside `path`, flushes it to disk and renames it over `path`.
-// On failure the temporary file is removed, the old file stays untouched and FileError is thrown.
+// One file's new content, written and flushed to disk in a temporary file beside it, waiting to replace it.
+//
+// The temporary file is created exclusively (never through an existing name or link) under an unpredictable
+// name "<file name>.tmp-<16 hex digits>", so a name planted beside the file cannot make the write land
+// elsewhere. A file that is a symbolic link is resolved and the file it names is replaced; a replaced file
+// keeps its permission bits. Temporary files that a killed write of the same file left are removed first.
+// Staging several files before committing any replaces them as a set: a failure while writing leaves
+// every one of them as it was.
+class StagedWrite {
+public:
+    // Throws FileError naming `path` when the content cannot be written (the temporary file is then gone).
+    StagedWrite(const std::filesystem::path& path, std::string_view bytes);
+    StagedWrite(StagedWrite&& other) noexcept;
+    StagedWrite& operator=(StagedWrite&&) = delete;
+    StagedWrite(const StagedWrite&) = delete;
+    StagedWrite& operator=(const StagedWrite&) = delete;
+    // A write never committed removes its temporary file: the old file stays untouched.
+    ~StagedWrite();
+
+    // Renames the temporary file over the file and flushes the folder to disk; throws FileError naming the file.
+    void commit();
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    void keepOldFileAside();
+    void renameIntoPlace();
+    void release() noexcept;
+    void discard() noexcept;
+    void flushFolder() const;
+
+    std::filesystem::path path_;      // as the caller named it, for messages
+    std::filesystem::path target_;    // the file replaced: `path_` with its links resolved
+    std::filesystem::path temporary_; // empty once renamed or removed
+    std::intptr_t handle_ = -1;       // the open temporary file; locked, so no cleanup takes it while staged
+    std::filesystem::path aside_;     // a second name of the replaced file while a set is renamed
+
+    friend void commitAll(std::span<StagedWrite> writes);
+};
+
+// Commits every staged write in order, then flushes each folder once; throws FileError naming the file
+// that could not be replaced.
+void commitAll(std::span<StagedWrite> writes);
+
+// Stages `bytes` for `path` and commits at once. On failure the old file stays untouched and FileError is thrown.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
-// Reads a whole file; throws FileError naming the file and the reason when it cannot be read.
-std::string readWholeFile(const std::filesystem::path& path);
-
-// The same reading into a block from `allocate`, for a caller that hands the block on, such as to a parser that
-// takes it over; the caller releases it with `release`. The block is never null and holds at least one byte
-// more than `size`, room for a terminator.
-struct AllocatedBytes {
-    void* data = nullptr;
-    std::size_t size = 0;
-};
-AllocatedBytes readWholeFile(const std::filesystem::path& path, void* (*allocate)(std::size_t),
-                             void (*release)(void*));
+namespace safe_write_testing {
+// Replaces the random source of temporary names (nullptr restores the system's), so that a test can plant
+// links on every name but one of a small name space and watch the write find the free one.
+void setNameSource(std::uint64_t (*source)());
+} // namespace safe_write_testing
 
 } // namespace corvane

@@ -36,6 +36,64 @@ bool readAsUtf8(std::string_view text) {
     return head.size() >= 2 && head[0] == '<' && head[1] != '\0' && !head.starts_with("<?xm");
 }
 
+// The element's path from the root, "Conf_Settings/lastlang/language", with the position among siblings of the
+// same name where there are several: "DALI2_Access/DALI2_Functions_Rules/Function[3]".
+std::string placeOf(pugi::xml_node node) {
+    std::string place;
+    for (; node && node.type() != pugi::node_document; node = node.parent()) {
+        if (node.type() != pugi::node_element) continue;
+        std::string step = node.name();
+        int position = 1;
+        for (pugi::xml_node before = node.previous_sibling(node.name()); before;
+             before = before.previous_sibling(node.name()))
+            ++position;
+        if (position > 1 || node.next_sibling(node.name())) step += "[" + std::to_string(position) + "]";
+        place = place.empty() ? step : step + "/" + place;
+    }
+    return place;
+}
+
+// The node's place for a message: its element, or the element holding its text.
+std::string nodePlace(pugi::xml_node node) {
+    switch (node.type()) {
+    case pugi::node_comment: return "a comment in \"" + placeOf(node.parent()) + "\"";
+    case pugi::node_pi: return "a processing instruction in \"" + placeOf(node.parent()) + "\"";
+    default: return "the element \"" + placeOf(node) + "\"";
+    }
+}
+
+// `place()` is called only for a message, so checking costs no text.
+template <typename Place> void requireText(const char* text, Place place) {
+    if (auto fault = findXmlTextFault(text)) throw XmlTextError(unwritableTextMessage(place(), *fault));
+}
+
+void requireWritableNode(pugi::xml_node node) {
+    requireText(node.name(), [&] { return "the name of " + nodePlace(node); });
+    requireText(node.value(), [&] { return nodePlace(node); });
+    for (pugi::xml_attribute attribute : node.attributes()) {
+        const auto place = [&] {
+            return "the attribute \"" + std::string(attribute.name()) + "\" of the element \"" + placeOf(node) + "\"";
+        };
+        requireText(attribute.name(), [&] { return "the name of " + place(); });
+        requireText(attribute.value(), place);
+    }
+}
+
+// Every name and value of the document, visited without recursion, which a deeply nested document would
+// exhaust the stack with.
+void requireWritableTexts(const pugi::xml_document& document) {
+    pugi::xml_node node = document.first_child();
+    while (node) {
+        requireWritableNode(node);
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && !node.next_sibling()) node = node.parent();
+        if (node) node = node.next_sibling();
+    }
+}
+
 } // namespace
 
 void parseXml(std::string_view content, const std::filesystem::path& nameForErrors, pugi::xml_document& document) {
@@ -50,10 +108,10 @@ void parseXml(std::string_view content, const std::filesystem::path& nameForErro
 // A UTF-8 file is read into memory the document takes over and parsed there, given the terminator that
 // parseXml's copy would get, so that it parses alike without the copy. Parsing in place alters the text, so a
 // fault's line and column are then counted in the file read again. Other files are parsed as parseXml does.
-void loadXmlFile(const std::filesystem::path& path, pugi::xml_document& document) {
+void loadXmlFile(const std::filesystem::path& path, pugi::xml_document& document, std::size_t limit) {
     document.reset();
     const AllocatedBytes bytes = readWholeFile(path, pugi::get_memory_allocation_function(),
-                                               pugi::get_memory_deallocation_function());
+                                               pugi::get_memory_deallocation_function(), limit);
     std::unique_ptr<void, pugi::deallocation_function> block(bytes.data, pugi::get_memory_deallocation_function());
     char* const text = static_cast<char*>(bytes.data);
     pugi::xml_parse_result result;
@@ -66,7 +124,7 @@ void loadXmlFile(const std::filesystem::path& path, pugi::xml_document& document
     if (!result) {
         document.reset();
         if (block) notValidXml({text, bytes.size}, path, result);
-        notValidXml(readWholeFile(path), path, result);
+        notValidXml(readWholeFile(path, limit), path, result);
     }
 }
 
@@ -88,6 +146,11 @@ bool childFlag(pugi::xml_node parent, const char* name) { return childText(paren
 
 pugi::xml_node appendTextElement(pugi::xml_node parent, const char* name, std::string_view text) {
     pugi::xml_node element = parent.append_child(name);
+    if (auto fault = findXmlTextFault(text)) {
+        const std::string place = "the element \"" + placeOf(element) + "\"";
+        parent.remove_child(element);
+        throw XmlTextError(unwritableTextMessage(place, *fault));
+    }
     element.text().set(std::string(text).c_str());
     return element;
 }
@@ -100,13 +163,14 @@ pugi::xml_node startProjectDocument(pugi::xml_document& document, const char* ro
 }
 
 std::string serializeXml(const pugi::xml_document& document) {
+    requireWritableTexts(document);
     std::ostringstream out;
     document.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     return std::move(out).str();
 }
 
 void saveXmlFile(const pugi::xml_document& document, const std::filesystem::path& path) {
-    writeFileAtomically(path, serializeXml(document));
+    writeXmlText(path, [&] { return serializeXml(document); });
 }
 
 } // namespace corvane

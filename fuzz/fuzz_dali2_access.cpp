@@ -1,5 +1,6 @@
 // Any bytes given as DALI2_Access.xml either read as the two tables or raise FileError.
 #include "common/file_error.h"
+#include "common/xml_text.h"
 #include "dali/dali2_access_file.h"
 
 #include <cstddef>
@@ -12,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             corvane::parseDali2Access(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
         (void)corvane::serializeDali2Access(tables);
     } catch (const corvane::FileError&) {
+    } catch (const corvane::XmlTextError&) { // a value an XML file cannot hold is refused, not written
     }
     return 0;
 }

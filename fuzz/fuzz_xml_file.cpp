@@ -15,6 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pugi::xml_node root = corvane::rootOf(document);
     for (pugi::xml_node child : root.children()) (void)corvane::childText(root, child.name());
     (void)corvane::childFlag(root, "flag");
-    (void)corvane::serializeXml(document);
+    try {
+        (void)corvane::serializeXml(document); // written back, or refused as text an XML file cannot hold
+    } catch (const corvane::XmlTextError&) {
+    }
     return 0;
 }

@@ -25,9 +25,9 @@ struct BuiltImages {
 // device cannot take; nothing is written either way.
 BuiltImages BuildImages(const ProjectFileSet& files, char decimalSeparator);
 
-// Writes bin/bank.bin, bin/bank_ESP32_1.bin and bin/bank_ESP32_2.bin inside `projectDir`, each replaced
-// atomically, creating the bin folder when it is missing. Throws FileError naming the first file that
-// cannot be written, so a stale image is never handed on as a new one.
+// Writes bin/bank.bin, bin/bank_ESP32_1.bin and bin/bank_ESP32_2.bin inside `projectDir` as one set, creating
+// the bin folder when it is missing: no file is replaced before all three are written and flushed. Throws
+// FileError naming the file that cannot be written; the previous set then stays as it was.
 void WriteImageFiles(const BuiltImages& images, const std::filesystem::path& projectDir);
 
 } // namespace corvane

@@ -81,7 +81,7 @@ std::string serializeParGen(const ParGenValues& values) {
 }
 
 void writeParGenFile(const std::filesystem::path& path, const ParGenValues& values) {
-    writeFileAtomically(path, serializeParGen(values));
+    writeXmlText(path, [&] { return serializeParGen(values); });
 }
 
 } // namespace corvane

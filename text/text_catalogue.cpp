@@ -1,6 +1,6 @@
 #include "text/text_catalogue.h"
 
-#include "common/safe_write.h"
+#include "common/bounded_read.h"
 #include "common/text_util.h"
 #include "text/default_texts.h"
 #include "text/text_encoding.h"
@@ -69,19 +69,27 @@ void TextCatalogue::applyLanguageText(std::string_view utf8Content) {
 }
 
 void TextCatalogue::LoadLanguageFile(const std::filesystem::path& path) {
-    applyLanguageText(decodeTextFile(readWholeFile(path)));
+    applyLanguageText(decodeTextFile(readWholeFile(path, kTextFileLimit)));
 }
 
 void TextCatalogue::InitLanguage(const std::filesystem::path& languageDir, std::string& languageName) {
     FillDefaultTexts();
-    const auto chosen = languageDir / (languageName + ".lng");
-    if (!languageName.empty() && std::filesystem::is_regular_file(chosen)) {
-        LoadLanguageFile(chosen);
-        return;
+    if (isPlainLanguageName(languageName)) {
+        const auto chosen = languageDir / (languageName + ".lng");
+        if (std::filesystem::is_regular_file(chosen)) {
+            LoadLanguageFile(chosen);
+            return;
+        }
     }
     languageName = "English";
     const auto english = languageDir / "English.lng";
     if (std::filesystem::is_regular_file(english)) LoadLanguageFile(english);
+}
+
+bool isPlainLanguageName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    if (name.find_first_of("/\\:") != std::string_view::npos) return false;
+    return std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
 const std::string& TextCatalogue::operator[](int index) const {

@@ -12,6 +12,10 @@ namespace corvane {
 
 inline constexpr int TEXT_COUNT = 2800;
 
+// True for a language name whose file stays inside the language folder: not empty, not "." or "..", without
+// a path separator, a drive colon or a control character (so neither absolute nor climbing out).
+bool isPlainLanguageName(std::string_view name);
+
 class TextCatalogue : public TextSource {
 public:
     // Clears the table and puts the 2800 English defaults in index order.
@@ -25,7 +29,8 @@ public:
     void applyLanguageText(std::string_view utf8Content);
 
     // FillDefaultTexts, then the language `languageName` from `languageDir`, falling back to English
-    // and then to the defaults; `languageName` becomes "English" when its file is missing.
+    // and then to the defaults; `languageName` becomes "English" when its file is missing or when the
+    // name would lead out of `languageDir` (see isPlainLanguageName).
     void InitLanguage(const std::filesystem::path& languageDir, std::string& languageName);
 
     // Entry i; an index outside the table reads as a blank, like the unused entries.

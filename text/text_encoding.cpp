@@ -1,28 +1,14 @@
 #include "text/text_encoding.h"
 
+#include "common/utf8.h"
+
 #include <cstdint>
 
 namespace corvane {
 
 namespace {
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
+constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 // Windows-1252 bytes 0x80-0x9F; the five undefined ones map to the C1 controls as Windows does.
 constexpr char16_t kHighControls[32] = {
@@ -46,10 +32,10 @@ std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
                 c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
                 i += 2;
             } else {
-                c = 0xFFFD;
+                c = kReplacementCharacter;
             }
         } else if (c >= 0xD800 && c < 0xE000) {
-            c = 0xFFFD;
+            c = kReplacementCharacter;
         }
         appendUtf8(out, c);
     }
@@ -70,10 +56,27 @@ std::string windows1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
+std::string utf8WithReplacements(std::string_view bytes) {
+    std::size_t bad = firstInvalidUtf8(bytes);
+    if (bad == std::string_view::npos) return std::string(bytes);
+    std::string out(bytes.substr(0, bad));
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (std::size_t at = bad; at < bytes.size();) {
+        const Utf8Step step = utf8StepAt(bytes, at);
+        if (step.valid) out.append(bytes.substr(at, step.length));
+        else appendUtf8(out, kReplacementCharacter);
+        at += step.length;
+    }
+    return out;
+}
+
 std::string decodeTextFile(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) return std::string(bytes.substr(3));
+    if (bytes.starts_with("\xEF\xBB\xBF")) return utf8WithReplacements(bytes.substr(3));
     if (bytes.starts_with("\xFF\xFE")) return utf16ToUtf8(bytes.substr(2), false);
     if (bytes.starts_with("\xFE\xFF")) return utf16ToUtf8(bytes.substr(2), true);
+    // Without a mark: UTF-8 when the bytes are well-formed UTF-8 (Windows-1252 text with accented letters almost
+    // never is), otherwise the 8-bit code page. Plain ASCII reads the same either way.
+    if (firstInvalidUtf8(bytes) == std::string_view::npos) return std::string(bytes);
     return windows1252ToUtf8(bytes);
 }
 

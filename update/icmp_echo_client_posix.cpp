@@ -2,6 +2,7 @@
 // unprivileged echo (net.ipv4.ping_group_range), a raw socket otherwise (root or CAP_NET_RAW).
 #ifndef _WIN32
 #include "update/icmp_echo_client.h"
+#include "update/icmp_echo_reply.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -18,7 +19,6 @@ namespace corvane {
 namespace {
 
 constexpr std::uint8_t kEchoRequest = 8;
-constexpr std::uint8_t kEchoReply = 0;
 constexpr size_t kIcmpHeaderSize = 8;
 constexpr size_t kMaxPacket = 1024; // the echo client's packet size
 
@@ -81,30 +81,6 @@ int openIcmpSocket(bool& raw) {
     return fd;
 }
 
-struct ParsedReply {
-    bool isOurReply = false;
-    std::string data;
-};
-
-// A raw socket sees every ICMP packet of the host (with the IP header in front), so only an echo
-// reply from the target with our identifier and sequence counts. A datagram socket receives only
-// replies to its own requests; the kernel replaces the identifier, so only the sequence is compared.
-ParsedReply parseReply(const char* bytes, size_t size, bool raw, std::uint16_t identifier, std::uint16_t sequence) {
-    if (raw) {
-        if (size < 20) return {};
-        const size_t ipHeader = static_cast<size_t>(bytes[0] & 0x0F) * 4;
-        if (ipHeader < 20 || size < ipHeader) return {};
-        bytes += ipHeader;
-        size -= ipHeader;
-    }
-    if (size < kIcmpHeaderSize || static_cast<std::uint8_t>(bytes[0]) != kEchoReply) return {};
-    const auto word = [&](size_t at) {
-        return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) << 8 | static_cast<std::uint8_t>(bytes[at + 1]));
-    };
-    if (word(6) != sequence || (raw && word(4) != identifier)) return {};
-    return {true, std::string(bytes + kIcmpHeaderSize, size - kIcmpHeaderSize)};
-}
-
 } // namespace
 
 EchoClient::Result IcmpEchoClient::echo(const std::string& address, const std::string& payload,
@@ -145,8 +121,8 @@ EchoClient::Result IcmpEchoClient::echo(const std::string& address, const std::s
         const ssize_t received =
             ::recvfrom(socket.fd(), buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &fromSize);
         if (received < 0 || from.sin_addr.s_addr != target.sin_addr.s_addr) continue;
-        ParsedReply reply = parseReply(buffer, static_cast<size_t>(received), raw, identifier, sequence);
-        if (reply.isOurReply) return {Outcome::Reply, std::move(reply.data), {}};
+        auto data = parseEchoReply(buffer, static_cast<size_t>(received), raw, identifier, sequence);
+        if (data) return {Outcome::Reply, std::move(*data), {}};
     }
 }
 

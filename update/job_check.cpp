@@ -1,7 +1,7 @@
 #include "update/job_check.h"
 
 #include "common/file_error.h"
-#include "common/safe_write.h"
+#include "common/bounded_read.h"
 #include "common/text_util.h"
 #include "common/xml_file.h"
 #include "image/image_layout.h"
@@ -152,7 +152,7 @@ OperationCheck checkOperation(const ReadJob& job, const JobEntry& entry) {
     if (!shape->settingsAt) return check;
     std::string bytes;
     try {
-        bytes = readWholeFile(entry.file);
+        bytes = readWholeFile(entry.file, kImageFileLimit);
     } catch (const FileError&) {
         check.verdict = OperationVerdict::Missing;
         return check;

@@ -95,9 +95,11 @@ std::vector<std::filesystem::path> missingJobFiles(const UpdateJob& job) {
 }
 
 void Compile_XML_Parameter(const UpdateJob& job, const std::filesystem::path& appDir) {
-    pugi::xml_document document;
-    buildUpdateJob(document, job);
-    saveXmlFile(document, appDir / kUpdateJobFileName);
+    writeXmlText(appDir / kUpdateJobFileName, [&] {
+        pugi::xml_document document;
+        buildUpdateJob(document, job);
+        return serializeXml(document);
+    });
 }
 
 } // namespace corvane

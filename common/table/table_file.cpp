@@ -4,6 +4,7 @@
 #include "common/safe_write.h"
 #include "common/text_util.h"
 #include "common/xml_file.h"
+#include "common/xml_text.h"
 
 #include <algorithm>
 
@@ -105,11 +106,11 @@ void ensureShape(const TableFileSpec& spec, std::vector<TableGrid>& tables) {
 }
 
 // A cell as the file stores it: a check box of the check-box family by its tick, "Y" or "N".
-const char* storedText(const TableSpec& spec, const TableGrid& grid, int row, int col) {
+std::string storedText(const TableSpec& spec, const TableGrid& grid, int row, int col) {
     const ColumnSpec& column = grid.column(col);
-    if (column.written) return column.written->c_str();
+    if (column.written) return *column.written;
     if (spec.family == RowFamily::CheckBox && isCheck(column)) return grid.checked(row, col) ? "Y" : "N";
-    return grid.text(row, col).c_str();
+    return grid.text(row, col);
 }
 
 void appendRows(const TableSpec& spec, pugi::xml_node section, const TableGrid& grid) {
@@ -119,7 +120,10 @@ void appendRows(const TableSpec& spec, pugi::xml_node section, const TableGrid& 
         for (int col = 1; col < grid.ColCount(); ++col) {
             const ColumnSpec& column = grid.column(col);
             if (column.xmlAttribute.empty()) continue;
-            element.append_attribute(column.xmlAttribute.c_str()).set_value(storedText(spec, grid, row, col));
+            const std::string value = storedText(spec, grid, row, col);
+            requireXmlText(value, "row " + std::to_string(row) + " of \"" + section.name() + "\", column \"" +
+                                      column.xmlAttribute + "\"");
+            element.append_attribute(column.xmlAttribute.c_str()).set_value(value.c_str());
         }
     }
 }
@@ -196,7 +200,7 @@ std::string serializeTableFile(const TableFileSpec& spec, const std::vector<Tabl
 }
 
 void writeTableFile(const TableFileSpec& spec, const std::vector<TableGrid>& tables, const fs::path& path) {
-    writeFileAtomically(path, serializeTableFile(spec, tables));
+    writeXmlText(path, [&] { return serializeTableFile(spec, tables); });
 }
 
 std::vector<RowProblem> checkTables(const TableFileSpec& spec, const std::vector<TableGrid>& tables,

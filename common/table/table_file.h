@@ -39,8 +39,9 @@ LoadOutcome parseTableFile(const TableFileSpec& spec, std::string_view content,
 // Rows 1 … this are the table's content: written, and seen by the checks.
 int contentRows(const TableSpec& spec, const TableGrid& grid);
 
+// Throws XmlTextError naming the row and column of a cell an XML file cannot hold (a control character).
 std::string serializeTableFile(const TableFileSpec& spec, const std::vector<TableGrid>& tables);
-// Replaces the file atomically; throws FileError naming it.
+// Replaces the file atomically; throws FileError naming it (and the place of a cell it cannot hold).
 void writeTableFile(const TableFileSpec& spec, const std::vector<TableGrid>& tables, const std::filesystem::path& path);
 
 // Every row's first problem, table by table in file order, pass by pass, then the file-wide problems.

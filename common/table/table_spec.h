@@ -28,8 +28,8 @@ enum class TableExtent { UpToBlankKey, AllRows };
 enum class ExcessRows { Reported, Dropped };
 
 struct TableSpec {
-    std::string gridName;       // object name of the table control
-    TableSchema columns;        // column 0 is the row number
+    std::string gridName{};     // object name of the table control
+    TableSchema columns{};      // column 0 is the row number
     int dataRows = 0;
     int keyColumn = 1;          // its first blank cell (after trimming) ends the content
     TableExtent extent = TableExtent::UpToBlankKey;
@@ -61,7 +61,7 @@ struct TableFileSpec {
     ProjectFile file = ProjectFile::ParGen;
     const char* root = "";
     const char* comment = nullptr; // a top-level comment after the root, or none
-    std::vector<TableSpec> tables;
+    std::vector<TableSpec> tables{};
     std::vector<FileWideCheck> fileWideChecks{};
     // The tables of a configuration without the file, after their reset (default rows).
     std::function<void(std::vector<TableGrid>&)> defaultsWithoutFile{};

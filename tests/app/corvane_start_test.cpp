@@ -29,6 +29,24 @@ private slots:
         QVERIFY(settings.starts_with("<Conf_Settings><lastproj><projectname></projectname>"));
         QVERIFY(settings.find("<language>English</language>") != std::string::npos);
     }
+
+    // A run meant to quit at once never waits on a message box: the unreadable settings file is reported on
+    // the error stream, kept as Corvane.xml.bad, and the defaults are written in its place.
+    void quitsAtOnceWithAnUnreadableSettingsFile() {
+        corvane::testing::TempDir dir;
+        const fs::path program = dir / "corvane";
+        fs::copy_file(CORVANE_EXE, program);
+        dir.write("Corvane.xml", "<Conf_Settings><lastlang>");
+
+        QProcess process;
+        process.start(QString::fromStdString(program.string()), {"--quit-after-start"});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(err.contains("Corvane.xml") && err.contains("Corvane.xml.bad"), qPrintable(err));
+        QCOMPARE(corvane::testing::readFile(dir / "Corvane.xml.bad"), std::string("<Conf_Settings><lastlang>"));
+        QVERIFY(corvane::testing::readFile(dir / "Corvane.xml").starts_with("<Conf_Settings><lastproj>"));
+    }
 };
 
 QTEST_GUILESS_MAIN(CorvaneStartTest)

@@ -158,6 +158,16 @@ TEST(CliInspect, UnreadableOrUnknownFilesFailWithOneLine) {
     const auto missing = runProgram(CORVANE_CLI, {"inspect", (dir / "none.bin").string()});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("none.bin"), std::string::npos);
+
+    // A device would never end and a pipe would block: both are refused at once, as is a huge file.
+    const auto device = runProgram(CORVANE_CLI, {"inspect", "/dev/zero"});
+    EXPECT_EQ(device.exitCode, 1);
+    EXPECT_NE(device.err.find("not a regular file"), std::string::npos) << device.err;
+    const auto huge = dir.write("huge.bin", "");
+    fs::resize_file(huge, 2 * 1024 * 1024);
+    const auto large = runProgram(CORVANE_CLI, {"inspect", huge.string()});
+    EXPECT_EQ(large.exitCode, 1);
+    EXPECT_NE(large.err.find("larger than 1 MiB"), std::string::npos) << large.err;
 }
 
 } // namespace

@@ -68,6 +68,27 @@ TEST(CliJob, RefusesBadUsageAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(app / "Ethernet_Update.xml"));
 }
 
+// Every value lands in the job file; one an XML file cannot hold is refused, naming its option.
+TEST(CliJob, AValueTheJobFileCannotHoldIsRefusedNamingTheOption) {
+    TempDir app;
+    const std::string dir = app.path().string();
+    const struct {
+        std::vector<std::string> args;
+        const char* option;
+    } cases[] = {
+        {jobArgs(dir, "P", "1.2.3.\x01", "0", "1"), "--ip"},
+        {jobArgs(dir, "P", "1.2.3.4\x1B", "0", "1"), "--ip"},
+        {jobArgs(dir, "Caf\xE9", "1.2.3.4", "0", "1"), "--project"},
+        {jobArgs(dir + "/\x7F\xFF", "P", "1.2.3.4", "0", "1"), "--app-dir"},
+    };
+    for (const auto& c : cases) {
+        auto result = runProgram(CORVANE_CLI, c.args);
+        EXPECT_EQ(result.exitCode, 2) << c.option;
+        EXPECT_NE(result.err.find(std::string("the value of ") + c.option + " holds"), std::string::npos) << result.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(app / "Ethernet_Update.xml"));
+}
+
 TEST(CliJob, AMissingConfigurationFolderFails) {
     TempDir app;
     for (const std::string& appDir : {app.path().string(), (app / "missing").string()}) {

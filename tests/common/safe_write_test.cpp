@@ -1,12 +1,17 @@
 #include "common/file_error.h"
 #include "common/safe_write.h"
+#include "tests/support/faults.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace corvane {
@@ -15,9 +20,20 @@ namespace {
 using testing::TempDir;
 using testing::readFile;
 
-size_t filesIn(const std::filesystem::path& folder) {
-    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+namespace fs = std::filesystem;
+
+size_t filesIn(const fs::path& folder) { return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {})); }
+
+std::string what(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const FileError& error) {
+        return error.what();
+    }
+    return "no error";
 }
+
+bool mentions(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 TEST(SafeWrite, ReplacesTheWholeFileAndLeavesNoTemporary) {
     TempDir dir;
@@ -78,6 +94,172 @@ TEST(SafeWrite, ReadingAMissingFileOrAFolderNamesIt) {
         EXPECT_NE(std::string(error.what()).find("Italiano.lng"), std::string::npos);
     }
 }
+
+TEST(SafeWrite, ANulInTheNameIsRefusedNotCutShort) {
+    TempDir dir;
+    const fs::path file = (dir / "a.xml").string() + std::string(1, '\0') + "b";
+    EXPECT_TRUE(mentions(what([&] { writeFileAtomically(file, "x"); }), "NUL"));
+    EXPECT_EQ(filesIn(dir.path()), 0u);
+}
+
+TEST(SafeWrite, AFolderOrADeviceInThePlaceOfTheFileIsRefusedBeforeWriting) {
+    TempDir dir;
+    fs::create_directory(dir / "bank.bin");
+    EXPECT_TRUE(mentions(what([&] { writeFileAtomically(dir / "bank.bin", "x"); }), "is a folder"));
+#ifndef _WIN32
+    ASSERT_EQ(::mkfifo((dir / "pipe.xml").c_str(), 0600), 0);
+    EXPECT_TRUE(mentions(what([&] { writeFileAtomically(dir / "pipe.xml", "x"); }), "not a regular file"));
+#endif
+    EXPECT_EQ(filesIn(dir.path()), 2u) << "a temporary file was left behind";
+}
+
+TEST(StagedWrite, NothingIsReplacedBeforeCommitAndAnUncommittedWriteLeavesNoTrace) {
+    TempDir dir;
+    auto file = dir.write("a.xml", "old");
+    {
+        StagedWrite staged(file, "new");
+        EXPECT_EQ(readFile(file), "old");
+        EXPECT_EQ(filesIn(dir.path()), 2u);
+    }
+    EXPECT_EQ(readFile(file), "old");
+    EXPECT_EQ(filesIn(dir.path()), 1u);
+
+    std::vector<StagedWrite> set;
+    set.emplace_back(dir / "a.xml", "A");
+    set.emplace_back(dir / "b.xml", "B");
+    commitAll(set);
+    EXPECT_EQ(readFile(dir / "a.xml"), "A");
+    EXPECT_EQ(readFile(dir / "b.xml"), "B");
+    EXPECT_EQ(filesIn(dir.path()), 2u);
+}
+
+#ifndef _WIN32
+bool isLink(const fs::path& path) { return fs::is_symlink(fs::symlink_status(path)); }
+
+// Temporary names drawn from four numbers only, so a test can plant links on all but one of them.
+std::uint64_t fourNames() {
+    static std::uint64_t next = 0;
+    return next++ % 4;
+}
+
+struct SmallNameSpace {
+    SmallNameSpace() { safe_write_testing::setNameSource(fourNames); }
+    ~SmallNameSpace() { safe_write_testing::setNameSource(nullptr); }
+};
+
+TEST(SafeWrite, LinksPlantedOnTheTemporaryNamesNeverRedirectTheWrite) {
+    TempDir dir;
+    const SmallNameSpace names;
+    auto victim = dir.write("victim.txt", "keep me");
+    auto file = dir.write("a.xml", "old");
+    for (const char* name : {"a.xml.tmp-0000000000000000", "a.xml.tmp-0000000000000001", "a.xml.tmp-0000000000000002"})
+        fs::create_symlink(victim, dir / name);
+
+    writeFileAtomically(file, "new");
+    EXPECT_EQ(readFile(file), "new");
+    EXPECT_EQ(readFile(victim), "keep me");
+    EXPECT_TRUE(isLink(dir / "a.xml.tmp-0000000000000000")); // planted links are left as they are
+
+    fs::create_symlink(victim, dir / "a.xml.tmp-0000000000000003"); // now every name is taken
+    EXPECT_TRUE(mentions(what([&] { writeFileAtomically(file, "newer"); }), "every temporary file name"));
+    EXPECT_EQ(readFile(file), "new");
+    EXPECT_EQ(readFile(victim), "keep me");
+}
+
+TEST(SafeWrite, AReplacedFileKeepsItsPermissionBits) {
+    TempDir dir;
+    for (const fs::perms mode : {fs::perms(0640), fs::perms(0755), fs::perms(0600)}) {
+        auto file = dir.write("a.xml", "old");
+        fs::permissions(file, mode);
+        writeFileAtomically(file, "new");
+        EXPECT_EQ(fs::status(file).permissions(), mode) << static_cast<int>(mode);
+    }
+}
+
+TEST(SafeWrite, ASymbolicLinkHasTheFileItNamesReplaced) {
+    TempDir dir;
+    auto real = dir.write("real/settings.xml", "old");
+    fs::create_symlink("real/settings.xml", dir / "middle.xml"); // relative, and a chain of two
+    fs::create_symlink(dir / "middle.xml", dir / "Corvane.xml");
+    writeFileAtomically(dir / "Corvane.xml", "new");
+    EXPECT_TRUE(isLink(dir / "Corvane.xml"));
+    EXPECT_TRUE(isLink(dir / "middle.xml"));
+    EXPECT_EQ(readFile(real), "new");
+    EXPECT_EQ(filesIn(dir / "real"), 1u);
+
+    fs::create_symlink("made.xml", dir / "dangling.xml"); // names a file yet to be made
+    writeFileAtomically(dir / "dangling.xml", "made");
+    EXPECT_TRUE(isLink(dir / "dangling.xml"));
+    EXPECT_EQ(readFile(dir / "made.xml"), "made");
+
+    fs::create_symlink("loop.xml", dir / "loop.xml");
+    EXPECT_TRUE(mentions(what([&] { writeFileAtomically(dir / "loop.xml", "x"); }), "symbolic links"));
+}
+
+// A write killed after its temporary file was made leaves it behind; the next write of the same file removes
+// it, but leaves alone what belongs to other files, other names, and a write still running.
+TEST(SafeWrite, TemporariesOfAKilledWriteAreRemovedByTheNext) {
+    TempDir dir;
+    auto file = dir.write("a.xml", "old");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        StagedWrite staged(file, "from a run about to be killed");
+        (void)!::write(ready[1], "x", 1);
+        ::pause();
+    }
+    char byte;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_EQ(filesIn(dir.path()), 2u);
+
+    dir.write("b.xml.tmp-0123456789abcdef", "another file's");
+    dir.write("a.xml.tmp-notours", "not a temporary name");
+    StagedWrite running(file, "staged by a write still running");
+    writeFileAtomically(file, "new");
+    EXPECT_EQ(readFile(file), "new");
+    EXPECT_EQ(filesIn(dir.path()), 4u) << "a.xml, the two unrelated files and the running write's temporary";
+    running.commit();
+    EXPECT_EQ(readFile(file), "staged by a write still running");
+    EXPECT_EQ(filesIn(dir.path()), 3u);
+}
+
+TEST(SafeWrite, AFolderTheUserMayNotWriteKeepsTheOldFile) {
+    TempDir dir;
+    auto file = dir.write("locked/Corvane.xml", "old");
+    fs::permissions(dir.path(), fs::perms(0755));
+    fs::permissions(dir / "locked", fs::perms(0555));
+    std::string message;
+    const int code = testing::inChild([&] {
+        if (!testing::dropToUnprivilegedUser()) return testing::kFaultUnavailable;
+        const std::string text = what([&] { writeFileAtomically(file, "new"); });
+        return mentions(text, "Corvane.xml") && mentions(text, "Permission denied") ? 0 : 1;
+    });
+    fs::permissions(dir / "locked", fs::perms(0755));
+    if (code == testing::kFaultUnavailable) GTEST_SKIP() << "cannot become an unprivileged user here";
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(readFile(file), "old");
+    EXPECT_EQ(filesIn(dir / "locked"), 1u);
+}
+
+TEST(SafeWrite, AFullDiskKeepsTheOldFile) {
+    TempDir dir;
+    fs::create_directory(dir / "disk");
+    const int code = testing::inChild([&] {
+        if (!testing::mountSmallDisk(dir / "disk", "16k")) return testing::kFaultUnavailable;
+        writeFileAtomically(dir / "disk/ParGen.xml", "the old settings");
+        const std::string text = what([&] { writeFileAtomically(dir / "disk/ParGen.xml", std::string(64 * 1024, 'x')); });
+        const bool named = mentions(text, "ParGen.xml") && mentions(text, "No space left");
+        return named && testing::readFile(dir / "disk/ParGen.xml") == "the old settings" && filesIn(dir / "disk") == 1 ? 0 : 1;
+    });
+    if (code == testing::kFaultUnavailable) GTEST_SKIP() << "cannot mount a small file system here";
+    EXPECT_EQ(code, 0);
+}
+#endif
 
 } // namespace
 } // namespace corvane

@@ -1,6 +1,7 @@
 #include "common/file_error.h"
 #include "tests/support/temp_dir.h"
 #include "text/default_texts.h"
+#include "common/bounded_read.h"
 #include "text/text_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -123,13 +124,43 @@ TEST(LanguageFile, EachEncodingIsReadByItsMark) {
         {"utf8-bom.lng", "\xEF\xBB\xBF" + utf8},
         {"utf16le.lng", utf16le},
         {"utf16be.lng", utf16be},
-        {"cp1252.lng", "STR306 = \xB6 \xE8 \xB6\n"}, // no mark: Windows-1252
+        {"utf8.lng", utf8},                           // no mark, well-formed UTF-8: as an editor saves it
+        {"cp1252.lng", "STR306 = \xB6 \xE8 \xB6\n"}, // no mark, not UTF-8: Windows-1252
     };
     for (const auto& [name, bytes] : files) {
         TextCatalogue texts = defaults();
         texts.LoadLanguageFile(dir.write(name, bytes));
         EXPECT_EQ(texts[306], " \xC3\xA8 ") << name;
     }
+}
+
+// A name from the settings file never reaches outside the language folder: such a name selects English.
+TEST(LanguageFile, ANameLeadingOutOfTheFolderSelectsEnglish) {
+    testing::TempDir dir;
+    dir.write("LANGUAGE/English.lng", "STR12 = Info\n");
+    dir.write("Evil.lng", "STR12 = outside\n");
+    dir.write("LANGUAGE/sub/Deep.lng", "STR12 = deeper\n");
+    dir.write("LANGUAGE/...lng", "STR12 = dots\n");
+    for (const std::string& outside : {std::string("../Evil"), (dir / "Evil").string(), std::string("sub/Deep"),
+                                       std::string("sub\\Deep"), std::string(".."), std::string("C:Evil"),
+                                       std::string("Eng\nlish"), std::string()}) {
+        TextCatalogue texts;
+        std::string name = outside;
+        texts.InitLanguage(dir / "LANGUAGE", name);
+        EXPECT_EQ(name, "English") << outside;
+        EXPECT_EQ(texts[12], "Info") << outside;
+    }
+    for (const char* plain : {"Italiano", "Fran\xC3\xA7" "ais", "x..y", "Deutsch (CH)"})
+        EXPECT_TRUE(isPlainLanguageName(plain)) << plain;
+}
+
+TEST(LanguageFile, AnOversizedFileIsRefusedAndTheDefaultsStay) {
+    testing::TempDir dir;
+    const auto file = dir.write("Huge.lng", "STR12 = X\n");
+    std::filesystem::resize_file(file, kTextFileLimit + 1);
+    TextCatalogue texts = defaults();
+    EXPECT_THROW(texts.LoadLanguageFile(file), FileError);
+    EXPECT_EQ(texts[12], "Information");
 }
 
 TEST(LanguageFile, AnUnreadableFileIsReportedByName) {

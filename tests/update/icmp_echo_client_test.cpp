@@ -1,5 +1,6 @@
 // The real echo client: which address texts it takes, and one echo to this machine.
 #include "update/icmp_echo_client.h"
+#include "update/icmp_echo_reply.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,35 @@ TEST(EchoAddress, TakesFieldsAsTypedAndRefusesTheRest) {
 TEST(IcmpEchoClient, RefusesAnUnusableAddressWithoutSending) {
     IcmpEchoClient client;
     EXPECT_EQ(client.echo("192.168.0", "x", std::chrono::milliseconds(400)).outcome, EchoClient::Outcome::BadAddress);
+}
+
+// Bytes as a socket hands them over: only our own echo reply yields data, and nothing is read past the bytes.
+TEST(EchoReply, OnlyOurReplyCountsWhateverTheBytes) {
+    const std::string icmp = std::string("\x00\x00\xAB\xCD\x12\x34\x00\x07", 8) + "data";
+    const std::string ip = std::string("\x45", 1) + std::string(19, '\0'); // 20-byte IPv4 header
+    const std::string longIp = std::string("\x46", 1) + std::string(23, '\0'); // with 4 bytes of options
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool raw;
+        std::optional<std::string> data;
+    } cases[] = {
+        {"datagram reply", icmp, false, "data"},
+        {"datagram, other identifier (replaced by the kernel)", std::string(icmp).replace(4, 2, "\x99\x99"), false, "data"},
+        {"raw reply", ip + icmp, true, "data"},
+        {"raw reply after IP options", longIp + icmp, true, "data"},
+        {"raw, other identifier", ip + std::string(icmp).replace(4, 2, "\x99\x99"), true, std::nullopt},
+        {"other sequence", std::string(icmp).replace(7, 1, "\x08"), false, std::nullopt},
+        {"an echo request, not a reply", std::string(icmp).replace(0, 1, "\x08"), false, std::nullopt},
+        {"reply without data", icmp.substr(0, 8), false, ""},
+        {"cut inside the ICMP header", icmp.substr(0, 7), false, std::nullopt},
+        {"raw, shorter than an IP header", ip.substr(0, 19), true, std::nullopt},
+        {"raw, header length below 20", std::string("\x44", 1) + ip.substr(1) + icmp, true, std::nullopt},
+        {"raw, header length beyond the bytes", std::string("\x4F", 1) + ip.substr(1), true, std::nullopt},
+        {"nothing", "", false, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseEchoReply(c.bytes.data(), c.bytes.size(), c.raw, 0x1234, 7), c.data) << c.what;
 }
 
 // Real network traffic only ever goes to this machine.

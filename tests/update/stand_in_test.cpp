@@ -10,6 +10,10 @@
 #include <algorithm>
 #include <fstream>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace corvane {
 namespace {
 
@@ -71,6 +75,31 @@ TEST_F(StandIn, BrokenOrMissingJobExitsOne) {
     EXPECT_NE(broken.out.find("is not valid XML"), std::string::npos);
     EXPECT_EQ(readFile(app / "Ethernet_Update.log"), broken.out);
 }
+
+#ifndef _WIN32
+// A job file that is a pipe (which would block) or a device (which never ends), and an image that is one: each
+// is reported at once, nothing is read from it.
+TEST_F(StandIn, AJobOrImageThatIsNotARegularFileIsNotRead) {
+    std::filesystem::create_symlink("/dev/zero", app / "Ethernet_Update.xml");
+    auto device = run();
+    EXPECT_EQ(device.exitCode, 1);
+    EXPECT_NE(device.out.find("not a regular file"), std::string::npos) << device.out;
+
+    std::filesystem::remove(app / "Ethernet_Update.xml");
+    ASSERT_EQ(::mkfifo((app / "Ethernet_Update.xml").c_str(), 0600), 0);
+    auto pipe = run();
+    EXPECT_EQ(pipe.exitCode, 1);
+    EXPECT_NE(pipe.out.find("not a regular file"), std::string::npos) << pipe.out;
+
+    std::filesystem::remove(app / "Ethernet_Update.xml");
+    writeJob(kUpdateConfiguration);
+    std::filesystem::remove(project() / "bin" / "bank.bin");
+    ASSERT_EQ(::mkfifo((project() / "bin" / "bank.bin").c_str(), 0600), 0);
+    auto image = run();
+    EXPECT_EQ(image.exitCode, 1);
+    EXPECT_NE(image.out.find("bank.bin) at 0x66000: missing"), std::string::npos) << image.out;
+}
+#endif
 
 // Images built from saved settings and DALI channels, as the update button writes them.
 TEST(StandInRealConfiguration, ConfigurationReadyFirmwareMissingTamperedImageBad) {

@@ -113,5 +113,20 @@ TEST(UpdateJobFile, UnwritableFolderNamesTheFile) {
     }
 }
 
+// An address typed with a control character would make a job no XML parser reads: the earlier job stays.
+TEST(UpdateJobFile, AnAddressTheFileCannotHoldIsRefusedNamingTheElement) {
+    TempDir app;
+    Compile_XML_Parameter(jobFor("192.168.0.10", kUpdateFirmware, true), app.path());
+    const std::string earlier = readFile(app / "Ethernet_Update.xml");
+    try {
+        Compile_XML_Parameter(jobFor("192.168.0.\x01" "10", kUpdateFirmware, true), app.path());
+        FAIL() << "expected FileError";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.path(), app / "Ethernet_Update.xml");
+        EXPECT_NE(error.reason().find("Ethernet_Update/IP_Address_Dev"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(readFile(app / "Ethernet_Update.xml"), earlier);
+}
+
 } // namespace
 } // namespace corvane

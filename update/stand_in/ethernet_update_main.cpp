@@ -50,7 +50,7 @@ bool buildReport(const std::filesystem::path& folder, std::ostream& report) {
     report << "Ethernet_Update (stand-in, nothing is sent to any device): " << jobPath.string() << '\n';
     corvane::ReadJob job;
     try {
-        job = corvane::readUpdateJob(corvane::readWholeFile(jobPath));
+        job = corvane::readUpdateJob(corvane::readWholeFile(jobPath, corvane::kXmlFileLimit));
     } catch (const std::exception& error) {
         report << "job file: " << error.what() << '\n';
         return false;

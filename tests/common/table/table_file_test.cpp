@@ -132,6 +132,21 @@ TEST(TableFile, WriteReplacesTheFileAndReadsBackTheSame) {
     EXPECT_EQ(again[1].rowCells(1), loaded.tables[1].rowCells(1));
 }
 
+// A control character would make a file no XML parser reads: nothing is written and the cell is named.
+TEST(TableFile, ACellAnXmlFileCannotHoldIsRefusedNamingItsPlace) {
+    testing::TempDir dir;
+    dir.write("Test.xml", "<Test_File><Inputs/><Outputs/></Test_File>");
+    Loaded loaded = parse(file("<row Name=\"a\"/>"));
+    loaded.tables[0].setText(1, 3, std::string("1\0" "2", 3));
+    try {
+        writeTableFile(testTableFile(), loaded.tables, dir / "Test.xml");
+        FAIL() << "written";
+    } catch (const FileError& error) {
+        EXPECT_NE(error.reason().find("row 1 of \"Inputs\", column \"Port\""), std::string::npos) << error.reason();
+    }
+    EXPECT_EQ(testing::readFile(dir / "Test.xml"), "<Test_File><Inputs/><Outputs/></Test_File>");
+}
+
 TEST(TableFile, RowsBelowAGapAreThoseAfterTheContentThatHoldAText) {
     Loaded loaded = parse(file("<row Name=\"a\"/><row Name=\" \" Port=\"3\"/><row Name=\"\" Kind=\"\"/><row Name=\"d\"/>"));
     const TableSpec& inputs = testTableFile().tables[0];

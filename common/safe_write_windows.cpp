@@ -1,0 +1,123 @@
+// StagedWrite on Windows, with wide file names throughout. A staged temporary file is open without sharing
+// until it is renamed or removed, so no cleanup can delete it meanwhile; one a killed process left is closed.
+#ifdef _WIN32
+#define _CRT_RAND_S // rand_s: the system's cryptographic random source
+#define NOMINMAX
+#include <stdlib.h>
+
+#include "common/safe_write_system.h"
+
+#include "common/file_error.h"
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <windows.h>
+
+namespace corvane::safe_write_system {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string windowsErrorText(DWORD error) { return std::system_category().message(static_cast<int>(error)); }
+
+HANDLE handleOf(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+
+bool writeFully(HANDLE file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        DWORD done = 0;
+        if (!WriteFile(file, bytes.data(), chunk, &done, nullptr)) return false;
+        bytes.remove_prefix(done);
+    }
+    return true;
+}
+
+// The attributes Windows keeps in place of permission bits, read-only aside (it would refuse the rename).
+// Best effort: the content matters, the attributes do not stop a write.
+void keepAttributes(HANDLE file, const fs::path& target) {
+    const DWORD kept = GetFileAttributesW(target.c_str());
+    if (kept == INVALID_FILE_ATTRIBUTES) return;
+    FILE_BASIC_INFO basic{}; // times of zero are left as they are
+    basic.FileAttributes = kept & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+    if (basic.FileAttributes == 0) basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+    SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic);
+}
+
+} // namespace
+
+std::optional<std::uint64_t> randomNumber() {
+    unsigned int high = 0, low = 0;
+    if (rand_s(&high) != 0 || rand_s(&low) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(high) << 32 | low;
+}
+
+void removeStaleTemporaries(const fs::path& target) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code kind;
+        if (!isTemporaryNameOf(entry->path().filename(), target) || !entry->is_regular_file(kind) ||
+            entry->is_symlink(kind))
+            continue;
+        DeleteFileW(entry->path().c_str()); // fails for a file a running write holds open
+    }
+}
+
+std::intptr_t createTemporary(const fs::path& path, const fs::path& target, const fs::path& temporary,
+                              std::string_view bytes) {
+    // CREATE_NEW fails on any existing name, a link included; DELETE access allows the rename by handle.
+    HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) return -1;
+        throw FileError(path, "cannot be written: " + windowsErrorText(error));
+    }
+    const auto handle = reinterpret_cast<std::intptr_t>(file);
+    keepAttributes(file, target);
+    const bool ok = writeFully(file, bytes) && FlushFileBuffers(file);
+    if (!ok) {
+        const DWORD error = GetLastError();
+        removeTemporary(handle, temporary);
+        throw FileError(path, "cannot be written: " + windowsErrorText(error));
+    }
+    return handle;
+}
+
+std::string renameOver(std::intptr_t handle, const fs::path&, const fs::path& target) {
+    const std::wstring name = fs::absolute(target).native();
+    std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    info->ReplaceIfExists = TRUE;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+    std::copy(name.begin(), name.end(), info->FileName);
+    if (SetFileInformationByHandle(handleOf(handle), FileRenameInfo, info, static_cast<DWORD>(buffer.size())))
+        return {};
+    return windowsErrorText(GetLastError());
+}
+
+// Replacing a name frees nothing at once on NTFS, so a second name would not shorten the renames.
+bool linkAside(const fs::path&, const fs::path&) noexcept { return false; }
+
+void closeTemporary(std::intptr_t handle) noexcept { CloseHandle(handleOf(handle)); }
+
+void removeTemporary(std::intptr_t handle, const fs::path& temporary) noexcept {
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    if (!SetFileInformationByHandle(handleOf(handle), FileDispositionInfo, &disposition, sizeof disposition)) {
+        closeTemporary(handle);
+        DeleteFileW(temporary.c_str());
+        return;
+    }
+    closeTemporary(handle);
+}
+
+// NTFS journals the rename itself; a folder handle cannot be flushed without administrator rights.
+void flushFolder(const fs::path&, const fs::path&) {}
+
+} // namespace corvane::safe_write_system
+#endif
