@@ -1,6 +1,6 @@
 #include "app/new_project_window.h"
 
-#include "app/dialog_panels.h"
+#include "common/dialog_panels.h"
 #include "app/new_configuration.h"
 
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "app/open_conf_window.h"
 
 #include "app/configuration_list.h"
-#include "app/dialog_panels.h"
+#include "common/dialog_panels.h"
 
 #include <QFrame>
 #include <QGuiApplication>

@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include "common/dialog_panels.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -14,8 +16,6 @@ namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 205;
-constexpr int kTitleHeight = 69;
-constexpr int kButtonPanelHeight = 40;
 constexpr int kUserPartLeft = 179;
 constexpr int kGap = 3;
 
@@ -23,20 +23,6 @@ constexpr int kGap = 3;
 constexpr int kCaption = 1000, kDescription = 1001, kOk = 1002, kCancel = 1003, kSelectName = 1004;
 constexpr int kFixedPart = 1005, kUserPart = 1006, kFixedPart2 = 1007, kUserPartHint = 1008;
 constexpr int kOkHint = 1009, kCancelHint = 1010;
-
-// A panel across the window with a silver rule along the edge that faces the working area.
-QFrame* panel(QWidget* parent, const char* name, int top, int height, int ruleTop) {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setGeometry(0, top, kWidth, height);
-    auto* rule = new QFrame(frame);
-    QPalette silver = rule->palette();
-    silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    rule->setPalette(silver);
-    rule->setAutoFillBackground(true);
-    rule->setGeometry(0, ruleTop, kWidth, 1);
-    return frame;
-}
 
 // A fixed part of the name ends before the next control: a font wider than Verdana is made smaller for
 // it, so the whole part shows.
@@ -65,8 +51,9 @@ TFProfinetFileName::TFProfinetFileName(AppState& state, Platform& platform, QWid
 
 // A dozen controls, made on the window's first showing.
 void TFProfinetFileName::buildControls() {
-    panel(this, "P_Title", 0, kTitleHeight, kTitleHeight - 1);
-    QFrame* buttons = panel(this, "P_Buttons", kHeight - kButtonPanelHeight, kButtonPanelHeight, 0);
+    const DialogPanels panels = addDialogPanels(this);
+    panels.place({kWidth, kHeight});
+    QFrame* buttons = panels.buttons;
     addTitleLabels();
 
     Label1 = label(this, "Label1", {16, 70});

@@ -1,5 +1,6 @@
 #include "common/table/table_editor_window.h"
 
+#include "common/dialog_panels.h"
 #include "common/file_error.h"
 #include "common/table/row_operations.h"
 #include "common/table/table_model.h"
@@ -20,8 +21,8 @@ namespace corvane {
 
 namespace {
 
-constexpr int kTitleHeight = 69;
-constexpr int kButtonBarHeight = 40;
+constexpr int kTitleHeight = kTitlePanelHeight;
+constexpr int kButtonBarHeight = kButtonPanelHeight;
 constexpr int kButtonWidth = 110;
 constexpr int kButtonHeight = 28;
 constexpr int kFirstButtonLeft = 16;
@@ -50,16 +51,6 @@ std::string fill(std::string text, std::initializer_list<std::string> values) {
         from = at + value.size();
     }
     return text;
-}
-
-// A one-pixel silver line, filled through the palette: a style sheet would slow the start.
-QFrame* addRule(QWidget* parent) {
-    auto* rule = new QFrame(parent);
-    QPalette palette = rule->palette();
-    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    rule->setPalette(palette);
-    rule->setAutoFillBackground(true);
-    return rule;
 }
 
 } // namespace
@@ -140,8 +131,7 @@ void TableEditorWindow::makeTables() {
 
 void TableEditorWindow::buildControls() {
     makeTables();
-    titleRule_ = addRule(this);
-    buttonRule_ = addRule(this);
+    panels_ = addDialogPanels(this);
     addTitleLabels();
     buildPages();
     buildButtons();
@@ -217,10 +207,9 @@ void TableEditorWindow::buildButtons() {
 
 // The title panel and the button bar keep their heights; the tables fill the space between them.
 void TableEditorWindow::placeControls() {
-    if (!titleRule_) return;
+    if (!panels_.title) return;
     const int width = this->width(), height = this->height();
-    titleRule_->setGeometry(0, kTitleHeight - 1, width, 1);
-    buttonRule_->setGeometry(0, height - kButtonBarHeight, width, 1);
+    panels_.place({width, height});
     const QRect work(0, kTitleHeight, width, height - kTitleHeight - kButtonBarHeight);
     if (pages_)
         pages_->setGeometry(work);

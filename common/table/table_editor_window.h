@@ -9,6 +9,7 @@
 // table; Copy sets the table's copy flag, which Paste requires. Controls and tables are made on the first
 // showing. What a window does beyond this lives in the hooks below, overridden by its class.
 #include "common/corvane_dialog.h"
+#include "common/dialog_panels.h"
 #include "common/table/editor_declaration.h"
 #include "common/table/table_file.h"
 
@@ -122,8 +123,7 @@ class TableEditorWindow : public CorvaneDialog {
     std::vector<std::vector<TableRow>> loaded_; // per table: its rows as the showing loaded them
 
     QTabWidget* pages_ = nullptr;
-    QFrame* titleRule_ = nullptr;
-    QFrame* buttonRule_ = nullptr;
+    DialogPanels panels_;
     std::map<std::string, QPushButton*> buttons_;
 };
 

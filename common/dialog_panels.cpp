@@ -1,4 +1,4 @@
-#include "app/dialog_panels.h"
+#include "common/dialog_panels.h"
 
 #include <QFrame>
 
