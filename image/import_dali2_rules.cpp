@@ -18,9 +18,6 @@ namespace corvane {
 
 namespace {
 
-constexpr const char* kRoot = "DALI2_Access";
-constexpr const char* kRulesSection = "DALI2_SetAccess_Rules";
-constexpr const char* kFunctionsSection = "DALI2_Functions_Rules";
 // The rule attributes as the window writes them, then Event, which only the builder reads.
 enum BuilderRuleCell : std::size_t { RuEvent = kRuleCells, kBuilderRuleCells };
 constexpr std::array<std::string_view, kBuilderRuleCells> builderRuleAttributes() {
@@ -135,9 +132,9 @@ FunctionRecord functionOf(const Dali2Document& file, pugi::xml_node row, int row
 
 // A missing root or section reads as an empty section.
 void findSections(Dali2Document& file) {
-    pugi::xml_node root = file.document.child(kRoot);
-    file.rules = root.child(kRulesSection);
-    file.functions = root.child(kFunctionsSection);
+    pugi::xml_node root = file.document.child(kDali2Root);
+    file.rules = root.child(kDali2RulesSection);
+    file.functions = root.child(kDali2FunctionsSection);
 }
 
 } // namespace
