@@ -24,9 +24,12 @@ enum Text {
     kSelectDevicePage = 2555,
     kSetAccessPage = 2556,
     kFunctionsPage = 2557,
+    kDeleteRow = 2569,
+    kInsertRow = 2570,
+    kCopyRow = 2571,
+    kPasteRow = 2572,
 };
 
-// The row commands are not translated.
 const EditorDeclaration kDeclaration{
     .objectName = "TFDALI_Access",
     .caption = catalogueText(kCaption),
@@ -41,10 +44,10 @@ const EditorDeclaration kDeclaration{
               {"TS_Functions", catalogueText(kFunctionsPage), TFDALI_Access::FunctionTable}},
     .buttons = {EditorButton{"Btn_OK", 0, catalogueText(kOk), catalogueText(kOkHint)},
                 EditorButton{"Btn_Cancel", 1, catalogueText(kCancel), catalogueText(kCancelHint)},
-                EditorButton{"Btn_DelRow", 2, fixedText("Delete Row")},
-                EditorButton{"Btn_InsRow", 3, fixedText("Insert Row")},
-                EditorButton{"Btn_CopyRow", 4, fixedText("Copy Row")},
-                EditorButton{"Btn_PasteRow", 5, fixedText("Paste Row")}},
+                EditorButton{"Btn_DelRow", 2, catalogueText(kDeleteRow)},
+                EditorButton{"Btn_InsRow", 3, catalogueText(kInsertRow)},
+                EditorButton{"Btn_CopyRow", 4, catalogueText(kCopyRow)},
+                EditorButton{"Btn_PasteRow", 5, catalogueText(kPasteRow)}},
     .extraButtons = {EditorButton{"Btn_SelectAll", 2, catalogueText(kSelectAll), catalogueText(kSelectAllHint)},
                      EditorButton{"Btn_ClearAll", 3, catalogueText(kClearAll), catalogueText(kClearAllHint)}},
     .deleteQuestion = catalogueText(kDeleteRowQuestion),
@@ -52,18 +55,18 @@ const EditorDeclaration kDeclaration{
     .copyKeptAcrossShowings = {TFDALI_Access::FunctionTable}, // Do_Copy_Fun lasts from one opening to the next
 };
 
-// The header menus of the channel table: fixed captions, each setting a whole column to one text.
+// The header menus of the channel table: each entry sets a whole column to one text.
 struct HeaderMenuChoice {
     int col;
-    const char* caption;
+    int caption; // catalogue text
     const char* value;
 };
 constexpr HeaderMenuChoice kHeaderMenus[] = {
-    {ChMinMax, "Select All", "Y"},
-    {ChMinMax, "Clear All", "N"},
-    {ChRecallLevel, "Select All None", "None"},
-    {ChRecallLevel, "Select All Recall Min-Max Level for Switch", "Recall Min-Max Level for Switch"},
-    {ChRecallLevel, "Select All Recall Old Value Level for Switch", "Recall Old Value Level for Switch"},
+    {ChMinMax, 2573, "Y"},
+    {ChMinMax, 2574, "N"},
+    {ChRecallLevel, 2575, "None"},
+    {ChRecallLevel, 2576, "Recall Min-Max Level for Switch"},
+    {ChRecallLevel, 2577, "Recall Old Value Level for Switch"},
 };
 
 constexpr int kEventColumn = 1 + FnValue;
@@ -115,7 +118,7 @@ std::vector<TableEditorWindow::HeaderMenuEntry> TFDALI_Access::headerMenuEntries
     if (table != ChannelTable) return entries;
     for (const HeaderMenuChoice& choice : kHeaderMenus)
         if (choice.col == col)
-            entries.push_back({choice.caption, [this, choice] { setChannelColumn(choice.col, choice.value); }});
+            entries.push_back({texts()[choice.caption], [this, choice] { setChannelColumn(choice.col, choice.value); }});
     return entries;
 }
 

@@ -345,6 +345,7 @@ constexpr DefaultText kTexts[] = {
     {841, "Error!!! The update program cannot be started: "},
     {842, "The update program is still running after "},
     {843, " s: the configurator does not wait for it any longer"},
+    {844, "The updater Ethernet_Update is running: %d s"},
 
     // table row copy and paste messages
     {900, "Row Already used. Do you want to overwrite the values?"},
@@ -1076,6 +1077,15 @@ constexpr DefaultText kTexts[] = {
     {2566, "Function - Error Row %d!! Condition for this Event / Value must be \"AND Logic with Value\""},
     {2567, "Functions - Error Row %d!! Brightness must be empty or between 0 and 255"},
     {2568, "Set Access - Row %d!! Enable must be Y or N: the window shows this rule enabled, the device does not take it"},
+    {2569, "Delete Row"},
+    {2570, "Insert Row"},
+    {2571, "Copy Row"},
+    {2572, "Paste Row"},
+    {2573, "Select All"},
+    {2574, "Clear All"},
+    {2575, "Select All None"},
+    {2576, "Select All Recall Min-Max Level for Switch"},
+    {2577, "Select All Recall Old Value Level for Switch"},
 
     // KNX access editor
     {2600, "KNX Set Access"},

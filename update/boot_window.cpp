@@ -37,7 +37,7 @@ constexpr int kFirstOption = 815, kReadBack = 818, kCancel = 819, kUpdate = 820,
 constexpr int kOptionsHint = 832, kReadBackHint = 833, kCancelHint = 834, kUpdateHint = 835;
 constexpr int kDeviceNotFound = 836, kCheckAddress = 837;
 constexpr int kFilesMissing = 838, kUpdaterEndedAfter = 839, kSeconds = 840, kUpdaterNotStarted = 841;
-constexpr int kUpdaterStillRunningAfter = 842, kNoLongerWaiting = 843;
+constexpr int kUpdaterStillRunningAfter = 842, kNoLongerWaiting = 843, kUpdaterRunning = 844;
 constexpr int kOptionCount = 3;
 
 QWidget* panel(QWidget* parent, const char* name, int top, int height) {
@@ -58,8 +58,8 @@ Widget* control(QWidget* parent, const char* name, QRect geometry) {
 } // namespace
 
 TFBoot::TFBoot(AppState& state, Platform& platform, QWidget* parent)
-    : CorvaneDialog(state.dialogEnvironment(platform), parent), state_(state),
-      waitClock(realWaitClock([] { QCoreApplication::processEvents(QEventLoop::AllEvents); })) {
+    : CorvaneDialog(state.dialogEnvironment(platform), parent),
+      waitClock(realWaitClock([] { QCoreApplication::processEvents(QEventLoop::AllEvents); })), state_(state) {
     setObjectName("TFBoot");
     buildPanels();
     setClientSize(kClientWidth, kTitleHeight + kAddressHeight + kOptionsHeight + kButtonHeight);
@@ -245,7 +245,7 @@ void TFBoot::runUpdater() {
     const std::chrono::milliseconds start = waitClock.now();
     StartOutcome outcome = StartOutcome::NotStarted;
     {
-        UpdaterWaitDialog notice(this);
+        UpdaterWaitDialog notice(this, state_.Texts[kUpdaterRunning]);
         outcome = Start_Program(*platform_.processes, program, state_.AppDir, waitClock,
                                 [&](std::chrono::milliseconds waited) {
                                     notice.showWaited(waited);

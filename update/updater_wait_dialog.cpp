@@ -1,13 +1,15 @@
 #include "update/updater_wait_dialog.h"
 
 #include "common/corvane_dialog.h"
+#include "common/table/row_rules.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 
 namespace corvane {
 
-UpdaterWaitDialog::UpdaterWaitDialog(QWidget* parent) : QDialog(parent) {
+UpdaterWaitDialog::UpdaterWaitDialog(QWidget* parent, std::string running)
+    : QDialog(parent), running_(std::move(running)) {
     setObjectName("UpdaterWait");
     setWindowTitle("Ethernet_Update");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -24,8 +26,8 @@ UpdaterWaitDialog::UpdaterWaitDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void UpdaterWaitDialog::showWaited(std::chrono::milliseconds waited) {
-    label_->setText(QString("The updater Ethernet_Update is running: %1 s")
-                        .arg(std::chrono::duration_cast<std::chrono::seconds>(waited).count()));
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(waited).count();
+    label_->setText(QString::fromStdString(formatRowMessage(running_, static_cast<int>(seconds))));
     if (!isVisible()) show();
 }
 

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include <chrono>
+#include <string>
 
 class QLabel;
 
@@ -12,7 +13,8 @@ namespace corvane {
 class UpdaterWaitDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit UpdaterWaitDialog(QWidget* parent);
+    // `running`: the catalogue text telling that the updater runs, "%d" standing for the seconds.
+    UpdaterWaitDialog(QWidget* parent, std::string running);
     void showWaited(std::chrono::milliseconds waited);
 
 protected:
@@ -21,6 +23,7 @@ protected:
 
 private:
     QLabel* label_ = nullptr;
+    std::string running_;
 };
 
 } // namespace corvane

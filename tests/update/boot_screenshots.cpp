@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
     window.show();
     bool saved = output->save(window, "update_boot");
 
-    corvane::UpdaterWaitDialog notice(&window);
+    corvane::UpdaterWaitDialog notice(&window, state.Texts[844]);
     notice.showWaited(std::chrono::seconds(12));
     saved = output->save(notice, "update_wait") && saved;
     return saved ? 0 : 1;
