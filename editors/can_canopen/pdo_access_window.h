@@ -12,6 +12,10 @@ class TFSet_PDO_Access : public TableEditorWindow {
     enum Page { ReceivePage, TransmitPage };
 
     TFSet_PDO_Access(AppState& state, Platform& platform, QWidget* parent = nullptr);
+
+  protected:
+    // Every opening shows the receive page first.
+    void tablesLoaded() override { setCurrentPage(ReceivePage); }
 };
 
 } // namespace corvane

@@ -14,6 +14,10 @@ class TFSet_SDO_Client_Access : public TableEditorWindow {
     enum Page { ReadPage, WritePage };
 
     TFSet_SDO_Client_Access(AppState& state, Platform& platform, QWidget* parent = nullptr);
+
+  protected:
+    // Every opening shows the read page first.
+    void tablesLoaded() override { setCurrentPage(ReadPage); }
 };
 
 class TFSet_SDO_Server_Access : public TableEditorWindow {
@@ -22,6 +26,10 @@ class TFSet_SDO_Server_Access : public TableEditorWindow {
     enum Page { ReadPage, WritePage };
 
     TFSet_SDO_Server_Access(AppState& state, Platform& platform, QWidget* parent = nullptr);
+
+  protected:
+    // Every opening shows the read page first.
+    void tablesLoaded() override { setCurrentPage(ReadPage); }
 };
 
 } // namespace corvane

@@ -215,6 +215,16 @@ private slots:
                              "Mnemonic=\"tx\"/></Transmit_PDO></PDO_CANopen><!--SW_VERSION = 1.000-->"));
     }
 
+    void pagedEditorsOpenOnTheirFirstPage() {
+        for (const char* name : {"Btn_PDO_CANopen", "Btn_SDO_Client_CANopen", "Btn_SDO_Server_CANopen"}) {
+            press(name, [](QDialog* window) { qobject_cast<TableEditorWindow*>(window)->setCurrentPage(1); });
+            press(name, [name](QDialog* window) {
+                QVERIFY2(qobject_cast<TableEditorWindow*>(window)->currentPage() == 0, name);
+                QVERIFY2(button(window, "Btn_PasteRow")->isVisible(), name);
+            });
+        }
+    }
+
     void sdoEditorsRefuseIndexesOutsideTheirRanges() {
         const struct {
             const char* button;
