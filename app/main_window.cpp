@@ -13,6 +13,7 @@
 #include "common/file_error.h"
 #include "descriptors/gsdml_save.h"
 #include "descriptors/profinet_file_name_window.h"
+#include "editors/can_canopen/eds_save.h"
 #include "image/image_builder.h"
 #include "app/configuration_check.h"
 #include "update/boot_window.h"
@@ -306,6 +307,10 @@ void TFCorvanoFirmWare::PROFINET_XML() {
     SaveGsdmlFile(dialog->Name_File_XML(), state_.ProjectDir,
                   {state_.Files.path(ProjectFile::ParGen), state_.Files.path(ProjectFile::DaliAccess)}, state_.Texts,
                   platform_);
+}
+
+void TFCorvanoFirmWare::Build_EDS_File() {
+    SaveEdsFile(state_.ProjectDir, state_.Files, EdsTimeNow(), state_.Texts, platform_);
 }
 
 void TFCorvanoFirmWare::applyUpdateTimerRule() {

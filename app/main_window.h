@@ -44,6 +44,8 @@ public:
     void closeConfigurator();
     // Asks for the GSDML file's name and place and writes it (hidden in this product).
     void PROFINET_XML();
+    // Asks for the EDS file's name and place and writes it (hidden in this product).
+    void Build_EDS_File();
 
     // Enables Timer_Update exactly when internet access and the update check are both allowed;
     // a timer already running keeps its count.

@@ -3,6 +3,9 @@
 #include "dali/dali2_enable_check.h"
 #include "dali/dali2_access_file.h"
 #include "dali/dali_access_file.h"
+#include "editors/can_canopen/can_frames_file.h"
+#include "editors/can_canopen/pdo_file.h"
+#include "editors/can_canopen/sdo_files.h"
 
 namespace corvane {
 
@@ -11,6 +14,11 @@ namespace {
 const TableFileRow kTableFiles[] = {
     {ProjectFile::DaliAccess, daliAccessDeclaration},
     {ProjectFile::Dali2Access, dali2AccessDeclaration, undecidedRuleEnables},
+    {ProjectFile::CanReceiveFrames, canReceiveFramesDeclaration},
+    {ProjectFile::CanSendFrames, canTransmitFramesDeclaration},
+    {ProjectFile::SdoServer, sdoServerDeclaration},
+    {ProjectFile::SdoClient, sdoClientDeclaration},
+    {ProjectFile::Pdo, pdoDeclaration},
 };
 
 } // namespace

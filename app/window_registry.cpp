@@ -7,6 +7,9 @@
 #include "app/soft_options_window.h"
 #include "dali/dali_access_window.h"
 #include "descriptors/profinet_file_name_window.h"
+#include "editors/can_canopen/can_frame_windows.h"
+#include "editors/can_canopen/pdo_access_window.h"
+#include "editors/can_canopen/sdo_access_windows.h"
 #include "settings/par_gen_window.h"
 #include "update/boot_window.h"
 
@@ -29,10 +32,16 @@ const WindowRow kWindows[] = {
     {"TFDALI_Access", make<TFDALI_Access>, "Btn_DALI_Access", nullptr, false, 6},
     {"TFBoot", make<TFBoot>, "Btn_CreateBin", &Main::Update_Device, false, 4},
     {"TFProfinetFileName", make<TFProfinetFileName>, "Btn_PROFINET_XML", &Main::PROFINET_XML, false, 7},
+    {"TFReceiveCAN", make<TFReceiveCAN>, "Btn_J1939_Rec_Frame", nullptr, false, 12},
+    {"TFTransmitCAN", make<TFTransmitCAN>, "Btn_J1939_Send_Frame", nullptr, false, 13},
+    {"TFSet_PDO_Access", make<TFSet_PDO_Access>, "Btn_PDO_CANopen", nullptr, false, 14},
+    {"TFSet_SDO_Client_Access", make<TFSet_SDO_Client_Access>, "Btn_SDO_Client_CANopen", nullptr, false, 15},
+    {"TFSet_SDO_Server_Access", make<TFSet_SDO_Server_Access>, "Btn_SDO_Server_CANopen", nullptr, false, 16},
 };
 
 const ButtonAction kWindowlessButtons[] = {
     {"Btn_Close", &Main::closeConfigurator, true},
+    {"Btn_CANopen_EDS", &Main::Build_EDS_File},
 };
 
 } // namespace

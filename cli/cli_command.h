@@ -28,6 +28,7 @@ int runResave(const std::vector<std::string>& args, std::ostream& out, std::ostr
 int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runGsdml(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runEde(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runEds(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runInspect(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace corvane::cli

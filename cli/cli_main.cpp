@@ -18,6 +18,7 @@ const Command kCommands[] = {
     {"inspect", "FILE", runInspect},
     {"gsdml", "CONFIG_DIR [--user TEXT] [--date YYYYMMDD] [--out-dir DIR] [--force]", runGsdml},
     {"ede", "FILE", runEde},
+    {"eds", "CONFIG_DIR --out FILE [--time YYYY-MM-DDTHH:MM]", runEds},
 };
 
 int printUsage(std::ostream& err) {

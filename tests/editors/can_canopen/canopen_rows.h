@@ -1,9 +1,12 @@
 #pragma once
 // Rows of the PDO and SDO server editors' tables as the EDS writer receives them, and the cases the EDS
 // tests write.
+#include "common/table/table_file.h"
 #include "editors/can_canopen/canopen_columns.h"
 #include "editors/can_canopen/eds_objects.h"
 #include "editors/can_canopen/eds_time.h"
+#include "editors/can_canopen/pdo_file.h"
+#include "editors/can_canopen/sdo_files.h"
 
 #include <string>
 #include <vector>
@@ -86,6 +89,23 @@ inline EdsCase fullEdsCase() {
                 .push_back(
                     serverRow(std::to_string(index), std::to_string(sub), std::to_string(1 + sub % 4)));
     return full;
+}
+
+// The PDO and SDO server files of a configuration folder holding the rows of `c`, as their editors write them;
+// a side without rows has no file.
+inline void writeEdsSources(const std::filesystem::path& folder, const EdsCase& c) {
+    const ProjectFileSet files = ProjectFileSet::inside(folder);
+    auto write = [](const TableFileSpec& spec, const std::vector<std::vector<TableRow>>& rows,
+                    const std::filesystem::path& path) {
+        std::vector<TableGrid> tables = makeTables(spec);
+        for (std::size_t t = 0; t < rows.size(); ++t)
+            for (std::size_t r = 0; r < rows[t].size(); ++r) tables[t].setRowCells(int(r) + 1, rows[t][r]);
+        writeTableFile(spec, tables, path);
+    };
+    if (!c.pdos.receive.empty() || !c.pdos.transmit.empty())
+        write(pdoFile(), {c.pdos.receive, c.pdos.transmit}, files.path(ProjectFile::Pdo));
+    if (!c.server.read.empty() || !c.server.write.empty())
+        write(sdoServerFile(), {c.server.read, c.server.write}, files.path(ProjectFile::SdoServer));
 }
 
 } // namespace corvane::testing
