@@ -3,6 +3,10 @@
 #include "dali/dali2_enable_check.h"
 #include "dali/dali2_access_file.h"
 #include "dali/dali_access_file.h"
+#include "editors/modbus_dmx_knx/dmx_default_values_file.h"
+#include "editors/modbus_dmx_knx/knx_access_file.h"
+#include "editors/modbus_dmx_knx/modbus_master_file.h"
+#include "editors/modbus_dmx_knx/modbus_tcp_master_file.h"
 
 namespace corvane {
 
@@ -11,6 +15,10 @@ namespace {
 const TableFileRow kTableFiles[] = {
     {ProjectFile::DaliAccess, daliAccessDeclaration},
     {ProjectFile::Dali2Access, dali2AccessDeclaration, undecidedRuleEnables},
+    {ProjectFile::ModbusTcpMasterAccess, modbusTcpMasterAccessDeclaration},
+    {ProjectFile::DmxDefaultValues, dmxDefaultValuesDeclaration},
+    {ProjectFile::ModbusMasterAccess, modbusMasterAccessDeclaration},
+    {ProjectFile::KnxAccess, knxAccessDeclaration},
 };
 
 } // namespace
