@@ -7,6 +7,10 @@
 #include "app/soft_options_window.h"
 #include "dali/dali_access_window.h"
 #include "descriptors/profinet_file_name_window.h"
+#include "editors/modbus_dmx_knx/dmx_default_values_window.h"
+#include "editors/modbus_dmx_knx/knx_access_window.h"
+#include "editors/modbus_dmx_knx/modbus_master_window.h"
+#include "editors/modbus_dmx_knx/modbus_tcp_master_window.h"
 #include "settings/par_gen_window.h"
 #include "update/boot_window.h"
 
@@ -29,6 +33,10 @@ const WindowRow kWindows[] = {
     {"TFDALI_Access", make<TFDALI_Access>, "Btn_DALI_Access", nullptr, false, 6},
     {"TFBoot", make<TFBoot>, "Btn_CreateBin", &Main::Update_Device, false, 4},
     {"TFProfinetFileName", make<TFProfinetFileName>, "Btn_PROFINET_XML", &Main::PROFINET_XML, false, 7},
+    {"TFModbus_TCP_Master_Set_Access", make<TFModbus_TCP_Master_Set_Access>, "Btn_ModM_SetAccess", nullptr, false, 8},
+    {"TFDMXDefVal", make<TFDMXDefVal>, "Btn_DMX_Default", nullptr, false, 9},
+    {"TFSetAccess", make<TFSetAccess>, nullptr, nullptr, false, 11},
+    {"TFKNXAccess", make<TFKNXAccess>, "Btn_KNX_Access", nullptr, false, 17},
 };
 
 const ButtonAction kWindowlessButtons[] = {
