@@ -30,8 +30,8 @@ struct FullConfiguration {
         for (int row = 1; row <= kKnxTelegramRows; ++row) {
             const std::string source = "1.1." + std::to_string(row % 256);
             const std::string group = std::to_string(row % 32) + "/1/" + std::to_string(1 + row % 255);
-            tables[0].setRowCells(row, {"Y", source, group, "Write", "Normal", "Swap16", "N", "N", "N", "Y", "Y",
-                                        "1000", std::to_string(row % 1499), "No", "1",
+            tables[0].setRowCells(row, {"Y", source, group, "Write", "Normal", "Swap16", "N", "N", "N", "Y",
+                                        "Y", "1000", std::to_string(row % 1499), "No", "1",
                                         "Telegram " + std::to_string(row)});
         }
         writeTableFile(spec, tables, path());
@@ -53,7 +53,11 @@ void ReadAndWriteTheFile(benchmark::State& run) {
         writeTableFile(spec, tables, config.path());
     }
 }
-BENCHMARK(ReadAndWriteTheFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(ReadAndWriteTheFile)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The first opening after start: the window is made, as at start, and its table on that first showing.
 void FirstOpeningAndPressOk(benchmark::State& run) {
@@ -62,10 +66,15 @@ void FirstOpeningAndPressOk(benchmark::State& run) {
         TFKNXAccess window(config.state, config.platform);
         window.show();
         window.findChild<QPushButton*>("Btn_OK")->click();
-        if (window.result() != QDialog::Accepted || !config.prompts.shown.empty()) run.SkipWithError("OK refused");
+        if (window.result() != QDialog::Accepted || !config.prompts.shown.empty())
+            run.SkipWithError("OK refused");
     }
 }
-BENCHMARK(FirstOpeningAndPressOk)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(FirstOpeningAndPressOk)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void LaterOpeningAndPressOk(benchmark::State& run) {
     FullConfiguration config;
@@ -78,10 +87,15 @@ void LaterOpeningAndPressOk(benchmark::State& run) {
     for (auto _ : run) {
         window.show();
         ok->click();
-        if (window.result() != QDialog::Accepted || !config.prompts.shown.empty()) run.SkipWithError("OK refused");
+        if (window.result() != QDialog::Accepted || !config.prompts.shown.empty())
+            run.SkipWithError("OK refused");
     }
 }
-BENCHMARK(LaterOpeningAndPressOk)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(LaterOpeningAndPressOk)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

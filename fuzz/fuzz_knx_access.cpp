@@ -1,4 +1,5 @@
-// Any bytes given as KNX_SetAccess.xml either read as its tables, checked and written again, or raise FileError.
+// Any bytes given as KNX_SetAccess.xml either read as its tables, checked and written again, or raise
+// FileError.
 #include "editors/modbus_dmx_knx/knx_access_file.h"
 #include "fuzz/table_file_fuzz.h"
 

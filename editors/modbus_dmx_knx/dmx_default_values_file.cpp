@@ -32,7 +32,8 @@ int dmxChannelCount(const std::filesystem::path& parGenPath, std::vector<std::st
     try {
         pugi::xml_document document;
         loadXmlFile(parGenPath, document);
-        const int channels = parseIntOr(childTextOr(rootOf(document), "DMX_Num_Channels", ""), kDmxMaxChannels);
+        const int channels =
+            parseIntOr(childTextOr(rootOf(document), "DMX_Num_Channels", ""), kDmxMaxChannels);
         return channels >= 1 && channels <= kDmxMaxChannels ? channels : kDmxMaxChannels;
     } catch (const FileError& error) {
         if (notices) notices->push_back(error.what());
@@ -51,7 +52,8 @@ TableFileSpec dmxDefaultValuesFile(int channels) {
                     .firstCellReset = "0"};
     table.messages = {MessageStyle::Prefixed, kErrorRowText};
     table.checks = {{.rules = {intRange(DxDefaultValue, 0, 255, kValueRangeText)}}};
-    return {.file = ProjectFile::DmxDefaultValues, .root = "DMX_Default_Values", .tables = {std::move(table)}};
+    return {
+        .file = ProjectFile::DmxDefaultValues, .root = "DMX_Default_Values", .tables = {std::move(table)}};
 }
 
 TableFileSpec dmxDefaultValuesDeclaration(const TableFileContext& context) {

@@ -1,6 +1,6 @@
 #pragma once
-// DMX_Default_Values.xml: per DMX channel the value (0 to 255) it takes until the gateway sends another, and a
-// mnemonic. The number of channels is a communication setting; every channel is stored, in channel order.
+// DMX_Default_Values.xml: per DMX channel the value (0 to 255) it takes until the gateway sends another, and
+// a mnemonic. The number of channels is a communication setting; every channel is stored, in channel order.
 #include "common/table/table_spec.h"
 
 #include <filesystem>

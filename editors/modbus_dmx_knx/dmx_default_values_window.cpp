@@ -16,8 +16,9 @@ const EditorDeclaration kDeclaration{
     .resizable = true,
     .files = {dmxDefaultValuesDeclaration},
     .pages = {{.table = 0, .rowCommands = false}},
-    .buttons = {EditorButton{"Btn_OK", 0, catalogueText(1302)}, EditorButton{"Btn_Cancel", 1, catalogueText(1303)},
-                EditorButton{}, EditorButton{}, EditorButton{}, EditorButton{}},
+    .buttons = {EditorButton{"Btn_OK", 0, catalogueText(1302)},
+                EditorButton{"Btn_Cancel", 1, catalogueText(1303)}, EditorButton{}, EditorButton{},
+                EditorButton{}, EditorButton{}},
 };
 
 } // namespace

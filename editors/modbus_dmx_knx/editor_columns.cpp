@@ -2,7 +2,8 @@
 
 namespace corvane {
 
-ColumnSpec column(ColumnKind kind, int header, int width, const char* attribute, std::vector<std::string> values) {
+ColumnSpec column(ColumnKind kind, int header, int width, const char* attribute,
+                  std::vector<std::string> values) {
     ColumnSpec spec;
     spec.kind = kind;
     spec.headerIndex = header;
@@ -28,7 +29,8 @@ void emptyWhenAbsent(TableSchema& columns) {
 std::vector<std::string> numberTexts(int first, int last) {
     std::vector<std::string> texts;
     texts.reserve(static_cast<std::size_t>(last - first + 1));
-    for (int n = first; n <= last; ++n) texts.push_back(std::to_string(n));
+    for (int n = first; n <= last; ++n)
+        texts.push_back(std::to_string(n));
     return texts;
 }
 

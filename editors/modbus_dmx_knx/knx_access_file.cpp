@@ -16,13 +16,22 @@ constexpr const char* kVersionComment = "SW_VERSION = 1.707";
 constexpr const char* kNormalPriority = "Normal";
 
 std::vector<std::string> formats() {
-    return {"None",          "Swap16",       "Swap32",           "Swap All",       "Int to Float",
-            "Float to Int",  "Float16 to Float32", "Float16 to Int", "Float16 to Int * 10", "Float16 to Int * 100"};
+    return {"None",
+            "Swap16",
+            "Swap32",
+            "Swap All",
+            "Int to Float",
+            "Float to Int",
+            "Float16 to Float32",
+            "Float16 to Int",
+            "Float16 to Int * 10",
+            "Float16 to Int * 100"};
 }
 
 std::vector<std::string> bitModes() {
     std::vector<std::string> modes = {"No"};
-    for (std::string& bit : numberTexts(0, 7)) modes.push_back(std::move(bit));
+    for (std::string& bit : numberTexts(0, 7))
+        modes.push_back(std::move(bit));
     return modes;
 }
 
@@ -76,9 +85,14 @@ TableFileSpec knxAccessFile() {
     table.afterRowRead = knownPriority;
     table.messages = {MessageStyle::Prefixed, kErrorRowText};
     table.checks = knxChecks();
-    return {.file = ProjectFile::KnxAccess, .root = "BACnet_to_KNX", .comment = kVersionComment, .tables = {std::move(table)}};
+    return {.file = ProjectFile::KnxAccess,
+            .root = "BACnet_to_KNX",
+            .comment = kVersionComment,
+            .tables = {std::move(table)}};
 }
 
-TableFileSpec knxAccessDeclaration(const TableFileContext&) { return knxAccessFile(); }
+TableFileSpec knxAccessDeclaration(const TableFileContext&) {
+    return knxAccessFile();
+}
 
 } // namespace corvane

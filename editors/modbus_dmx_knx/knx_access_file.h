@@ -12,8 +12,22 @@ namespace corvane {
 inline constexpr int kKnxTelegramRows = 1024;
 
 enum KnxColumn {
-    KxEnable = 1, KxSource, KxDestination, KxApci, KxPriority, KxFormat, KxExtended, KxReTest, KxOnCommand,
-    KxOnChange, KxOnTimer, KxPollTime, KxPosition, KxBitMode, KxLength, KxMnemonic
+    KxEnable = 1,
+    KxSource,
+    KxDestination,
+    KxApci,
+    KxPriority,
+    KxFormat,
+    KxExtended,
+    KxReTest,
+    KxOnCommand,
+    KxOnChange,
+    KxOnTimer,
+    KxPollTime,
+    KxPosition,
+    KxBitMode,
+    KxLength,
+    KxMnemonic
 };
 
 inline constexpr std::array<std::string_view, 4> kKnxPriorities = {"System", "Urgent", "Normal", "Low"};

@@ -27,8 +27,8 @@ const EditorDeclaration kDeclaration{
     .resizable = true,
     .files = {knxAccessDeclaration},
     .pages = {{.table = 0}},
-    .buttons = {button("Btn_OK", 0), button("Btn_Cancel", 1), button("Btn_DelRow", 2), button("Btn_InsRow", 3),
-                button("Btn_CopyRow", 4), button("Btn_PasteRow", 5)},
+    .buttons = {button("Btn_OK", 0), button("Btn_Cancel", 1), button("Btn_DelRow", 2),
+                button("Btn_InsRow", 3), button("Btn_CopyRow", 4), button("Btn_PasteRow", 5)},
     .deleteQuestion = catalogueText(kDeleteRowQuestion),
 };
 

@@ -30,16 +30,23 @@ std::optional<RuleFailure> fail(int message, std::string tail = {}) {
     return RuleFailure{.message = message, .tail = std::move(tail)};
 }
 
-bool inRange(long long value, long long min, long long max) { return value >= min && value <= max; }
+bool inRange(long long value, long long min, long long max) {
+    return value >= min && value <= max;
+}
 
 // The cells read in upper case, untrimmed.
-bool isUpper(const RowView& row, int col, std::string_view text) { return toUpperAscii(row.cell(col)) == text; }
-bool isByteMode(const RowView& row) { return isUpper(row, KxBitMode, "NO"); }
+bool isUpper(const RowView& row, int col, std::string_view text) {
+    return toUpperAscii(row.cell(col)) == text;
+}
+bool isByteMode(const RowView& row) {
+    return isUpper(row, KxBitMode, "NO");
+}
 
 // A destination without a '.' is a group address (slash form), else an individual one (dot form).
 std::optional<RuleFailure> destination(const RowView& row) {
     const std::string_view address = trim(row.cell(KxDestination));
-    if (HasNoDot(address)) return CheckKnxAddress(address, true, true) == 0 ? std::nullopt : fail(kGroupDestinationText);
+    if (HasNoDot(address))
+        return CheckKnxAddress(address, true, true) == 0 ? std::nullopt : fail(kGroupDestinationText);
     return CheckKnxAddress(address, false, true) == 0 ? std::nullopt : fail(kIndividualDestinationText);
 }
 

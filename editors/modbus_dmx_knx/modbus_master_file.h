@@ -9,13 +9,33 @@ namespace corvane {
 enum ModbusMasterTable { ModbusReadTable, ModbusWriteTable };
 
 enum ModbusReadColumn {
-    MrEnable = 1, MrSlaveId, MrType, MrAddress, MrNPoint, MrPollTime, MrMaxError, MrPosition, MrStartBit, MrSwap,
+    MrEnable = 1,
+    MrSlaveId,
+    MrType,
+    MrAddress,
+    MrNPoint,
+    MrPollTime,
+    MrMaxError,
+    MrPosition,
+    MrStartBit,
+    MrSwap,
     MrMnemonic
 };
 // Columns of the write table: those of the read table with On Change and On CMD after Poll Time.
 enum ModbusWriteColumn {
-    MwEnable = 1, MwSlaveId, MwType, MwAddress, MwNPoint, MwPollTime, MwOnChange, MwOnCmd, MwMaxError, MwPosition,
-    MwStartBit, MwSwap, MwMnemonic
+    MwEnable = 1,
+    MwSlaveId,
+    MwType,
+    MwAddress,
+    MwNPoint,
+    MwPollTime,
+    MwOnChange,
+    MwOnCmd,
+    MwMaxError,
+    MwPosition,
+    MwStartBit,
+    MwSwap,
+    MwMnemonic
 };
 
 TableFileSpec modbusMasterAccessFile();

@@ -16,8 +16,8 @@ const EditorDeclaration kDeclaration{
     .files = {modbusMasterAccessDeclaration},
     .pages = {{"TS_Modbus_Read", catalogueText(1708), ModbusReadTable},
               {"TS_Modbus_Write", catalogueText(1709), ModbusWriteTable}},
-    .buttons = standardButtons(catalogueText(1702), catalogueText(1703), catalogueText(1704), catalogueText(1705),
-                               catalogueText(1706), catalogueText(1707)),
+    .buttons = standardButtons(catalogueText(1702), catalogueText(1703), catalogueText(1704),
+                               catalogueText(1705), catalogueText(1706), catalogueText(1707)),
     .deleteQuestion = catalogueText(1755),
 };
 
@@ -26,6 +26,8 @@ const EditorDeclaration kDeclaration{
 TFSetAccess::TFSetAccess(AppState& state, Platform& platform, QWidget* parent)
     : TableEditorWindow(kDeclaration, state.editorEnvironment(platform), parent) {}
 
-void TFSetAccess::tablesLoaded() { setCurrentPage(ReadPage); }
+void TFSetAccess::tablesLoaded() {
+    setCurrentPage(ReadPage);
+}
 
 } // namespace corvane

@@ -42,7 +42,8 @@ RowRule addressRule(int column, int message) {
 RowRule pointsRule(ModbusDirection direction, const ModbusColumns& c, int message) {
     return customRule([direction, c, message](const RowView& row) -> std::optional<RuleFailure> {
         const DirectionLimits limits = limitsOf(direction);
-        const int limit = isModbusBitType(direction, row.cell(c.type)) ? limits.bitPoints : limits.registerPoints;
+        const int limit =
+            isModbusBitType(direction, row.cell(c.type)) ? limits.bitPoints : limits.registerPoints;
         const long long points = cellInteger(row.cell(c.nPoint));
         if (points >= 1 && points <= limit) return std::nullopt;
         return fail(message, std::to_string(limit));
@@ -58,9 +59,9 @@ RowRule startBitRule(ModbusDirection direction, const ModbusColumns& c, int mess
 
 RowRule areaEndRule(ModbusDirection direction, const ModbusColumns& c, int message) {
     return customRule([direction, c, message](const RowView& row) {
-        const long long last = modbusLastByte(isModbusBitType(direction, row.cell(c.type)),
-                                              cellInteger(row.cell(c.position)), cellInteger(row.cell(c.nPoint)),
-                                              row.cell(c.startBit));
+        const long long last =
+            modbusLastByte(isModbusBitType(direction, row.cell(c.type)), cellInteger(row.cell(c.position)),
+                           cellInteger(row.cell(c.nPoint)), row.cell(c.startBit));
         return last < limitsOf(direction).areaBytes ? std::nullopt : fail(message);
     });
 }

@@ -33,7 +33,8 @@ bool Check_IP_Address(std::string_view text);
 struct ModbusColumns {
     int ipAddress = 0;
     int port = 0;
-    int slaveId = 0, type = 0, address = 0, nPoint = 0, pollTime = 0, maxError = 0, position = 0, startBit = 0;
+    int slaveId = 0, type = 0, address = 0, nPoint = 0, pollTime = 0, maxError = 0, position = 0,
+        startBit = 0;
 };
 
 // The catalogue message of each check, appended to the table's "Error row " text and the row number.

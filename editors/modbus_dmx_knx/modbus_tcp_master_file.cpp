@@ -57,7 +57,8 @@ TableSchema writeColumns() {
     return columns;
 }
 
-TableSpec requestTable(const char* gridName, const char* section, TableSchema columns, const ModbusTable& checks) {
+TableSpec requestTable(const char* gridName, const char* section, TableSchema columns,
+                       const ModbusTable& checks) {
     emptyWhenAbsent(columns);
     TableSpec table{.gridName = gridName,
                     .columns = std::move(columns),
@@ -73,20 +74,52 @@ TableSpec requestTable(const char* gridName, const char* section, TableSchema co
 
 const ModbusTable kReadChecks{
     ModbusDirection::Read,
-    {.ipAddress = TrIpAddress, .port = TrPort, .slaveId = TrSlaveId, .type = TrType, .address = TrAddress,
-     .nPoint = TrNPoint, .pollTime = TrPollTime, .maxError = TrMaxError, .position = TrPosition,
+    {.ipAddress = TrIpAddress,
+     .port = TrPort,
+     .slaveId = TrSlaveId,
+     .type = TrType,
+     .address = TrAddress,
+     .nPoint = TrNPoint,
+     .pollTime = TrPollTime,
+     .maxError = TrMaxError,
+     .position = TrPosition,
      .startBit = TrStartBit},
-    {.ipAddress = 1139, .port = 1140, .slaveId = 1141, .type = 1142, .address = 1143, .nPoint = 1144,
-     .pollTime = 1145, .maxError = 1146, .position = 1147, .startBit = 1148, .areaEnd = 1149},
+    {.ipAddress = 1139,
+     .port = 1140,
+     .slaveId = 1141,
+     .type = 1142,
+     .address = 1143,
+     .nPoint = 1144,
+     .pollTime = 1145,
+     .maxError = 1146,
+     .position = 1147,
+     .startBit = 1148,
+     .areaEnd = 1149},
 };
 
 const ModbusTable kWriteChecks{
     ModbusDirection::Write,
-    {.ipAddress = TwIpAddress, .port = TwPort, .slaveId = TwSlaveId, .type = TwType, .address = TwAddress,
-     .nPoint = TwNPoint, .pollTime = TwPollTime, .maxError = TwMaxError, .position = TwPosition,
+    {.ipAddress = TwIpAddress,
+     .port = TwPort,
+     .slaveId = TwSlaveId,
+     .type = TwType,
+     .address = TwAddress,
+     .nPoint = TwNPoint,
+     .pollTime = TwPollTime,
+     .maxError = TwMaxError,
+     .position = TwPosition,
      .startBit = TwStartBit},
-    {.ipAddress = 1150, .port = 1151, .slaveId = 1152, .type = 1153, .address = 1154, .nPoint = 1155,
-     .pollTime = 1156, .maxError = 1157, .position = 1158, .startBit = 1159, .areaEnd = 1160},
+    {.ipAddress = 1150,
+     .port = 1151,
+     .slaveId = 1152,
+     .type = 1153,
+     .address = 1154,
+     .nPoint = 1155,
+     .pollTime = 1156,
+     .maxError = 1157,
+     .position = 1158,
+     .startBit = 1159,
+     .areaEnd = 1160},
 };
 
 } // namespace
@@ -98,6 +131,8 @@ TableFileSpec modbusTcpMasterAccessFile() {
                        requestTable("ACG_Modbus_Write", "Modbus_Write", writeColumns(), kWriteChecks)}};
 }
 
-TableFileSpec modbusTcpMasterAccessDeclaration(const TableFileContext&) { return modbusTcpMasterAccessFile(); }
+TableFileSpec modbusTcpMasterAccessDeclaration(const TableFileContext&) {
+    return modbusTcpMasterAccessFile();
+}
 
 } // namespace corvane

@@ -11,13 +11,37 @@ enum ModbusTcpMasterTable { ModbusTcpReadTable, ModbusTcpWriteTable };
 
 // Columns of the read table.
 enum ModbusTcpReadColumn {
-    TrEnable = 1, TrIpAddress, TrPort, TrSlaveId, TrType, TrAddress, TrNPoint, TrPollTime, TrMaxError, TrPosition,
-    TrStartBit, TrSwap, TrMnemonic
+    TrEnable = 1,
+    TrIpAddress,
+    TrPort,
+    TrSlaveId,
+    TrType,
+    TrAddress,
+    TrNPoint,
+    TrPollTime,
+    TrMaxError,
+    TrPosition,
+    TrStartBit,
+    TrSwap,
+    TrMnemonic
 };
 // Columns of the write table: those of the read table with On Change and On CMD after Poll Time.
 enum ModbusTcpWriteColumn {
-    TwEnable = 1, TwIpAddress, TwPort, TwSlaveId, TwType, TwAddress, TwNPoint, TwPollTime, TwOnChange, TwOnCmd,
-    TwMaxError, TwPosition, TwStartBit, TwSwap, TwMnemonic
+    TwEnable = 1,
+    TwIpAddress,
+    TwPort,
+    TwSlaveId,
+    TwType,
+    TwAddress,
+    TwNPoint,
+    TwPollTime,
+    TwOnChange,
+    TwOnCmd,
+    TwMaxError,
+    TwPosition,
+    TwStartBit,
+    TwSwap,
+    TwMnemonic
 };
 
 TableFileSpec modbusTcpMasterAccessFile();

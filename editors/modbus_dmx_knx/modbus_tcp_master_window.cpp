@@ -17,16 +17,19 @@ const EditorDeclaration kDeclaration{
     .files = {modbusTcpMasterAccessDeclaration},
     .pages = {{"TS_Modbus_Read", catalogueText(1106), ModbusTcpReadTable},
               {"TS_Modbus_Write", catalogueText(1107), ModbusTcpWriteTable}},
-    .buttons = standardButtons(catalogueText(1102), catalogueText(1103), catalogueText(1104), catalogueText(1105),
-                               fixedText("Copy Row"), fixedText("Paste Row")),
+    .buttons = standardButtons(catalogueText(1102), catalogueText(1103), catalogueText(1104),
+                               catalogueText(1105), fixedText("Copy Row"), fixedText("Paste Row")),
     .deleteQuestion = catalogueText(1161),
 };
 
 } // namespace
 
-TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(AppState& state, Platform& platform, QWidget* parent)
+TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(AppState& state, Platform& platform,
+                                                               QWidget* parent)
     : TableEditorWindow(kDeclaration, state.editorEnvironment(platform), parent) {}
 
-void TFModbus_TCP_Master_Set_Access::tablesLoaded() { setCurrentPage(ReadPage); }
+void TFModbus_TCP_Master_Set_Access::tablesLoaded() {
+    setCurrentPage(ReadPage);
+}
 
 } // namespace corvane

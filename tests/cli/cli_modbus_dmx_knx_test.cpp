@@ -12,7 +12,8 @@ using testing::runProgram;
 
 std::string tcpRead(const char* ip, const char* port, const char* enable = "Y") {
     return std::string("<row Enable=\"") + enable + "\" IP_Address=\"" + ip + "\" Port=\"" + port +
-           "\" Slave_ID=\"1\" Type=\"Holding Register\" Address=\"0\" NPoint=\"1\" PollTime=\"100\" MaxError=\"0\" "
+           "\" Slave_ID=\"1\" Type=\"Holding Register\" Address=\"0\" NPoint=\"1\" PollTime=\"100\" "
+           "MaxError=\"0\" "
            "Position=\"0\" Bit=\"\" Swap=\"N\" Mnemonic=\"\"/>";
 }
 
@@ -22,33 +23,38 @@ std::string tcpMaster(const std::string& readRows) {
 }
 
 std::string serialMaster(const char* writePosition) {
-    return std::string("<EtherNetIP_to_Modbus><Modbus_Read/><Modbus_Write><row Enable=\"Y\" Slave_ID=\"1\" "
-                       "Type=\"Coil Status\" Address=\"0\" NPoint=\"8\" PollTime=\"0\" OnChange=\"\" OnCMD=\"\" "
-                       "MaxError=\"0\" Position=\"") +
+    return std::string(
+               "<EtherNetIP_to_Modbus><Modbus_Read/><Modbus_Write><row Enable=\"Y\" Slave_ID=\"1\" "
+               "Type=\"Coil Status\" Address=\"0\" NPoint=\"8\" PollTime=\"0\" OnChange=\"\" OnCMD=\"\" "
+               "MaxError=\"0\" Position=\"") +
            writePosition + "\" Bit=\"0\" Swap=\"N\" Mnemonic=\"\"/></Modbus_Write></EtherNetIP_to_Modbus>";
 }
 
 std::string dmx(std::initializer_list<const char*> values) {
     std::string rows;
-    for (const char* value : values) rows += std::string("<Row Default_Value=\"") + value + "\" Mnemonic=\"\"/>";
+    for (const char* value : values)
+        rows += std::string("<Row Default_Value=\"") + value + "\" Mnemonic=\"\"/>";
     return "<DMX_Default_Values>" + rows + "</DMX_Default_Values>";
 }
 
 std::string telegram(const char* source, const char* length) {
     return std::string("<row Enable=\"Y\" Source_Address=\"") + source +
-           "\" Destination_Address=\"1/2/3\" APCI=\"Write\" Priority=\"Normal\" Format=\"None\" Extended=\"N\" "
+           "\" Destination_Address=\"1/2/3\" APCI=\"Write\" Priority=\"Normal\" Format=\"None\" "
+           "Extended=\"N\" "
            "ReTest=\"N\" On_Command=\"N\" On_Change=\"Y\" On_Timer=\"N\" Poll_Time=\"\" Position=\"0\" "
            "Bit_Mode=\"No\" Length=\"" +
            length + "\" Mnemonic=\"\"/>";
 }
 
 std::string knx(const std::string& rows) {
-    return "<BACnet_to_KNX><KNX_in_Write>" + rows + "</KNX_in_Write></BACnet_to_KNX><!--SW_VERSION = 1.707-->";
+    return "<BACnet_to_KNX><KNX_in_Write>" + rows +
+           "</KNX_in_Write></BACnet_to_KNX><!--SW_VERSION = 1.707-->";
 }
 
 // Settings without problems, with `channels` DMX channels.
 void writeSettings(testing::TempDir& dir, const char* channels = "4") {
-    dir.write("ParGen.xml", std::string("<Par_Gen><DMX_Num_Channels>") + channels + "</DMX_Num_Channels></Par_Gen>");
+    dir.write("ParGen.xml",
+              std::string("<Par_Gen><DMX_Num_Channels>") + channels + "</DMX_Num_Channels></Par_Gen>");
 }
 
 TEST(CliModbusDmxKnx, ValidFilesHaveNoProblems) {
@@ -67,23 +73,26 @@ TEST(CliModbusDmxKnx, ValidFilesHaveNoProblems) {
 TEST(CliModbusDmxKnx, PrintsEveryRowsFirstProblemFileByFile) {
     testing::TempDir dir;
     writeSettings(dir);
-    dir.write("ModbusTCPM_SetAccess.xml", tcpMaster(tcpRead("192.168.1", "502") + tcpRead("10.0.0.1", "x", "N") +
-                                                    tcpRead("10.0.0.1", "70000")));
+    dir.write("ModbusTCPM_SetAccess.xml",
+              tcpMaster(tcpRead("192.168.1", "502") + tcpRead("10.0.0.1", "x", "N") +
+                        tcpRead("10.0.0.1", "70000")));
     dir.write("DMX_Default_Values.xml", dmx({"0", "", "300", "1", "999"}));
     dir.write("ModbusM_SetAccess.xml", serialMaster("1540"));
     dir.write("KNX_SetAccess.xml", knx(telegram("1.1.1", "15") + telegram("16.0.0", "1")));
     auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out,
-              "ModbusTCPM_SetAccess.xml: Error row 1!! [Modbus Read] Slave IP Address must be a valid TCP IP Address "
-              "(Ex. 192.168.1.125)\n"
-              "ModbusTCPM_SetAccess.xml: Error row 3!! [Modbus Read] Port must be between 0 and 65535\n"
-              "DMX_Default_Values.xml: Error row 2!! Default Value must be between 0 and 255\n"
-              "DMX_Default_Values.xml: Error row 3!! Default Value must be between 0 and 255\n"
-              "ModbusM_SetAccess.xml: Error row 1!! [Modbus Write] Position must be between 0 and 1539\n"
-              "KNX_SetAccess.xml: Error row 1!! [KNX in Write] Length must be between 1 and 14\n"
-              "KNX_SetAccess.xml: Error row 2!! [KNX in Write] Source Address must be a valid KNX Address (Ex. "
-              "1.1.20)\n");
+    EXPECT_EQ(
+        result.out,
+        "ModbusTCPM_SetAccess.xml: Error row 1!! [Modbus Read] Slave IP Address must be a valid TCP IP "
+        "Address "
+        "(Ex. 192.168.1.125)\n"
+        "ModbusTCPM_SetAccess.xml: Error row 3!! [Modbus Read] Port must be between 0 and 65535\n"
+        "DMX_Default_Values.xml: Error row 2!! Default Value must be between 0 and 255\n"
+        "DMX_Default_Values.xml: Error row 3!! Default Value must be between 0 and 255\n"
+        "ModbusM_SetAccess.xml: Error row 1!! [Modbus Write] Position must be between 0 and 1539\n"
+        "KNX_SetAccess.xml: Error row 1!! [KNX in Write] Length must be between 1 and 14\n"
+        "KNX_SetAccess.xml: Error row 2!! [KNX in Write] Source Address must be a valid KNX Address (Ex. "
+        "1.1.20)\n");
 }
 
 TEST(CliModbusDmxKnx, FilesThatCannotBeLoadedOrHoldTooManyRowsAreReported) {
@@ -91,13 +100,15 @@ TEST(CliModbusDmxKnx, FilesThatCannotBeLoadedOrHoldTooManyRowsAreReported) {
     writeSettings(dir);
     dir.write("ModbusM_SetAccess.xml", "<EtherNetIP_to_Modbus><Modbus_Read/></EtherNetIP_to_Modbus>");
     std::string rows;
-    for (int n = 0; n < 1026; ++n) rows += telegram("1.1.1", "1");
+    for (int n = 0; n < 1026; ++n)
+        rows += telegram("1.1.1", "1");
     dir.write("KNX_SetAccess.xml", knx(rows));
     auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, "ModbusM_SetAccess.xml: has no \"Modbus_Write\" element\n"
-                          "KNX_SetAccess.xml: \"KNX_in_Write\" holds 2 rows beyond the 1024 the table can show: they "
-                          "are not shown, and OK would drop them\n");
+    EXPECT_EQ(result.out,
+              "ModbusM_SetAccess.xml: has no \"Modbus_Write\" element\n"
+              "KNX_SetAccess.xml: \"KNX_in_Write\" holds 2 rows beyond the 1024 the table can show: they "
+              "are not shown, and OK would drop them\n");
 }
 
 // resave writes as OK writes: the DMX table as many rows as the settings give channels, the others up to the
@@ -120,10 +131,12 @@ TEST(CliModbusDmxKnx, ResaveWritesAsOkDoes) {
     result = runProgram(CORVANE_CLI, {"resave", dir.path().string(), "ModbusTCPM_SetAccess.xml"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(testing::readFile(dir / "ModbusTCPM_SetAccess.xml"),
-              "<PROFINET_Master_to_Modbus_TCP_Master><Modbus_Read/><Modbus_Write/></PROFINET_Master_to_Modbus_TCP_Master>");
+              "<PROFINET_Master_to_Modbus_TCP_Master><Modbus_Read/><Modbus_Write/></"
+              "PROFINET_Master_to_Modbus_TCP_Master>");
     result = runProgram(CORVANE_CLI, {"resave", dir.path().string(), "ModbusM_SetAccess.xml"});
     EXPECT_EQ(testing::readFile(dir / "ModbusM_SetAccess.xml"),
-              "<EtherNetIP_to_Modbus><Modbus_Read/><Modbus_Write/></EtherNetIP_to_Modbus><!--SW_VERSION = 1.101-->");
+              "<EtherNetIP_to_Modbus><Modbus_Read/><Modbus_Write/></EtherNetIP_to_Modbus><!--SW_VERSION = "
+              "1.101-->");
 }
 
 TEST(CliModbusDmxKnx, ResaveWithAProblemLeavesTheFile) {

@@ -11,7 +11,9 @@ namespace {
 
 using testing::ParsedFile;
 
-std::string file(const std::string& rows) { return "<DMX_Default_Values>" + rows + "</DMX_Default_Values>"; }
+std::string file(const std::string& rows) {
+    return "<DMX_Default_Values>" + rows + "</DMX_Default_Values>";
+}
 std::string row(const std::string& value, const std::string& mnemonic = "") {
     return "<Row Default_Value=\"" + value + "\" Mnemonic=\"" + mnemonic + "\"/>";
 }
@@ -37,7 +39,8 @@ TEST(DmxDefaultValuesFile, ChannelCountFromTheSettings) {
         testing::TempDir dir;
         if (c.parGen) dir.write("ParGen.xml", c.parGen);
         std::vector<std::string> notices;
-        EXPECT_EQ(dmxChannelCount(dir / "ParGen.xml", &notices), c.channels) << (c.parGen ? c.parGen : "no file");
+        EXPECT_EQ(dmxChannelCount(dir / "ParGen.xml", &notices), c.channels)
+            << (c.parGen ? c.parGen : "no file");
         EXPECT_TRUE(notices.empty());
     }
 }
@@ -56,7 +59,8 @@ TEST(DmxDefaultValuesFile, WrittenAsTheGatewayReadsIt) {
     std::vector<TableGrid> tables = makeTables(dmxDefaultValuesFile(3));
     tables[0].setRowCells(1, {"0", "Dimmer & 1"});
     tables[0].setRowCells(2, {"255", ""});
-    const std::string golden = testing::readFile(std::filesystem::path(CORVANE_MDK_TEST_DATA) / "DMX_Default_Values.xml");
+    const std::string golden =
+        testing::readFile(std::filesystem::path(CORVANE_MDK_TEST_DATA) / "DMX_Default_Values.xml");
     ASSERT_FALSE(golden.empty());
     EXPECT_EQ(serializeTableFile(dmxDefaultValuesFile(3), tables), golden);
     EXPECT_EQ(ParsedFile(dmxDefaultValuesFile(3), golden).written(), golden);
@@ -65,7 +69,8 @@ TEST(DmxDefaultValuesFile, WrittenAsTheGatewayReadsIt) {
 TEST(DmxDefaultValuesFile, WithoutAFileEveryChannelIsZeroAndWritten) {
     std::vector<TableGrid> tables = makeTables(dmxDefaultValuesFile(512));
     EXPECT_EQ(tables[0].dataRows(), 512);
-    for (int channel : {1, 300, 512}) EXPECT_EQ(tables[0].rowCells(channel), (TableRow{"0", ""}));
+    for (int channel : {1, 300, 512})
+        EXPECT_EQ(tables[0].rowCells(channel), (TableRow{"0", ""}));
     EXPECT_EQ(serializeTableFile(dmxDefaultValuesFile(512), tables), file(testing::repeated(row("0"), 512)));
 }
 

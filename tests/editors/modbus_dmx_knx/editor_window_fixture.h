@@ -23,7 +23,8 @@ namespace corvane::testing {
 struct EditorWindowFixture {
     EditorWindowFixture() {
         platform.prompts = &prompts;
-        dir.write("Corvane.xml", "<Conf_Settings><lastproj><projectname>Plant A</projectname></lastproj></Conf_Settings>");
+        dir.write("Corvane.xml",
+                  "<Conf_Settings><lastproj><projectname>Plant A</projectname></lastproj></Conf_Settings>");
         std::filesystem::create_directories(dir / "PROJECTS" / "Plant A");
         startUp(state, dir.path());
         windows = std::make_unique<WindowSet>(state, platform);
@@ -52,8 +53,14 @@ struct EditorWindowFixture {
     std::unique_ptr<WindowSet> windows;
 };
 
-inline TableView* tableOf(QWidget* window, const char* name) { return window->findChild<TableView*>(name); }
-inline TableGrid& gridOf(QWidget* window, const char* name) { return tableOf(window, name)->tableModel()->grid(); }
-inline void click(QWidget* window, const char* button) { window->findChild<QPushButton*>(button)->click(); }
+inline TableView* tableOf(QWidget* window, const char* name) {
+    return window->findChild<TableView*>(name);
+}
+inline TableGrid& gridOf(QWidget* window, const char* name) {
+    return tableOf(window, name)->tableModel()->grid();
+}
+inline void click(QWidget* window, const char* button) {
+    window->findChild<QPushButton*>(button)->click();
+}
 
 } // namespace corvane::testing

@@ -1,8 +1,8 @@
 // The Modbus master window, which no button of this product opens: found by its object name among the main
 // window's windows and opened, offscreen: its look, a refused OK, the row commands and a saved file.
+#include "app/window_registry.h"
 #include "editors/modbus_dmx_knx/modbus_master_file.h"
 #include "editors/modbus_dmx_knx/modbus_master_window.h"
-#include "app/window_registry.h"
 #include "tests/editors/modbus_dmx_knx/editor_window_fixture.h"
 #include "tests/editors/modbus_dmx_knx/table_file_cases.h"
 
@@ -18,10 +18,10 @@ using testing::tableOf;
 
 namespace {
 
-const Attributes kWrite = {{"Enable", "Y"},   {"Slave_ID", "2"},    {"Type", "Holding Register"},
-                           {"Address", "0"},  {"NPoint", "10"},     {"PollTime", "1000"},
-                           {"OnChange", "Y"}, {"OnCMD", ""},        {"MaxError", "3"},
-                           {"Position", "0"}, {"Bit", "0"},         {"Swap", "N"},
+const Attributes kWrite = {{"Enable", "Y"},      {"Slave_ID", "2"}, {"Type", "Holding Register"},
+                           {"Address", "0"},     {"NPoint", "10"},  {"PollTime", "1000"},
+                           {"OnChange", "Y"},    {"OnCMD", ""},     {"MaxError", "3"},
+                           {"Position", "0"},    {"Bit", "0"},      {"Swap", "N"},
                            {"Mnemonic", "write"}};
 
 // The file as written: an empty section is written as an empty element.
@@ -54,7 +54,7 @@ class ModbusMasterWindowTest : public QObject {
         QCOMPARE(watch.opened, QStringList{"TFSetAccess"});
     }
 
-private slots:
+  private slots:
     void init() { f = std::make_unique<testing::EditorWindowFixture>(); }
     void cleanup() { f.reset(); }
 
@@ -71,15 +71,20 @@ private slots:
         QCOMPARE(window().findChild<QLabel*>("L_SW_Desc")->text(), QString("Set Modbus Access"));
         auto* pages = window().findChild<QTabWidget*>("PageControl1");
         QCOMPARE(pages->tabText(1), QString("Modbus Write"));
-        const char* names[] = {"Btn_OK", "Btn_Cancel", "Btn_DelRow", "Btn_InsRow", "Btn_CopyRow", "Btn_PasteRow"};
+        const char* names[] = {"Btn_OK",     "Btn_Cancel",  "Btn_DelRow",
+                               "Btn_InsRow", "Btn_CopyRow", "Btn_PasteRow"};
         const QStringList captions = {"OK", "Cancel", "Delete Row", "Insert Row", "Copy Row", "Paste Row"};
-        for (int b = 0; b < 6; ++b) QCOMPARE(window().findChild<QPushButton*>(names[b])->text(), captions[b]);
+        for (int b = 0; b < 6; ++b)
+            QCOMPARE(window().findChild<QPushButton*>(names[b])->text(), captions[b]);
         TableView* read = tableOf(&window(), "ACG_Modbus_Read");
         const int readWidths[] = {40, 50, 60, 115, 60, 64, 64, 64, 61, 64, 40, 240};
-        for (int col = 0; col < 12; ++col) QCOMPARE(read->columnWidth(col), readWidths[col]);
-        QCOMPARE(read->tableModel()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QString("Slave ID"));
+        for (int col = 0; col < 12; ++col)
+            QCOMPARE(read->columnWidth(col), readWidths[col]);
+        QCOMPARE(read->tableModel()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QString("Slave ID"));
         TableView* write = tableOf(&window(), "ACG_Modbus_Write");
-        QCOMPARE(write->tableModel()->headerData(7, Qt::Horizontal, Qt::DisplayRole).toString(), QString("On Change"));
+        QCOMPARE(write->tableModel()->headerData(7, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QString("On Change"));
         QVERIFY(write->isColumnHidden(7) && write->isColumnHidden(8));
         QCOMPARE(write->columnWidth(13), 237);
         window().reject();
@@ -91,7 +96,8 @@ private slots:
         exec([this](QDialog* dialog) {
             click(dialog, "Btn_OK");
             QVERIFY(dialog->isVisible());
-            QCOMPARE(f->prompts.lastText(), std::string("Error row 1!! [Modbus Write] Position must be between 0 and 1539"));
+            QCOMPARE(f->prompts.lastText(),
+                     std::string("Error row 1!! [Modbus Write] Position must be between 0 and 1539"));
             gridOf(dialog, "ACG_Modbus_Write").setText(1, MwPosition, "100");
             click(dialog, "Btn_OK");
         });
@@ -111,7 +117,8 @@ private slots:
             table->setCurrentCell(2, 2);
             f->prompts.answers = {false};
             click(dialog, "Btn_PasteRow"); // onto a used row: asked, and refused
-            QCOMPARE(f->prompts.lastText(), std::string("Row Already used. Do you want to overwrite the values?"));
+            QCOMPARE(f->prompts.lastText(),
+                     std::string("Row Already used. Do you want to overwrite the values?"));
             QCOMPARE(grid.text(2, MwMnemonic), std::string("b"));
             f->prompts.answers = {false};
             click(dialog, "Btn_DelRow");

@@ -23,7 +23,8 @@ TEST(ModbusRules, AddressTest) {
         {"192.168.1.125 ", true}, // the parts are not trimmed: a trailing blank is no integer
         {"192.168.-1.1", true},
     };
-    for (const auto& c : cases) EXPECT_EQ(Check_IP_Address(c.text), c.invalid) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(Check_IP_Address(c.text), c.invalid) << '"' << c.text << '"';
 }
 
 TEST(ModbusRules, BitTypesByDirection) {
@@ -42,13 +43,11 @@ TEST(ModbusRules, LastByteOfARequest) {
         const char* startBit;
         long long last;
     } cases[] = {
-        {false, 0, 64, "", 127}, // two bytes per register
-        {false, 0, 65, "", 129},
-        {true, 0, 2000, "0", 249}, // eight points to a byte
-        {true, 0, 1000, "0", 124},
-        {true, 10, 1, "7", 10},
-        {true, 10, 2, "7", 11},   // the second point starts the next byte
-        {true, 10, 8, "", 10},    // no start bit: 0
+        {false, 0, 64, "", 127},                              // two bytes per register
+        {false, 0, 65, "", 129},   {true, 0, 2000, "0", 249}, // eight points to a byte
+        {true, 0, 1000, "0", 124}, {true, 10, 1, "7", 10},
+        {true, 10, 2, "7", 11}, // the second point starts the next byte
+        {true, 10, 8, "", 10},  // no start bit: 0
         {true, 10, 1, "x", 10},
     };
     for (const auto& c : cases)

@@ -19,10 +19,18 @@ namespace {
 
 const char* kButton = "Btn_ModM_SetAccess";
 
-const Attributes kRead = {{"Enable", "Y"},      {"IP_Address", "192.168.1.125"}, {"Port", "502"},
-                          {"Slave_ID", "1"},    {"Type", "Holding Register"},    {"Address", "0"},
-                          {"NPoint", "10"},     {"PollTime", "1000"},            {"MaxError", "3"},
-                          {"Position", "0"},    {"Bit", "0"},                    {"Swap", "N"},
+const Attributes kRead = {{"Enable", "Y"},
+                          {"IP_Address", "192.168.1.125"},
+                          {"Port", "502"},
+                          {"Slave_ID", "1"},
+                          {"Type", "Holding Register"},
+                          {"Address", "0"},
+                          {"NPoint", "10"},
+                          {"PollTime", "1000"},
+                          {"MaxError", "3"},
+                          {"Position", "0"},
+                          {"Bit", "0"},
+                          {"Swap", "N"},
                           {"Mnemonic", "read"}};
 
 std::string readRow(const char* mnemonic, Attributes changes = {}) {
@@ -37,8 +45,8 @@ std::string section(const char* name, const std::string& rows) {
 }
 
 std::string file(const std::string& readRows, const std::string& writeRows = "") {
-    return "<PROFINET_Master_to_Modbus_TCP_Master>" + section("Modbus_Read", readRows) + section("Modbus_Write", writeRows) +
-           "</PROFINET_Master_to_Modbus_TCP_Master>";
+    return "<PROFINET_Master_to_Modbus_TCP_Master>" + section("Modbus_Read", readRows) +
+           section("Modbus_Write", writeRows) + "</PROFINET_Master_to_Modbus_TCP_Master>";
 }
 
 } // namespace
@@ -50,45 +58,57 @@ class ModbusTcpMasterWindowTest : public QObject {
 
     std::string saved() const { return testing::readFile(f->file(ProjectFile::ModbusTcpMasterAccess)); }
 
-private slots:
+    // The look of the window opened.
+    void expectLook(QDialog* window) {
+        QCOMPARE(window->objectName(), QString("TFModbus_TCP_Master_Set_Access"));
+        QCOMPARE(window->windowTitle(), QString("Set Modbus TCP Master Access"));
+        QCOMPARE(window->size(), QSize(1007, 337));
+        QVERIFY(window->minimumSize() != window->maximumSize()); // the user may resize it
+        QCOMPARE(window->findChild<QLabel*>("L_SW_Desc")->text(), QString("Set Modbus TCP Master Access"));
+        auto* pages = window->findChild<QTabWidget*>("PageControl1");
+        QCOMPARE(pages->tabText(0), QString("Modbus Read"));
+        QCOMPARE(pages->tabText(1), QString("Modbus Write"));
+        QVERIFY(window->findChild<QWidget*>("TS_Modbus_Read") &&
+                window->findChild<QWidget*>("TS_Modbus_Write"));
+        const struct {
+            const char* name;
+            QString caption;
+        } buttons[] = {{"Btn_OK", "OK"},
+                       {"Btn_Cancel", "Cancel"},
+                       {"Btn_DelRow", "Delete Row"},
+                       {"Btn_InsRow", "Insert Row"},
+                       {"Btn_CopyRow", "Copy Row"},
+                       {"Btn_PasteRow", "Paste Row"}};
+        for (const auto& b : buttons)
+            QCOMPARE(window->findChild<QPushButton*>(b.name)->text(), b.caption);
+        TableView* read = tableOf(window, "ACG_Modbus_Read");
+        const QStringList headers = {
+            "N",      "Enable",    "Slave IP Address", "Port",     "Slave ID",  "Type", "Address",
+            "NPoint", "Poll Time", "Max Error",        "Position", "Start Bit", "Swap", "Mnemonic"};
+        const int widths[] = {40, 50, 101, 45, 55, 100, 55, 45, 60, 64, 60, 60, 40, 200};
+        for (int col = 0; col < headers.size(); ++col) {
+            QCOMPARE(read->tableModel()->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString(),
+                     headers[col]);
+            QCOMPARE(read->columnWidth(col), widths[col]);
+        }
+        QCOMPARE(read->tableModel()->rowCount(), 512);
+        QCOMPARE(gridOf(window, "ACG_Modbus_Read").listFor(1, 10).size(), std::size_t(128));
+        TableView* write = tableOf(window, "ACG_Modbus_Write");
+        QCOMPARE(write->tableModel()->columnCount(), 16);
+        QVERIFY(write->isColumnHidden(9) && write->isColumnHidden(10));
+        QCOMPARE(write->columnWidth(15), 212);
+        QCOMPARE(gridOf(window, "ACG_Modbus_Write").listFor(1, 5),
+                 (std::vector<std::string>{"Coil Status", "Holding Register"}));
+        QCOMPARE(gridOf(window, "ACG_Modbus_Write").listFor(1, 12).back(), std::string("1539"));
+    }
+
+  private slots:
     void init() { f = std::make_unique<testing::EditorWindowFixture>(); }
     void cleanup() { f.reset(); }
 
     void looksAsDesigned() {
-        QCOMPARE(f->press(kButton, [](QDialog* window) {
-            QCOMPARE(window->objectName(), QString("TFModbus_TCP_Master_Set_Access"));
-            QCOMPARE(window->windowTitle(), QString("Set Modbus TCP Master Access"));
-            QCOMPARE(window->size(), QSize(1007, 337));
-            QVERIFY(window->minimumSize() != window->maximumSize()); // the user may resize it
-            QCOMPARE(window->findChild<QLabel*>("L_SW_Desc")->text(), QString("Set Modbus TCP Master Access"));
-            auto* pages = window->findChild<QTabWidget*>("PageControl1");
-            QCOMPARE(pages->tabText(0), QString("Modbus Read"));
-            QCOMPARE(pages->tabText(1), QString("Modbus Write"));
-            QVERIFY(window->findChild<QWidget*>("TS_Modbus_Read") && window->findChild<QWidget*>("TS_Modbus_Write"));
-            const struct {
-                const char* name;
-                QString caption;
-            } buttons[] = {{"Btn_OK", "OK"},          {"Btn_Cancel", "Cancel"},     {"Btn_DelRow", "Delete Row"},
-                           {"Btn_InsRow", "Insert Row"}, {"Btn_CopyRow", "Copy Row"}, {"Btn_PasteRow", "Paste Row"}};
-            for (const auto& b : buttons) QCOMPARE(window->findChild<QPushButton*>(b.name)->text(), b.caption);
-            TableView* read = tableOf(window, "ACG_Modbus_Read");
-            const QStringList headers = {"N", "Enable", "Slave IP Address", "Port", "Slave ID", "Type", "Address",
-                                         "NPoint", "Poll Time", "Max Error", "Position", "Start Bit", "Swap", "Mnemonic"};
-            const int widths[] = {40, 50, 101, 45, 55, 100, 55, 45, 60, 64, 60, 60, 40, 200};
-            for (int col = 0; col < headers.size(); ++col) {
-                QCOMPARE(read->tableModel()->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString(), headers[col]);
-                QCOMPARE(read->columnWidth(col), widths[col]);
-            }
-            QCOMPARE(read->tableModel()->rowCount(), 512);
-            QCOMPARE(gridOf(window, "ACG_Modbus_Read").listFor(1, 10).size(), std::size_t(128));
-            TableView* write = tableOf(window, "ACG_Modbus_Write");
-            QCOMPARE(write->tableModel()->columnCount(), 16);
-            QVERIFY(write->isColumnHidden(9) && write->isColumnHidden(10));
-            QCOMPARE(write->columnWidth(15), 212);
-            QCOMPARE(gridOf(window, "ACG_Modbus_Write").listFor(1, 5), (std::vector<std::string>{"Coil Status", "Holding Register"}));
-            QCOMPARE(gridOf(window, "ACG_Modbus_Write").listFor(1, 12).back(), std::string("1539"));
-            window->reject();
-        }), QStringList{"TFModbus_TCP_Master_Set_Access"});
+        QCOMPARE(f->press(kButton, [this](QDialog* window) { expectLook(window); }),
+                 QStringList{"TFModbus_TCP_Master_Set_Access"});
     }
 
     void rowCommandsAndASavedFile() {
@@ -111,7 +131,8 @@ private slots:
             click(window, "Btn_PasteRow"); // onto an empty row: no question
             QCOMPARE(read.text(1, TrMnemonic), std::string("a"));
             // A copy in the read table is none in the write table.
-            window->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(TFModbus_TCP_Master_Set_Access::WritePage);
+            window->findChild<QTabWidget*>("PageControl1")
+                ->setCurrentIndex(TFModbus_TCP_Master_Set_Access::WritePage);
             click(window, "Btn_PasteRow");
             QCOMPARE(f->prompts.lastText(), std::string("Error!!! Copy a valid row before Paste it"));
             click(window, "Btn_OK");
@@ -120,7 +141,8 @@ private slots:
     }
 
     void aRefusedOkNamesTheRowAndSavesNothing() {
-        const std::string content = file(readRow("a"), rowElement(kRead, {{"OnChange", "N"}, {"OnCMD", "N"}, {"NPoint", "124"}}));
+        const std::string content =
+            file(readRow("a"), rowElement(kRead, {{"OnChange", "N"}, {"OnCMD", "N"}, {"NPoint", "124"}}));
         f->write(ProjectFile::ModbusTcpMasterAccess, content);
         bool openAfterOk = false;
         f->press(kButton, [&](QDialog* window) {
@@ -131,23 +153,28 @@ private slots:
         QVERIFY(openAfterOk);
         QCOMPARE(f->prompts.shown.size(), std::size_t(1));
         QCOMPARE(f->prompts.shown[0].kind, std::string("error"));
-        QCOMPARE(f->prompts.lastText(), std::string("Error row 1!! [Modbus Write] NPoint must be between 1 and 123"));
+        QCOMPARE(f->prompts.lastText(),
+                 std::string("Error row 1!! [Modbus Write] NPoint must be between 1 and 123"));
         QCOMPARE(saved(), content);
     }
 
     void everyOpeningShowsTheReadPageFirst() {
         f->press(kButton, [](QDialog* window) {
-            window->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(TFModbus_TCP_Master_Set_Access::WritePage);
+            window->findChild<QTabWidget*>("PageControl1")
+                ->setCurrentIndex(TFModbus_TCP_Master_Set_Access::WritePage);
             window->reject();
         });
         f->press(kButton, [](QDialog* window) {
-            QCOMPARE(window->findChild<QTabWidget*>("PageControl1")->currentIndex(), int(TFModbus_TCP_Master_Set_Access::ReadPage));
+            QCOMPARE(window->findChild<QTabWidget*>("PageControl1")->currentIndex(),
+                     int(TFModbus_TCP_Master_Set_Access::ReadPage));
             window->reject();
         });
     }
 
     void aFileWithoutItsSectionsIsReportedAndTheWindowDoesNotOpen() {
-        f->write(ProjectFile::ModbusTcpMasterAccess, "<PROFINET_Master_to_Modbus_TCP_Master><Modbus_Read/></PROFINET_Master_to_Modbus_TCP_Master>");
+        f->write(
+            ProjectFile::ModbusTcpMasterAccess,
+            "<PROFINET_Master_to_Modbus_TCP_Master><Modbus_Read/></PROFINET_Master_to_Modbus_TCP_Master>");
         QVERIFY(f->press(kButton, {}).isEmpty());
         QCOMPARE(f->prompts.shown.size(), std::size_t(1));
         QVERIFY(f->prompts.lastText().find("ModbusTCPM_SetAccess.xml") != std::string::npos);

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace corvane::testing {
@@ -21,7 +21,8 @@ struct ParsedFile {
     // The messages OK would show, first one first.
     std::vector<std::string> problems() const {
         std::vector<std::string> messages;
-        for (const RowProblem& problem : checkTables(spec, tables, texts, {})) messages.push_back(problem.message);
+        for (const RowProblem& problem : checkTables(spec, tables, texts, {}))
+            messages.push_back(problem.message);
         return messages;
     }
     // The message the window shows on OK; empty when OK saves.
@@ -41,10 +42,14 @@ struct ParsedFile {
 inline std::string escaped(std::string_view value) {
     std::string out;
     for (char c : value) {
-        if (c == '"') out += "&quot;";
-        else if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else out += c;
+        if (c == '"')
+            out += "&quot;";
+        else if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else
+            out += c;
     }
     return out;
 }
@@ -57,7 +62,8 @@ using Attributes = std::vector<std::pair<std::string, std::string>>;
 inline std::string rowElement(Attributes attributes, const Attributes& changes = {},
                               const std::vector<std::string>& removed = {}, const char* element = "row") {
     for (const auto& [name, value] : changes) {
-        auto found = std::find_if(attributes.begin(), attributes.end(), [&](const auto& a) { return a.first == name; });
+        auto found = std::find_if(attributes.begin(), attributes.end(),
+                                  [&](const auto& a) { return a.first == name; });
         if (found != attributes.end())
             found->second = value;
         else
@@ -74,7 +80,8 @@ inline std::string rowElement(Attributes attributes, const Attributes& changes =
 // Repeats `text` `count` times.
 inline std::string repeated(const std::string& text, int count) {
     std::string out;
-    for (int n = 0; n < count; ++n) out += text;
+    for (int n = 0; n < count; ++n)
+        out += text;
     return out;
 }
 
