@@ -6,6 +6,10 @@
 #include "editors/can_canopen/can_frames_file.h"
 #include "editors/can_canopen/pdo_file.h"
 #include "editors/can_canopen/sdo_files.h"
+#include "editors/modbus_dmx_knx/dmx_default_values_file.h"
+#include "editors/modbus_dmx_knx/knx_access_file.h"
+#include "editors/modbus_dmx_knx/modbus_master_file.h"
+#include "editors/modbus_dmx_knx/modbus_tcp_master_file.h"
 
 namespace corvane {
 
@@ -14,11 +18,15 @@ namespace {
 const TableFileRow kTableFiles[] = {
     {ProjectFile::DaliAccess, daliAccessDeclaration},
     {ProjectFile::Dali2Access, dali2AccessDeclaration, undecidedRuleEnables},
+    {ProjectFile::ModbusTcpMasterAccess, modbusTcpMasterAccessDeclaration},
+    {ProjectFile::DmxDefaultValues, dmxDefaultValuesDeclaration},
+    {ProjectFile::ModbusMasterAccess, modbusMasterAccessDeclaration},
     {ProjectFile::CanReceiveFrames, canReceiveFramesDeclaration},
     {ProjectFile::CanSendFrames, canTransmitFramesDeclaration},
     {ProjectFile::SdoServer, sdoServerDeclaration},
     {ProjectFile::SdoClient, sdoClientDeclaration},
     {ProjectFile::Pdo, pdoDeclaration},
+    {ProjectFile::KnxAccess, knxAccessDeclaration},
 };
 
 } // namespace

@@ -10,6 +10,10 @@
 #include "editors/can_canopen/can_frame_windows.h"
 #include "editors/can_canopen/pdo_access_window.h"
 #include "editors/can_canopen/sdo_access_windows.h"
+#include "editors/modbus_dmx_knx/dmx_default_values_window.h"
+#include "editors/modbus_dmx_knx/knx_access_window.h"
+#include "editors/modbus_dmx_knx/modbus_master_window.h"
+#include "editors/modbus_dmx_knx/modbus_tcp_master_window.h"
 #include "settings/par_gen_window.h"
 #include "update/boot_window.h"
 
@@ -32,11 +36,15 @@ const WindowRow kWindows[] = {
     {"TFDALI_Access", make<TFDALI_Access>, "Btn_DALI_Access", nullptr, false, 6},
     {"TFBoot", make<TFBoot>, "Btn_CreateBin", &Main::Update_Device, false, 4},
     {"TFProfinetFileName", make<TFProfinetFileName>, "Btn_PROFINET_XML", &Main::PROFINET_XML, false, 7},
+    {"TFModbus_TCP_Master_Set_Access", make<TFModbus_TCP_Master_Set_Access>, "Btn_ModM_SetAccess", nullptr, false, 8},
+    {"TFDMXDefVal", make<TFDMXDefVal>, "Btn_DMX_Default", nullptr, false, 9},
+    {"TFSetAccess", make<TFSetAccess>, nullptr, nullptr, false, 11},
     {"TFReceiveCAN", make<TFReceiveCAN>, "Btn_J1939_Rec_Frame", nullptr, false, 12},
     {"TFTransmitCAN", make<TFTransmitCAN>, "Btn_J1939_Send_Frame", nullptr, false, 13},
     {"TFSet_PDO_Access", make<TFSet_PDO_Access>, "Btn_PDO_CANopen", nullptr, false, 14},
     {"TFSet_SDO_Client_Access", make<TFSet_SDO_Client_Access>, "Btn_SDO_Client_CANopen", nullptr, false, 15},
     {"TFSet_SDO_Server_Access", make<TFSet_SDO_Server_Access>, "Btn_SDO_Server_CANopen", nullptr, false, 16},
+    {"TFKNXAccess", make<TFKNXAccess>, "Btn_KNX_Access", nullptr, false, 17},
 };
 
 const ButtonAction kWindowlessButtons[] = {

@@ -112,10 +112,11 @@ private slots:
         start();
         QStringList names;
         for (QWidget* window : windows->creationOrder()) names << QString(window->metaObject()->className()).section("::", -1);
-        QCOMPARE(names, (QStringList{"TFCorvanoFirmWare", "TFNew_Project", "TFOpenConf", "TFAbout", "TFSoftOptions",
-                                     "TFParGen", "TFDALI_Access", "TFBoot", "TFProfinetFileName", "TFReceiveCAN",
-                                     "TFTransmitCAN", "TFSet_PDO_Access", "TFSet_SDO_Client_Access",
-                                     "TFSet_SDO_Server_Access"}));
+        QCOMPARE(names, (QStringList{"TFCorvanoFirmWare", "TFNew_Project", "TFOpenConf", "TFAbout",
+                                     "TFSoftOptions", "TFParGen", "TFDALI_Access", "TFBoot", "TFProfinetFileName",
+                                     "TFModbus_TCP_Master_Set_Access", "TFDMXDefVal", "TFSetAccess",
+                                     "TFReceiveCAN", "TFTransmitCAN", "TFSet_PDO_Access",
+                                     "TFSet_SDO_Client_Access", "TFSet_SDO_Server_Access", "TFKNXAccess"}));
     }
 
     void firstStartInAnEmptyFolder() {
@@ -195,6 +196,9 @@ private slots:
         QTest::newRow("DALI") << "Btn_DALI_Access" << "TFDALI_Access";
         QTest::newRow("update") << "Btn_CreateBin" << "TFBoot";
         QTest::newRow("PROFINET") << "Btn_PROFINET_XML" << "TFProfinetFileName";
+        QTest::newRow("Modbus TCP master") << "Btn_ModM_SetAccess" << "TFModbus_TCP_Master_Set_Access";
+        QTest::newRow("DMX") << "Btn_DMX_Default" << "TFDMXDefVal";
+        QTest::newRow("KNX") << "Btn_KNX_Access" << "TFKNXAccess";
     }
     void editorsOpenWithAConfiguration() {
         QFETCH(QString, name);

@@ -1,0 +1,109 @@
+// Opening the KNX window on a full file (1024 telegrams) and pressing OK, beside merely reading and writing
+// the file. Goal: the first opening, which also makes the window's table, and OK within 50 ms (median).
+#include "app/app_state.h"
+#include "common/table/table_file.h"
+#include "editors/modbus_dmx_knx/knx_access_file.h"
+#include "editors/modbus_dmx_knx/knx_access_window.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/temp_dir.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace {
+
+using namespace corvane;
+
+// A configuration whose KNX_SetAccess.xml fills the table with valid, enabled telegrams.
+struct FullConfiguration {
+    FullConfiguration() {
+        platform.prompts = &prompts;
+        state.Texts.FillDefaultTexts();
+        state.SoftwareCode = kSoftwareCode;
+        state.ProjectName = "Plant";
+        state.ProjectDir = dir.path();
+        state.Set_Files();
+        const TableFileSpec spec = knxAccessFile();
+        std::vector<TableGrid> tables = makeTables(spec);
+        for (int row = 1; row <= kKnxTelegramRows; ++row) {
+            const std::string source = "1.1." + std::to_string(row % 256);
+            const std::string group = std::to_string(row % 32) + "/1/" + std::to_string(1 + row % 255);
+            tables[0].setRowCells(row, {"Y", source, group, "Write", "Normal", "Swap16", "N", "N", "N", "Y",
+                                        "Y", "1000", std::to_string(row % 1499), "No", "1",
+                                        "Telegram " + std::to_string(row)});
+        }
+        writeTableFile(spec, tables, path());
+    }
+    const std::filesystem::path& path() const { return state.Files.path(ProjectFile::KnxAccess); }
+
+    testing::TempDir dir;
+    testing::FakePrompts prompts;
+    Platform platform;
+    AppState state;
+};
+
+void ReadAndWriteTheFile(benchmark::State& run) {
+    FullConfiguration config;
+    const TableFileSpec spec = knxAccessFile();
+    for (auto _ : run) {
+        std::vector<TableGrid> tables;
+        loadTableFile(spec, config.path(), tables);
+        writeTableFile(spec, tables, config.path());
+    }
+}
+BENCHMARK(ReadAndWriteTheFile)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The first opening after start: the window is made, as at start, and its table on that first showing.
+void FirstOpeningAndPressOk(benchmark::State& run) {
+    FullConfiguration config;
+    for (auto _ : run) {
+        TFKNXAccess window(config.state, config.platform);
+        window.show();
+        window.findChild<QPushButton*>("Btn_OK")->click();
+        if (window.result() != QDialog::Accepted || !config.prompts.shown.empty())
+            run.SkipWithError("OK refused");
+    }
+}
+BENCHMARK(FirstOpeningAndPressOk)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void LaterOpeningAndPressOk(benchmark::State& run) {
+    FullConfiguration config;
+    TFKNXAccess window(config.state, config.platform);
+    auto* ok = [&] {
+        window.show();
+        window.reject();
+        return window.findChild<QPushButton*>("Btn_OK");
+    }();
+    for (auto _ : run) {
+        window.show();
+        ok->click();
+        if (window.result() != QDialog::Accepted || !config.prompts.shown.empty())
+            run.SkipWithError("OK refused");
+    }
+}
+BENCHMARK(LaterOpeningAndPressOk)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,29 @@
+#include "editors/modbus_dmx_knx/dmx_default_values_window.h"
+
+#include "editors/modbus_dmx_knx/dmx_default_values_file.h"
+
+namespace corvane {
+
+namespace {
+
+// Only OK and Cancel: the row buttons have no name, so the window has none.
+const EditorDeclaration kDeclaration{
+    .objectName = "TFDMXDefVal",
+    .caption = catalogueText(1300),
+    .description = catalogueText(1301),
+    .clientWidth = 475,
+    .clientHeight = 337,
+    .resizable = true,
+    .files = {dmxDefaultValuesDeclaration},
+    .pages = {{.table = 0, .rowCommands = false}},
+    .buttons = {EditorButton{"Btn_OK", 0, catalogueText(1302)},
+                EditorButton{"Btn_Cancel", 1, catalogueText(1303)}, EditorButton{}, EditorButton{},
+                EditorButton{}, EditorButton{}},
+};
+
+} // namespace
+
+TFDMXDefVal::TFDMXDefVal(AppState& state, Platform& platform, QWidget* parent)
+    : TableEditorWindow(kDeclaration, state.editorEnvironment(platform), parent) {}
+
+} // namespace corvane

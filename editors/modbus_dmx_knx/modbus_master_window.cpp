@@ -1,0 +1,33 @@
+#include "editors/modbus_dmx_knx/modbus_master_window.h"
+
+#include "editors/modbus_dmx_knx/modbus_master_file.h"
+
+namespace corvane {
+
+namespace {
+
+const EditorDeclaration kDeclaration{
+    .objectName = "TFSetAccess",
+    .caption = catalogueText(1700),
+    .description = catalogueText(1701),
+    .clientWidth = 956,
+    .clientHeight = 337,
+    .resizable = true,
+    .files = {modbusMasterAccessDeclaration},
+    .pages = {{"TS_Modbus_Read", catalogueText(1708), ModbusReadTable},
+              {"TS_Modbus_Write", catalogueText(1709), ModbusWriteTable}},
+    .buttons = standardButtons(catalogueText(1702), catalogueText(1703), catalogueText(1704),
+                               catalogueText(1705), catalogueText(1706), catalogueText(1707)),
+    .deleteQuestion = catalogueText(1755),
+};
+
+} // namespace
+
+TFSetAccess::TFSetAccess(AppState& state, Platform& platform, QWidget* parent)
+    : TableEditorWindow(kDeclaration, state.editorEnvironment(platform), parent) {}
+
+void TFSetAccess::tablesLoaded() {
+    setCurrentPage(ReadPage);
+}
+
+} // namespace corvane

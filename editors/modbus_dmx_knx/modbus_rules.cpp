@@ -1,0 +1,118 @@
+#include "editors/modbus_dmx_knx/modbus_rules.h"
+
+#include "common/text_util.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr int kEnableColumn = 1;
+constexpr long long kMaxPollTimeAndErrors = 100000000; // milliseconds, and errors in a row
+
+// What differs between reading and writing: the point limits of one request, the shortest poll time and
+// the area's size.
+struct DirectionLimits {
+    int bitPoints;
+    int registerPoints;
+    int minPollTime;
+    int areaBytes;
+};
+
+DirectionLimits limitsOf(ModbusDirection direction) {
+    return direction == ModbusDirection::Read ? DirectionLimits{2000, 125, 1, kModbusInputBytes}
+                                              : DirectionLimits{1968, 123, 0, kModbusOutputBytes};
+}
+
+bool isByte(std::string_view part) {
+    const int value = parseIntOr(part, -1);
+    return value >= 0 && value <= 255;
+}
+
+std::optional<RuleFailure> fail(int message, std::string tail = {}) {
+    return RuleFailure{.message = message, .tail = std::move(tail)};
+}
+
+RowRule addressRule(int column, int message) {
+    return customRule([column, message](const RowView& row) {
+        return Check_IP_Address(row.cell(column)) ? fail(message) : std::nullopt;
+    });
+}
+
+// NPoint from 1 to the limit of the row's type; the limit follows the message.
+RowRule pointsRule(ModbusDirection direction, const ModbusColumns& c, int message) {
+    return customRule([direction, c, message](const RowView& row) -> std::optional<RuleFailure> {
+        const DirectionLimits limits = limitsOf(direction);
+        const int limit =
+            isModbusBitType(direction, row.cell(c.type)) ? limits.bitPoints : limits.registerPoints;
+        const long long points = cellInteger(row.cell(c.nPoint));
+        if (points >= 1 && points <= limit) return std::nullopt;
+        return fail(message, std::to_string(limit));
+    });
+}
+
+RowRule startBitRule(ModbusDirection direction, const ModbusColumns& c, int message) {
+    return customRule([direction, c, message](const RowView& row) {
+        const bool needed = isModbusBitType(direction, row.cell(c.type));
+        return needed && trim(row.cell(c.startBit)).empty() ? fail(message) : std::nullopt;
+    });
+}
+
+RowRule areaEndRule(ModbusDirection direction, const ModbusColumns& c, int message) {
+    return customRule([direction, c, message](const RowView& row) {
+        const long long last =
+            modbusLastByte(isModbusBitType(direction, row.cell(c.type)), cellInteger(row.cell(c.position)),
+                           cellInteger(row.cell(c.nPoint)), row.cell(c.startBit));
+        return last < limitsOf(direction).areaBytes ? std::nullopt : fail(message);
+    });
+}
+
+} // namespace
+
+std::vector<std::string> modbusTypes(ModbusDirection direction) {
+    if (direction == ModbusDirection::Read)
+        return {"Coil Status", "Input Status", "Holding Register", "Input Register"};
+    return {"Coil Status", "Holding Register"};
+}
+
+bool isModbusBitType(ModbusDirection direction, std::string_view type) {
+    const std::string_view trimmedType = trim(type);
+    return equalsIgnoringCase(trimmedType, "COIL STATUS") ||
+           (direction == ModbusDirection::Read && equalsIgnoringCase(trimmedType, "INPUT STATUS"));
+}
+
+long long modbusLastByte(bool bitType, long long position, long long nPoint, std::string_view startBit) {
+    if (!bitType) return position + 2 * nPoint - 1;
+    return position + (nPoint + cellInteger(startBit, 0) - 1) / 8; // C++ division truncates towards zero
+}
+
+bool Check_IP_Address(std::string_view text) {
+    if (text.empty()) return true;
+    std::string_view rest = text;
+    for (int part = 0; part < 3; ++part) {
+        const std::size_t dot = rest.find('.');
+        if (dot == std::string_view::npos || !isByte(rest.substr(0, dot))) return true;
+        rest.remove_prefix(dot + 1);
+    }
+    return !isByte(rest); // a further '.' makes the fourth part no integer
+}
+
+std::vector<RulePass> modbusChecks(const ModbusTable& table) {
+    const ModbusColumns& c = table.columns;
+    const ModbusMessages& m = table.messages;
+    const DirectionLimits limits = limitsOf(table.direction);
+    std::vector<RowRule> rules;
+    if (c.ipAddress) rules.push_back(addressRule(c.ipAddress, m.ipAddress));
+    if (c.port) rules.push_back(intRange(c.port, 0, 65535, m.port));
+    rules.push_back(intRange(c.slaveId, 1, 247, m.slaveId));
+    rules.push_back(notBlank(c.type, m.type));
+    rules.push_back(intRange(c.address, 0, 65535, m.address));
+    rules.push_back(pointsRule(table.direction, c, m.nPoint));
+    rules.push_back(intRange(c.pollTime, limits.minPollTime, kMaxPollTimeAndErrors, m.pollTime));
+    rules.push_back(intRange(c.maxError, 0, kMaxPollTimeAndErrors, m.maxError));
+    rules.push_back(intRange(c.position, 0, limits.areaBytes - 1, m.position).thenMax());
+    rules.push_back(startBitRule(table.direction, c, m.startBit));
+    rules.push_back(areaEndRule(table.direction, c, m.areaEnd));
+    return {{.rows = {.enableColumn = kEnableColumn, .trimmed = true}, .rules = std::move(rules)}};
+}
+
+} // namespace corvane

@@ -1,0 +1,9 @@
+// Any bytes given as KNX_SetAccess.xml either read as its tables, checked and written again, or raise
+// FileError.
+#include "editors/modbus_dmx_knx/knx_access_file.h"
+#include "fuzz/table_file_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    corvane::fuzz::readCheckAndWrite(corvane::knxAccessFile(), data, size);
+    return 0;
+}
