@@ -3,6 +3,7 @@
 #include "dali/dali2_enable_check.h"
 #include "dali/dali2_access_file.h"
 #include "dali/dali_access_file.h"
+#include "editors/bacnet_snmp/bacnet_master_access_file.h"
 
 namespace corvane {
 
@@ -11,6 +12,7 @@ namespace {
 const TableFileRow kTableFiles[] = {
     {ProjectFile::DaliAccess, daliAccessDeclaration},
     {ProjectFile::Dali2Access, dali2AccessDeclaration, undecidedRuleEnables},
+    {ProjectFile::BacnetMasterAccess, bacnetMasterAccessDeclaration},
 };
 
 } // namespace

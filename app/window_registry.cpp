@@ -7,6 +7,8 @@
 #include "app/soft_options_window.h"
 #include "dali/dali_access_window.h"
 #include "descriptors/profinet_file_name_window.h"
+#include "editors/bacnet_snmp/bacnet_access_window.h"
+#include "editors/bacnet_snmp/import_ede_window.h"
 #include "settings/par_gen_window.h"
 #include "update/boot_window.h"
 
@@ -29,6 +31,8 @@ const WindowRow kWindows[] = {
     {"TFDALI_Access", make<TFDALI_Access>, "Btn_DALI_Access", nullptr, false, 6},
     {"TFBoot", make<TFBoot>, "Btn_CreateBin", &Main::Update_Device, false, 4},
     {"TFProfinetFileName", make<TFProfinetFileName>, "Btn_PROFINET_XML", &Main::PROFINET_XML, false, 7},
+    {"TFBACnetAccess", make<TFBACnetAccess>, "Btn_Set_BACnet_Access", nullptr, false, 19},
+    {"TFImportEDEFile", make<TFImportEDEFile>, nullptr, nullptr, false, 20},
 };
 
 const ButtonAction kWindowlessButtons[] = {
