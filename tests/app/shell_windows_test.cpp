@@ -113,7 +113,8 @@ private slots:
         QStringList names;
         for (QWidget* window : windows->creationOrder()) names << QString(window->metaObject()->className()).section("::", -1);
         QCOMPARE(names, (QStringList{"TFCorvanoFirmWare", "TFNew_Project", "TFOpenConf", "TFAbout", "TFSoftOptions",
-                                     "TFParGen", "TFDALI_Access", "TFBoot", "TFProfinetFileName"}));
+                                     "TFParGen", "TFDALI_Access", "TFBoot", "TFProfinetFileName", "TFBACnetAccess",
+                                     "TFImportEDEFile"}));
     }
 
     void firstStartInAnEmptyFolder() {
