@@ -32,15 +32,20 @@ std::optional<EdeArguments> parse(const std::vector<std::string>& args) {
     EdeArguments parsed{args[0], std::nullopt, std::nullopt};
     for (std::size_t i = 1; i < args.size(); i += 2) {
         if (i + 1 >= args.size()) return std::nullopt;
-        if (args[i] == "--import" && !parsed.configDir) parsed.configDir = args[i + 1];
-        else if (args[i] == "--address" && !parsed.address) parsed.address = args[i + 1];
-        else return std::nullopt;
+        if (args[i] == "--import" && !parsed.configDir)
+            parsed.configDir = args[i + 1];
+        else if (args[i] == "--address" && !parsed.address)
+            parsed.address = args[i + 1];
+        else
+            return std::nullopt;
     }
     if (parsed.configDir.has_value() != parsed.address.has_value()) return std::nullopt;
     return parsed;
 }
 
-const char* yesNo(bool flag) { return flag ? "Y" : "N"; }
+const char* yesNo(bool flag) {
+    return flag ? "Y" : "N";
+}
 
 // A tab inside a field would shift every column after it.
 std::string oneField(std::string text) {
@@ -53,15 +58,15 @@ std::string oneField(std::string text) {
 int listObjects(const std::vector<TBACnet_Var>& objects, std::ostream& out) {
     for (const TBACnet_Var& object : objects) {
         out << yesNo(object.import) << '\t' << yesNo(object.read) << '\t' << yesNo(object.write) << '\t'
-            << oneField(object.object_name) << '\t' << object.object_type << '\t' << object.object_instance << '\t'
-            << oneField(object.description) << '\t' << yesNo(object.commandable) << '\n';
+            << oneField(object.object_name) << '\t' << object.object_type << '\t' << object.object_instance
+            << '\t' << oneField(object.description) << '\t' << yesNo(object.commandable) << '\n';
     }
     return kOk;
 }
 
-// What the editor's Import EDE and OK do: the dialog's address check for the folder's BACnet type, the objects
-// with their first choices copied into the tables as the editor opens them, then its checks; the file is
-// written only without a problem.
+// What the editor's Import EDE and OK do: the dialog's address check for the folder's BACnet type, the
+// objects with their first choices copied into the tables as the editor opens them, then its checks; the file
+// is written only without a problem.
 int importObjects(const std::vector<TBACnet_Var>& objects, const EdeArguments& arguments, std::ostream& out,
                   std::ostream& err) {
     std::error_code ignored;
@@ -76,7 +81,8 @@ int importObjects(const std::vector<TBACnet_Var>& objects, const EdeArguments& a
 
     std::vector<std::string> notices;
     const BacnetAccessLayout layout = readBacnetAccessLayout(files, &notices);
-    for (const std::string& notice : notices) err << name << ": warning: " << notice << '\n';
+    for (const std::string& notice : notices)
+        err << name << ": warning: " << notice << '\n';
     const std::string address = trimmed(*arguments.address);
     if (const std::optional<int> refused = edeAddressProblem(layout.bacnetType, address)) {
         err << texts[*refused] << '\n';
@@ -92,18 +98,21 @@ int importObjects(const std::vector<TBACnet_Var>& objects, const EdeArguments& a
         err << name << ": " << error.reason() << '\n';
         return kFailed;
     }
-    const EdeImportOutcome outcome = importEdeObjects(objects, address, spec.tables[BacnetReadTable].keyColumn,
-                                                      tables[BacnetReadTable], tables[BacnetWriteTable]);
-    for (std::string& problem : importProblems(outcome, texts)) problems.push_back(std::move(problem));
+    const EdeImportOutcome outcome =
+        importEdeObjects(objects, address, spec.tables[BacnetReadTable].keyColumn, tables[BacnetReadTable],
+                         tables[BacnetWriteTable]);
+    for (std::string& problem : importProblems(outcome, texts))
+        problems.push_back(std::move(problem));
     for (RowProblem& problem : checkTables(spec, tables, texts, CheckEnvironment{}))
         problems.push_back(std::move(problem.message));
     if (!problems.empty()) {
-        for (const std::string& problem : problems) err << name << ": " << problem << '\n';
+        for (const std::string& problem : problems)
+            err << name << ": " << problem << '\n';
         return kFailed;
     }
     writeTableFile(spec, tables, files.path(spec.file));
-    out << files.path(spec.file).string() << ": " << outcome.readRows << " objects to read, " << outcome.writeRows
-        << " to write\n";
+    out << files.path(spec.file).string() << ": " << outcome.readRows << " objects to read, "
+        << outcome.writeRows << " to write\n";
     return kOk;
 }
 

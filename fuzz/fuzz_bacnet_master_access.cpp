@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const corvane::TableFileSpec& spec = specs[size % 3];
     std::vector<corvane::TableGrid> tables;
     try {
-        corvane::parseTableFile(spec, std::string_view(reinterpret_cast<const char*>(data), size), "fuzz", tables);
+        corvane::parseTableFile(spec, std::string_view(reinterpret_cast<const char*>(data), size), "fuzz",
+                                tables);
     } catch (const corvane::FileError&) {
         return 0;
     }

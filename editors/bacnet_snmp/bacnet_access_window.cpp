@@ -101,12 +101,13 @@ void TFBACnetAccess::Btn_Import_CSVClick() {
     TFImportEDEFile* dialog = importDialog();
     dialog->prepare(*chosen, App_BACnet_Type);
     if (dialog->exec() != QDialog::Accepted) return; // a file that cannot be read was told by the dialog
-    const EdeImportOutcome outcome = importEdeObjects(dialog->objects(), dialog->deviceAddress(),
-                                                      tableSpec(ReadTable).keyColumn, grid(ReadTable),
-                                                      grid(WriteTable));
+    const EdeImportOutcome outcome =
+        importEdeObjects(dialog->objects(), dialog->deviceAddress(), tableSpec(ReadTable).keyColumn,
+                         grid(ReadTable), grid(WriteTable));
     refreshTable(ReadTable);
     refreshTable(WriteTable);
-    for (const std::string& problem : importProblems(outcome, texts())) prompts().warning(problem);
+    for (const std::string& problem : importProblems(outcome, texts()))
+        prompts().warning(problem);
 }
 
 } // namespace corvane

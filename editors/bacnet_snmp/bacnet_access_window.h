@@ -21,7 +21,8 @@ class TFBACnetAccess : public TableEditorWindow {
 
     TFBACnetAccess(AppState& state, Platform& platform, QWidget* parent = nullptr);
 
-    // The EDE dialog the import goes through: the one created at start beside this window, else one of its own.
+    // The EDE dialog the import goes through: the one created at start beside this window, else one of its
+    // own.
     TFImportEDEFile* importDialog();
 
   protected:

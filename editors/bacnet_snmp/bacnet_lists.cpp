@@ -55,7 +55,7 @@ struct PresentValueSize {
     int code;
     int bytes;
 };
-constexpr PresentValueSize kPresentValueSizes[] = {{1, 4}, {2, 4}, {3, 4}, {4, 4},  {5, 4},
+constexpr PresentValueSize kPresentValueSizes[] = {{1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4},
                                                    {6, 1}, {7, 1}, {8, 4}, {9, 8}, {10, 4}};
 
 struct DataTypeSize {
@@ -63,7 +63,7 @@ struct DataTypeSize {
     int bytes;
 };
 constexpr DataTypeSize kDataTypeSizes[] = {
-    {"Null", 0},  {"Boolean", 1},         {"Unsigned Int", 4},      {"Signed Int", 4}, {"Real", 4},
+    {"Null", 0},   {"Boolean", 1},        {"Unsigned Int", 4},       {"Signed Int", 4},   {"Real", 4},
     {"Double", 8}, {"Octet String", 255}, {"Character String", 255}, {"Bit String", 120}, {"Enumerated", 4},
     {"Date", 4},   {"Time", 4},           {"Object ID", 4}};
 constexpr int kOtherDataTypeSize = 255;
@@ -111,7 +111,8 @@ const EdeObjectType* edeObjectType(int edeType) {
 }
 
 void appendNumbered(std::vector<std::string>& list, std::string_view prefix, int first, int last) {
-    for (int n = first; n <= last; ++n) list.push_back(std::string(prefix) + std::to_string(n));
+    for (int n = first; n <= last; ++n)
+        list.push_back(std::string(prefix) + std::to_string(n));
 }
 
 } // namespace
@@ -134,7 +135,8 @@ std::vector<std::string> writePositions(const std::vector<std::string>& dali2Pos
 
 std::vector<std::string> readObjectTypeNames() {
     std::vector<std::string> names;
-    for (const BacnetObjectType& type : kReadObjectTypes) names.emplace_back(type.name);
+    for (const BacnetObjectType& type : kReadObjectTypes)
+        names.emplace_back(type.name);
     return names;
 }
 
@@ -143,7 +145,8 @@ std::optional<int> objectTypeCode(std::string_view cell) {
     for (const BacnetObjectType& type : kReadObjectTypes)
         if (equalsIgnoringCase(text, type.name)) return type.code;
     const long long number = cellInteger(text);
-    if (number >= kFirstProprietaryObjectType && number <= kLastProprietaryObjectType) return static_cast<int>(number);
+    if (number >= kFirstProprietaryObjectType && number <= kLastProprietaryObjectType)
+        return static_cast<int>(number);
     return std::nullopt;
 }
 
@@ -158,7 +161,9 @@ int propertyTest(std::string_view property, int objectCode) {
     for (const PropertyRule& rule : kPropertyRules)
         if (equalsIgnoringCase(text, rule.name)) return fits(rule, objectCode) ? rule.bytes : 0;
     const long long number = cellInteger(text);
-    return number >= kFirstProprietaryProperty && number <= kLastProprietaryProperty ? kProprietaryPropertyTest : 0;
+    return number >= kFirstProprietaryProperty && number <= kLastProprietaryProperty
+               ? kProprietaryPropertyTest
+               : 0;
 }
 
 std::optional<int> propertyByteCount(std::string_view property, int objectCode) {

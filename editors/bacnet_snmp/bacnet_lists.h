@@ -37,8 +37,8 @@ inline constexpr std::array<BacnetObjectType, 15> kReadObjectTypes = {{
 
 // The write table's Object Type list: the objects that can be written.
 inline constexpr std::array<std::string_view, 9> kWriteObjectTypes = {
-    "Multi-State Output", "Multi-State Value",  "Analog Output",          "Analog Value", "Binary Output",
-    "Binary Value",       "Integer Value",      "Large Analog Value",     "Positive Integer Value"};
+    "Multi-State Output", "Multi-State Value", "Analog Output",      "Analog Value",          "Binary Output",
+    "Binary Value",       "Integer Value",     "Large Analog Value", "Positive Integer Value"};
 
 // A number typed instead of a name: a proprietary object type, its own code.
 inline constexpr int kFirstProprietaryObjectType = 128;
@@ -46,23 +46,25 @@ inline constexpr int kLastProprietaryObjectType = 1023;
 
 inline constexpr std::string_view kPresentValue = "Present Value (85)";
 inline constexpr std::array<std::string_view, 10> kReadProperties = {
-    kPresentValue,  "Object Identifier (75)", "Units (117)",        "Scale (187)",      "PreScale (185)",
-    "Polarity (84)", "Event State (36)",      "Status Flags (111)", "Object Type (79)", "Number of States (74)"};
+    kPresentValue,      "Object Identifier (75)", "Units (117)",      "Scale (187)",
+    "PreScale (185)",   "Polarity (84)",          "Event State (36)", "Status Flags (111)",
+    "Object Type (79)", "Number of States (74)"};
 // A number typed instead of a name: a proprietary property.
 inline constexpr long long kFirstProprietaryProperty = 512;
 inline constexpr long long kLastProprietaryProperty = 4184303;
 
 inline constexpr std::array<std::string_view, 13> kDataTypes = {
-    "Null",         "Boolean",          "Unsigned Int", "Signed Int", "Real", "Double",   "Octet String",
-    "Character String", "Bit String",   "Enumerated",   "Date",       "Time", "Object ID"};
+    "Null",   "Boolean",      "Unsigned Int",     "Signed Int", "Real",
+    "Double", "Octet String", "Character String", "Bit String", "Enumerated",
+    "Date",   "Time",         "Object ID"};
 
 inline constexpr std::array<std::string_view, 11> kDestinationLengths = {"1",  "2",  "6",  "M1", "M2", "M3",
                                                                          "M4", "M5", "M6", "M7", "M8"};
 inline constexpr std::array<std::string_view, 8> kStartBits = {"0", "1", "2", "3", "4", "5", "6", "7"};
-inline constexpr std::array<std::string_view, 4> kReadConversions = {"None", "Float to Int", "(Float to Int) * 10",
-                                                                     "(Float to Int) * 100"};
-inline constexpr std::array<std::string_view, 4> kWriteConversions = {"None", "Int to Float", "(Int to Float) / 10",
-                                                                      "(Int to Float) / 100"};
+inline constexpr std::array<std::string_view, 4> kReadConversions = {
+    "None", "Float to Int", "(Float to Int) * 10", "(Float to Int) * 100"};
+inline constexpr std::array<std::string_view, 4> kWriteConversions = {
+    "None", "Int to Float", "(Int to Float) / 10", "(Int to Float) / 100"};
 
 // The DALI channels a read value may go to: "Device 0" … "Device 63", "Group 1" … "Group 16", "Broadcast",
 // "Scene 1" … "Scene 16".

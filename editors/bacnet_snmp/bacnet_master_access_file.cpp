@@ -17,7 +17,8 @@ constexpr const char* kComment = "SW_VERSION = 1.000";
 constexpr int kReadIpHeader = 1409, kReadSlaveHeader = 1410;
 constexpr int kWriteIpHeader = 1421, kWriteSlaveHeader = 1422;
 
-ColumnSpec column(ColumnKind kind, int header, int width, const char* attribute, std::vector<std::string> values = {}) {
+ColumnSpec column(ColumnKind kind, int header, int width, const char* attribute,
+                  std::vector<std::string> values = {}) {
     ColumnSpec spec;
     spec.kind = kind;
     spec.headerIndex = header;
@@ -45,7 +46,9 @@ ColumnSpec conversionColumn(int header, std::vector<std::string> values) {
     return spec;
 }
 
-bool hasAddressColumn(int bacnetType) { return bacnetType == kBacnetIp || bacnetType == kBacnetMstp; }
+bool hasAddressColumn(int bacnetType) {
+    return bacnetType == kBacnetIp || bacnetType == kBacnetMstp;
+}
 
 ColumnSpec addressColumn(int bacnetType, int ipHeader, int slaveHeader) {
     ColumnSpec spec = column(ColumnKind::Text, bacnetType == kBacnetMstp ? slaveHeader : ipHeader, 100,
@@ -57,7 +60,8 @@ ColumnSpec addressColumn(int bacnetType, int ipHeader, int slaveHeader) {
 // The bytes the row's property needs, from the row's own object type and property.
 std::string propertyBytesHint(const TableGrid& grid, int row, const TextSource& texts) {
     const std::optional<int> code = objectTypeCode(grid.text(row, RdObjectType));
-    const std::optional<int> bytes = code ? propertyByteCount(grid.text(row, RdProperty), *code) : std::nullopt;
+    const std::optional<int> bytes =
+        code ? propertyByteCount(grid.text(row, RdProperty), *code) : std::nullopt;
     return bytes ? formatRowMessage(texts[kPropertyBytesHintText], *bytes) : std::string();
 }
 
@@ -113,8 +117,8 @@ TableSchema writeSchema(int bacnetType, const std::vector<std::string>& dali2Pos
     };
 }
 
-TableSpec table(const char* gridName, TableSchema columns, int bacnetType, const char* section, int errorPrefix,
-                std::vector<RulePass> checks) {
+TableSpec table(const char* gridName, TableSchema columns, int bacnetType, const char* section,
+                int errorPrefix, std::vector<RulePass> checks) {
     TableSpec spec{.gridName = gridName,
                    .columns = std::move(columns),
                    .dataRows = kBacnetRows,
@@ -137,17 +141,19 @@ std::string defaultText(int index) {
 
 } // namespace
 
-int bacnetKeyColumn(int bacnetType) { return hasAddressColumn(bacnetType) ? RdAddress : RdObjectType; }
+int bacnetKeyColumn(int bacnetType) {
+    return hasAddressColumn(bacnetType) ? RdAddress : RdObjectType;
+}
 
 TableFileSpec bacnetMasterAccessFile(const BacnetAccessLayout& layout) {
     const int type = layout.bacnetType;
-    return TableFileSpec{
-        .file = ProjectFile::BacnetMasterAccess,
-        .root = kBacnetRoot,
-        .comment = kComment,
-        .tables = {table("ACG1", readSchema(type), type, kBacnetReadSection, kReadErrorPrefix, bacnetReadChecks(type)),
-                   table("ACG2", writeSchema(type, layout.dali2Positions), type, kBacnetWriteSection,
-                         kWriteErrorPrefix, bacnetWriteChecks(type))}};
+    return TableFileSpec{.file = ProjectFile::BacnetMasterAccess,
+                         .root = kBacnetRoot,
+                         .comment = kComment,
+                         .tables = {table("ACG1", readSchema(type), type, kBacnetReadSection,
+                                          kReadErrorPrefix, bacnetReadChecks(type)),
+                                    table("ACG2", writeSchema(type, layout.dali2Positions), type,
+                                          kBacnetWriteSection, kWriteErrorPrefix, bacnetWriteChecks(type))}};
 }
 
 int bacnetTypeOf(const ProjectFileSet& files, std::vector<std::string>* notices) {
@@ -155,8 +161,10 @@ int bacnetTypeOf(const ProjectFileSet& files, std::vector<std::string>* notices)
     int type = kBacnetIp;
     try {
         const std::optional<int> found = readBacnetType(files.path(ProjectFile::ParGen));
-        if (found) type = *found;
-        else told.push_back(defaultText(kBacnetTypeMissingText));
+        if (found)
+            type = *found;
+        else
+            told.push_back(defaultText(kBacnetTypeMissingText));
     } catch (const FileError& error) {
         told = {error.what(), defaultText(kBacnetTypeMissingText)};
     }

@@ -40,8 +40,8 @@ TableFileSpec bacnetMasterAccessFile(const BacnetAccessLayout& layout);
 // the file cannot be loaded.
 int bacnetTypeOf(const ProjectFileSet& files, std::vector<std::string>* notices = nullptr);
 
-// The layout the configuration gives: the BACnet type of ParGen.xml (0 with a notice when it is missing) and the
-// positions of DALI2_Access.xml (none, with a notice naming the file, when it cannot be loaded).
+// The layout the configuration gives: the BACnet type of ParGen.xml (0 with a notice when it is missing) and
+// the positions of DALI2_Access.xml (none, with a notice naming the file, when it cannot be loaded).
 BacnetAccessLayout readBacnetAccessLayout(const ProjectFileSet& files, std::vector<std::string>* notices);
 
 TableFileSpec bacnetMasterAccessDeclaration(const TableFileContext& context);

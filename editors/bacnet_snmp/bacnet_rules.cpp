@@ -29,7 +29,8 @@ constexpr TableTexts kWriteTexts{1447, 1448, 1449, 1450, 1451, 1455, 1456};
 // The routing to a remote network (En Dest ticked): the network number, and the address in the form its
 // length names.
 struct DestinationTexts {
-    int network, otherNumber, oneByte, twoBytes, addressAndPort, badByte, tooManyBytes, tooFewBytes, wrongLength;
+    int network, otherNumber, oneByte, twoBytes, addressAndPort, badByte, tooManyBytes, tooFewBytes,
+        wrongLength;
 };
 constexpr DestinationTexts kReadDestination{1470, 1471, 1472, 1473, 1474, 1482, 1484, 1488, 1486};
 constexpr DestinationTexts kWriteDestination{1475, 1476, 1477, 1478, 1479, 1483, 1485, 1489, 1487};
@@ -90,7 +91,9 @@ void addDestinationRules(std::vector<RowRule>& rules, const DestinationColumns& 
                     }).when(ticked(columns.enable)));
 }
 
-int objectCodeOf(const RowView& row) { return objectTypeCode(row.cell(RdObjectType)).value_or(0); }
+int objectCodeOf(const RowView& row) {
+    return objectTypeCode(row.cell(RdObjectType)).value_or(0);
+}
 
 std::optional<RuleFailure> readObjectType(const RowView& row) {
     return objectTypeCode(row.cell(RdObjectType)) ? std::nullopt : fail(kReadTexts.objectType);
@@ -102,10 +105,13 @@ std::optional<RuleFailure> writeObjectType(const RowView& row) {
 }
 
 std::optional<RuleFailure> readProperty(const RowView& row) {
-    return propertyTest(row.cell(RdProperty), objectCodeOf(row)) != 0 ? std::nullopt : fail(kReadTexts.property);
+    return propertyTest(row.cell(RdProperty), objectCodeOf(row)) != 0 ? std::nullopt
+                                                                      : fail(kReadTexts.property);
 }
 
-bool isPresentValue(std::string_view cell) { return equalsIgnoringCase(trim(cell), kPresentValue); }
+bool isPresentValue(std::string_view cell) {
+    return equalsIgnoringCase(trim(cell), kPresentValue);
+}
 
 std::optional<RuleFailure> writeProperty(const RowView& row) {
     const std::string& cell = row.cell(WrProperty);
@@ -135,7 +141,8 @@ std::optional<RuleFailure> writeNumberOfBytes(const RowView& row) {
 
 // Only the rows whose Enable cell is exactly "Y" are checked.
 RulePass enabledRows(std::vector<RowRule> rules) {
-    return RulePass{.rows = {.enableColumn = RdEnable, .trimmed = false, .ignoreCase = false}, .rules = std::move(rules)};
+    return RulePass{.rows = {.enableColumn = RdEnable, .trimmed = false, .ignoreCase = false},
+                    .rules = std::move(rules)};
 }
 
 } // namespace

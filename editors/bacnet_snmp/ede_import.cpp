@@ -19,7 +19,9 @@ constexpr const char* kNoErrors = "0";
 constexpr const char* kFirstBit = "0";
 constexpr const char* kPriority = "0";
 
-std::string mnemonicOf(const TBACnet_Var& object) { return object.object_name + " - " + object.description; }
+std::string mnemonicOf(const TBACnet_Var& object) {
+    return object.object_name + " - " + object.description;
+}
 
 TableRow readRow(const TBACnet_Var& object, const std::string& address) {
     TableRow cells(kReadColumns - 1);
@@ -64,8 +66,8 @@ TableRow writeRow(const TBACnet_Var& object, const std::string& address) {
 // Fills the table from its first blank row with the rows of the objects `wanted` picks; returns the rows
 // filled and counts the objects left out.
 template <class Wanted, class MakeRow>
-int fill(TableGrid& grid, int keyColumn, const std::vector<TBACnet_Var>& objects, Wanted wanted, MakeRow makeRow,
-         int& leftOut) {
+int fill(TableGrid& grid, int keyColumn, const std::vector<TBACnet_Var>& objects, Wanted wanted,
+         MakeRow makeRow, int& leftOut) {
     int row = grid.extent(keyColumn) + 1;
     int filled = 0;
     for (const TBACnet_Var& object : objects) {
@@ -89,7 +91,8 @@ std::optional<int> edeAddressProblem(int bacnetType, std::string_view address) {
     }
     if (bacnetType == kBacnetMstp) {
         const long long station = cellInteger(address);
-        return station >= 0 && station <= kMaxSlaveId ? std::nullopt : std::optional<int>(kEdeSlaveIdWrongText);
+        return station >= 0 && station <= kMaxSlaveId ? std::nullopt
+                                                      : std::optional<int>(kEdeSlaveIdWrongText);
     }
     return std::nullopt;
 }
@@ -113,7 +116,9 @@ std::vector<std::string> importProblems(const EdeImportOutcome& outcome, const T
         int page;
     } tables[] = {{outcome.readLeftOut, kReadPageText}, {outcome.writeLeftOut, kWritePageText}};
     for (const auto& table : tables)
-        if (table.leftOut > 0) problems.push_back(texts[table.page] + " - " + formatRowMessage(texts[kObjectsLeftOutText], table.leftOut));
+        if (table.leftOut > 0)
+            problems.push_back(texts[table.page] + " - " +
+                               formatRowMessage(texts[kObjectsLeftOutText], table.leftOut));
     return problems;
 }
 

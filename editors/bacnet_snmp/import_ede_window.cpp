@@ -40,10 +40,10 @@ ColumnSpec column(ColumnKind kind, int header, int width) {
 
 // The selections and the object's fields, which the engineer reads but does not change.
 TableSchema objectSchema() {
-    return {column(ColumnKind::RowNumber, 1604, 40),  column(ColumnKind::Check, 1605, 60),
-            column(ColumnKind::Check, 1606, 50),      column(ColumnKind::Check, 1607, 50),
-            column(ColumnKind::ReadOnly, 1608, 180),  column(ColumnKind::ReadOnly, 1609, 80),
-            column(ColumnKind::ReadOnly, 1610, 80),   column(ColumnKind::ReadOnly, 1611, 210),
+    return {column(ColumnKind::RowNumber, 1604, 40), column(ColumnKind::Check, 1605, 60),
+            column(ColumnKind::Check, 1606, 50),     column(ColumnKind::Check, 1607, 50),
+            column(ColumnKind::ReadOnly, 1608, 180), column(ColumnKind::ReadOnly, 1609, 80),
+            column(ColumnKind::ReadOnly, 1610, 80),  column(ColumnKind::ReadOnly, 1611, 210),
             column(ColumnKind::Check, 1612, 90)};
 }
 
@@ -57,19 +57,24 @@ void addRule(QWidget* parent, int top) {
     rule->setGeometry(0, top, kWidth, 1);
 }
 
-std::string yesNo(bool flag) { return flag ? "Y" : "N"; }
+std::string yesNo(bool flag) {
+    return flag ? "Y" : "N";
+}
 
 } // namespace
 
 TFImportEDEFile::TFImportEDEFile(AppState& state, Platform& platform, QWidget* parent)
-    : CorvaneDialog(state.dialogEnvironment(platform), parent), grid_(objectSchema(), 1), tableOptions_(state) {
+    : CorvaneDialog(state.dialogEnvironment(platform), parent), grid_(objectSchema(), 1),
+      tableOptions_(state) {
     setObjectName("TFImportEDEFile");
     setClientSize(kWidth, kHeight);
     Set_Lang();
 }
 
 // The model refers to the grid, a member: the table goes before the grid does.
-TFImportEDEFile::~TFImportEDEFile() { hide(); }
+TFImportEDEFile::~TFImportEDEFile() {
+    hide();
+}
 
 void TFImportEDEFile::prepare(const std::filesystem::path& edeFile, int bacnetType) {
     EDE_File = edeFile;
@@ -147,13 +152,15 @@ void TFImportEDEFile::showObjects() {
         grid = TableGrid(objectSchema(), std::max(1, objects));
         for (int row = 1; row <= objects; ++row) {
             const TBACnet_Var& object = List_EDE_Var[static_cast<std::size_t>(row - 1)];
-            grid.setRowCells(row, {yesNo(object.import), yesNo(object.read), yesNo(object.write), object.object_name,
-                                   std::to_string(object.object_type), std::to_string(object.object_instance),
-                                   object.description, yesNo(object.commandable)});
+            grid.setRowCells(row, {yesNo(object.import), yesNo(object.read), yesNo(object.write),
+                                   object.object_name, std::to_string(object.object_type),
+                                   std::to_string(object.object_instance), object.description,
+                                   yesNo(object.commandable)});
             grid.setReadOnly(row, ColCommandable, true);
         }
         if (objects == 0)
-            for (int col = ColImport; col < grid.ColCount(); ++col) grid.setReadOnly(1, col, true);
+            for (int col = ColImport; col < grid.ColCount(); ++col)
+                grid.setReadOnly(1, col, true);
     });
     ACG->applyColumnLayout();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// "Import BACnet EDE File": lists the objects of a BACnet device's EDE file and lets the engineer pick which to
-// import for reading and for writing (writing only for commandable objects) and type the device's address.
+// "Import BACnet EDE File": lists the objects of a BACnet device's EDE file and lets the engineer pick which
+// to import for reading and for writing (writing only for commandable objects) and type the device's address.
 // It edits no file: the BACnet access editor reads the choices after OK.
 #include "app/app_state.h"
 #include "common/corvane_dialog.h"
@@ -24,8 +24,17 @@ class TFImportEDEFile : public CorvaneDialog {
     Q_OBJECT
   public:
     // The columns of the object table.
-    enum Column { ColNumber, ColImport, ColRead, ColWrite, ColName, ColObjectType, ColInstance, ColDescription,
-                  ColCommandable };
+    enum Column {
+        ColNumber,
+        ColImport,
+        ColRead,
+        ColWrite,
+        ColName,
+        ColObjectType,
+        ColInstance,
+        ColDescription,
+        ColCommandable
+    };
 
     TFImportEDEFile(AppState& state, Platform& platform, QWidget* parent = nullptr);
     ~TFImportEDEFile() override;

@@ -34,7 +34,8 @@ const fs::path kData = CORVANE_BACNET_TEST_DATA;
 
 std::string rowText(const TableGrid& grid, int row) {
     std::string text;
-    for (const std::string& cell : grid.rowCells(row)) text += cell + "|";
+    for (const std::string& cell : grid.rowCells(row))
+        text += cell + "|";
     return text;
 }
 
@@ -68,7 +69,8 @@ class BacnetAccessWindowTest : public QObject {
         window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
     }
-    // Presses Import EDE with `file` chosen; `act` drives the import dialog when it opens (else it is cancelled).
+    // Presses Import EDE with `file` chosen; `act` drives the import dialog when it opens (else it is
+    // cancelled).
     QStringList importEde(const fs::path& file, std::function<void(TFImportEDEFile&)> act = {}) {
         files.answers.push_back(file);
         ModalWatch watch([&](QDialog* dialog) {
@@ -90,7 +92,7 @@ class BacnetAccessWindowTest : public QObject {
         dialog.findChild<QPushButton*>("Btn_OK")->click();
     }
 
-private slots:
+  private slots:
     void init() {
         dir = std::make_unique<testing::TempDir>();
         prompts = {};
@@ -99,10 +101,12 @@ private slots:
         platform.prompts = &prompts;
         platform.files = &files;
         platform.regional = &regional;
-        dir->write("Corvane.xml", "<Conf_Settings><lastproj><projectname>Plant</projectname></lastproj></Conf_Settings>");
+        dir->write("Corvane.xml",
+                   "<Conf_Settings><lastproj><projectname>Plant</projectname></lastproj></Conf_Settings>");
         writeProjectFile("ParGen.xml", "<Par_Gen><BACnet_Type>0</BACnet_Type></Par_Gen>");
-        writeProjectFile("DALI2_Access.xml", "<DALI2_Access><DALI2_SetAccess_Rules><row Position=\"100\"/><row "
-                                             "Enable=\"N\" Position=\"200\"/></DALI2_SetAccess_Rules></DALI2_Access>");
+        writeProjectFile("DALI2_Access.xml",
+                         "<DALI2_Access><DALI2_SetAccess_Rules><row Position=\"100\"/><row "
+                         "Enable=\"N\" Position=\"200\"/></DALI2_SetAccess_Rules></DALI2_Access>");
         start();
     }
     void cleanup() {
@@ -123,7 +127,9 @@ private slots:
             int page = -1;
             ModalWatch watch([&](QDialog* dialog) {
                 auto& editor = *qobject_cast<TFBACnetAccess*>(dialog);
-                header = editor.model(TFBACnetAccess::ReadTable)->headerData(RdAddress, Qt::Horizontal, Qt::DisplayRole).toString();
+                header = editor.model(TFBACnetAccess::ReadTable)
+                             ->headerData(RdAddress, Qt::Horizontal, Qt::DisplayRole)
+                             .toString();
                 auto* read = editor.view(TFBACnetAccess::ReadTable);
                 auto* write = editor.view(TFBACnetAccess::WriteTable);
                 hiddenColumns = read->isColumnHidden(RdStartBit) && read->isColumnHidden(RdSwap) &&
@@ -131,20 +137,42 @@ private slots:
                                 write->isColumnHidden(WrSwap) && write->isColumnHidden(WrConvertFrom) &&
                                 !read->isColumnHidden(RdAddress) && !read->isColumnHidden(RdMnemonic);
                 page = editor.currentPage();
-                editor.setCurrentPage(TFBACnetAccess::WritePage); // the next opening starts on the read page again
+                editor.setCurrentPage(
+                    TFBACnetAccess::WritePage); // the next opening starts on the read page again
                 dialog->reject();
             });
             windows->main().findChild<QPushButton*>("Btn_Set_BACnet_Access")->click();
             QCOMPARE(watch.opened, QStringList{"TFBACnetAccess"});
             QCOMPARE(prompts.shown.size(), std::size_t(1));
             QCOMPARE(prompts.shown[0].kind, std::string("error"));
-            QCOMPARE(prompts.shown[0].text, std::string("Select the BACnet Type in the \"Set Communication\" section"));
+            QCOMPARE(prompts.shown[0].text,
+                     std::string("Select the BACnet Type in the \"Set Communication\" section"));
             QCOMPARE(header, QString("IP Address"));
             QVERIFY(hiddenColumns);
             QCOMPARE(page, int(TFBACnetAccess::ReadPage));
         }
         QCOMPARE(grid(TFBACnetAccess::ReadTable).text(1, RdMnemonic), std::string("Room temperature"));
         QCOMPARE(window().importDialog(), windows->main().window<TFImportEDEFile>("TFImportEDEFile"));
+    }
+
+    // The framework's load rules: a file that cannot be loaded keeps the window closed, rows beyond a table
+    // are told once.
+    void aFileThatCannotBeLoadedAndRowsBeyondTheTable() {
+        writeProjectFile("BACnet_Master_Access.xml", "<BACnet_Master_Access><BACnet_Read><row/>");
+        QCOMPARE(window().exec(), int(QDialog::Rejected));
+        QCOMPARE(prompts.shown.size(), std::size_t(1));
+        QVERIFY(prompts.lastText().find("BACnet_Master_Access.xml") != std::string::npos);
+        QVERIFY(prompts.lastText().find("line 1") != std::string::npos);
+
+        prompts.shown.clear();
+        writeProjectFile(
+            "BACnet_Master_Access.xml",
+            testing::bacnetFile({}, std::vector<testing::Attributes>(515, testing::validWriteRow())));
+        open();
+        QCOMPARE(prompts.shown.size(), std::size_t(1));
+        QCOMPARE(prompts.shown[0].kind, std::string("warning"));
+        QVERIFY(prompts.lastText().find("BACnet_Write") != std::string::npos);
+        QCOMPARE(grid(TFBACnetAccess::WriteTable).extent(WrAddress), 512);
     }
 
     void looksAsDesignedForAnMstpDevice() {
@@ -158,15 +186,22 @@ private slots:
         const struct {
             const char* name;
             QString text;
-        } buttons[] = {{"Btn_OK", "OK"},           {"Btn_Cancel", "Cancel"},       {"Btn_DelRow", "Delete Row"},
-                       {"Btn_InsRow", "Insert Row"}, {"Btn_CopyRow", "Copy Row"}, {"Btn_PasteRow", "Paste Row"},
+        } buttons[] = {{"Btn_OK", "OK"},
+                       {"Btn_Cancel", "Cancel"},
+                       {"Btn_DelRow", "Delete Row"},
+                       {"Btn_InsRow", "Insert Row"},
+                       {"Btn_CopyRow", "Copy Row"},
+                       {"Btn_PasteRow", "Paste Row"},
                        {"Btn_Import_CSV", "Import EDE"}};
         for (const auto& b : buttons) {
             QVERIFY2(button(b.name), b.name);
             QCOMPARE(button(b.name)->text(), b.text);
             QVERIFY(button(b.name)->isVisible());
         }
-        QCOMPARE(window().model(TFBACnetAccess::WriteTable)->headerData(WrAddress, Qt::Horizontal, Qt::DisplayRole).toString(),
+        QCOMPARE(window()
+                     .model(TFBACnetAccess::WriteTable)
+                     ->headerData(WrAddress, Qt::Horizontal, Qt::DisplayRole)
+                     .toString(),
                  QString("Slave ID"));
         const TableGrid& write = grid(TFBACnetAccess::WriteTable);
         const std::vector<std::string> positions = write.listFor(1, WrPosition);
@@ -179,13 +214,15 @@ private slots:
         open();
         grid(TFBACnetAccess::ReadTable).setRowCells(1, [] {
             TableRow cells;
-            for (const auto& [name, value] : testing::validReadRow()) cells.push_back(value);
+            for (const auto& [name, value] : testing::validReadRow())
+                cells.push_back(value);
             return cells;
         }());
         grid(TFBACnetAccess::ReadTable).setText(1, RdProperty, "Units (117)");
         grid(TFBACnetAccess::ReadTable).setText(1, RdObjectType, "Binary Input");
         button("Btn_OK")->click();
-        QCOMPARE(prompts.lastText(), std::string("Error in Read, row 1!! Property is not correct. Select one from the list"));
+        QCOMPARE(prompts.lastText(),
+                 std::string("Error in Read, row 1!! Property is not correct. Select one from the list"));
         QVERIFY(window().isVisible());
         QVERIFY(!fs::exists(project() / "BACnet_Master_Access.xml"));
 
@@ -194,7 +231,8 @@ private slots:
         QCOMPARE(window().result(), int(QDialog::Accepted));
         QVERIFY(!window().isVisible());
         const std::string saved = testing::readFile(project() / "BACnet_Master_Access.xml");
-        QVERIFY(saved.starts_with("<BACnet_Master_Access><BACnet_Read><row Enable=\"Y\" IP_Address_Slave_ID=\"192.168.0.20\""));
+        QVERIFY(saved.starts_with(
+            "<BACnet_Master_Access><BACnet_Read><row Enable=\"Y\" IP_Address_Slave_ID=\"192.168.0.20\""));
         QVERIFY(saved.find("Property=\"Units (117)\"") != std::string::npos);
         QVERIFY(saved.ends_with("<BACnet_Write/></BACnet_Master_Access><!--SW_VERSION = 1.000-->"));
     }
@@ -202,7 +240,8 @@ private slots:
     void rowCommandsActOnThePageShownWithItsOwnCopyFlag() {
         writeProjectFile("BACnet_Master_Access.xml",
                          testing::bacnetFile({testing::validReadRow()},
-                                             {testing::validWriteRow(), testing::with(testing::validWriteRow(), {{"Instance", "8"}})}));
+                                             {testing::validWriteRow(),
+                                              testing::with(testing::validWriteRow(), {{"Instance", "8"}})}));
         open();
         pages()->setCurrentIndex(TFBACnetAccess::WritePage);
         window().view(TFBACnetAccess::WriteTable)->setCurrentCell(1, WrInstance);
@@ -256,7 +295,8 @@ private slots:
         const QStringList opened = importEde(kData / "plant.csv", [&](TFImportEDEFile& dialog) {
             TableModel* model = dialog.objectTable()->tableModel();
             rowsShown = model->rowCount();
-            commandableLocked = !(model->flags(model->cellIndex(2, TFImportEDEFile::ColCommandable)) & Qt::ItemIsUserCheckable);
+            commandableLocked = !(model->flags(model->cellIndex(2, TFImportEDEFile::ColCommandable)) &
+                                  Qt::ItemIsUserCheckable);
             focusOnAddress = dialog.focusWidget() == dialog.findChild<QLineEdit*>("E_ID_IP");
             typeAddressAndOk(dialog, "192.168.0.30");
         });
@@ -271,8 +311,9 @@ private slots:
         QVERIFY(prompts.shown.empty());
         const TableGrid& read = grid(TFBACnetAccess::ReadTable);
         QCOMPARE(read.text(1, RdMnemonic), std::string("Room temperature"));
-        QCOMPARE(rowText(read, 2), std::string("Y|192.168.0.30|Analog Input|1|Present Value (85)|4|N||||1000|0||0|N||"
-                                               "Temp South - Room temperature|"));
+        QCOMPARE(rowText(read, 2),
+                 std::string("Y|192.168.0.30|Analog Input|1|Present Value (85)|4|N||||1000|0||0|N||"
+                             "Temp South - Room temperature|"));
         QCOMPARE(read.extent(RdAddress), 5);
         QCOMPARE(grid(TFBACnetAccess::WriteTable).extent(WrAddress), 2);
 
@@ -350,12 +391,15 @@ private slots:
     void aFullTableTakesWhatFitsAndSaysHowManyDidNot() {
         open();
         TableGrid& read = grid(TFBACnetAccess::ReadTable);
-        for (int row = 1; row < 512; ++row) read.setText(row, RdAddress, "10.0.0.1");
+        for (int row = 1; row < 512; ++row)
+            read.setText(row, RdAddress, "10.0.0.1");
         importEde(kData / "plant.csv", [](TFImportEDEFile& dialog) { typeAddressAndOk(dialog, "10.0.0.2"); });
         QCOMPARE(read.text(512, RdMnemonic), std::string("Temp South - Room temperature"));
         QCOMPARE(prompts.shown.size(), std::size_t(1));
         QCOMPARE(prompts.shown[0].kind, std::string("warning"));
-        QCOMPARE(prompts.shown[0].text, std::string("BACnet Read - 3 objects could not be imported, the table has no more free rows"));
+        QCOMPARE(
+            prompts.shown[0].text,
+            std::string("BACnet Read - 3 objects could not be imported, the table has no more free rows"));
     }
 };
 

@@ -39,14 +39,32 @@ std::vector<TableGrid> parsed(const std::string& file, const BacnetAccessLayout&
 std::vector<TableGrid> sampleTables() {
     std::vector<TableGrid> tables = makeTables(bacnetMasterAccessFile({}));
     TableGrid& read = tables[BacnetReadTable];
-    read.setRowCells(1, {"Y", "192.168.0.20", "Analog Input", "1", "Present Value (85)", "4", "Y", "5", "M3", "1,2,3",
-                         "1000", "0", "Device 3", "0", "N", "None", "Room \"A\" & <hall>"});
-    read.setRowCells(2, {"N", "192.168.0.21", "Binary Value", "12", "Polarity (84)", "1", "N", "", "", "", "500", "2",
-                         "Broadcast", "3", "Y", "(Float to Int) * 10", ""});
+    read.setRowCells(1, {"Y", "192.168.0.20", "Analog Input", "1", "Present Value (85)", "4", "Y", "5", "M3",
+                         "1,2,3", "1000", "0", "Device 3", "0", "N", "None", "Room \"A\" & <hall>"});
+    read.setRowCells(2, {"N", "192.168.0.21", "Binary Value", "12", "Polarity (84)", "1", "N", "", "", "",
+                         "500", "2", "Broadcast", "3", "Y", "(Float to Int) * 10", ""});
     read.setRowCells(4, {"Y", "192.168.0.22", "Accumulator", "1"});
     TableGrid& write = tables[BacnetWriteTable];
-    write.setRowCells(1, {"Y", "192.168.0.20", "Analog Value", "Real", "7", "Present Value (85)", "8", "4", "Y", "9",
-                          "6", "10.0.0.1:47808", "Y", "N", "5000", "3", "12", "1", "Y", "(Int to Float) / 10",
+    write.setRowCells(1, {"Y",
+                          "192.168.0.20",
+                          "Analog Value",
+                          "Real",
+                          "7",
+                          "Present Value (85)",
+                          "8",
+                          "4",
+                          "Y",
+                          "9",
+                          "6",
+                          "10.0.0.1:47808",
+                          "Y",
+                          "N",
+                          "5000",
+                          "3",
+                          "12",
+                          "1",
+                          "Y",
+                          "(Int to Float) / 10",
                           "Set point"});
     return tables;
 }
@@ -59,13 +77,15 @@ TEST(BacnetMasterAccessFile, WrittenAsTheGoldenFile) {
 }
 
 TEST(BacnetMasterAccessFile, AbsentAttributesTakeTheirDefaults) {
-    const std::vector<TableGrid> tables =
-        parsed(testing::bacnetFile({{{"IP_Address_Slave_ID", "10.0.0.1"}}}, {{{"Object_Type", "Analog Value"}}}));
+    const std::vector<TableGrid> tables = parsed(
+        testing::bacnetFile({{{"IP_Address_Slave_ID", "10.0.0.1"}}}, {{{"Object_Type", "Analog Value"}}}));
     const TableGrid& read = tables[BacnetReadTable];
-    EXPECT_EQ(read.rowCells(1), (TableRow{"Y", "10.0.0.1", "", "", "", "", "N", "", "", "", "", "", "", "", "N", "None", ""}));
+    EXPECT_EQ(read.rowCells(1),
+              (TableRow{"Y", "10.0.0.1", "", "", "", "", "N", "", "", "", "", "", "", "", "N", "None", ""}));
     const TableGrid& write = tables[BacnetWriteTable];
-    EXPECT_EQ(write.rowCells(1), (TableRow{"Y", "", "Analog Value", "", "", "", "", "", "N", "", "", "", "N", "N", "",
-                                           "", "", "", "N", "None", ""}));
+    EXPECT_EQ(write.rowCells(1),
+              (TableRow{"Y", "",  "Analog Value", "", "", "", "", "", "N", "", "", "", "N", "N", "", "", "",
+                        "",  "N", "None",         ""}));
     // A row that is not read keeps its reset: ticked, every other cell empty.
     TableRow reset(kReadColumns - 1, "");
     reset[0] = "Y";
@@ -113,7 +133,8 @@ TEST(BacnetMasterAccessFile, TheAddressColumnFollowsTheBacnetType) {
         EXPECT_EQ(hidden, (std::vector<int>{RdStartBit, RdSwap, RdConvertFrom}));
         hidden.clear();
         for (int col = 1; col < kWriteColumns; ++col)
-            if (write.columns[static_cast<std::size_t>(col)].hidden && col != WrAddress) hidden.push_back(col);
+            if (write.columns[static_cast<std::size_t>(col)].hidden && col != WrAddress)
+                hidden.push_back(col);
         EXPECT_EQ(hidden, (std::vector<int>{WrStartBit, WrSwap, WrConvertFrom}));
     }
     // Without an address column, a row without one is content.
@@ -139,7 +160,8 @@ TEST(BacnetMasterAccessFile, TheBacnetTypeOfTheCommunicationSettings) {
         TempDir dir;
         if (c.parGen) dir.write("ParGen.xml", c.parGen);
         std::vector<std::string> notices;
-        EXPECT_EQ(bacnetTypeOf(ProjectFileSet::inside(dir.path()), &notices), c.type) << (c.parGen ? c.parGen : "none");
+        EXPECT_EQ(bacnetTypeOf(ProjectFileSet::inside(dir.path()), &notices), c.type)
+            << (c.parGen ? c.parGen : "none");
         ASSERT_EQ(notices.size(), c.notices) << (c.parGen ? c.parGen : "none");
         if (c.notices > 0) {
             EXPECT_EQ(notices.back(), "Select the BACnet Type in the \"Set Communication\" section");
@@ -160,27 +182,29 @@ TEST(BacnetMasterAccessFile, PositionListsOfTheDaliChannelsAndTheEnabledDali2Rul
 
     TempDir dir;
     dir.write("ParGen.xml", "<Par_Gen><BACnet_Type>0</BACnet_Type></Par_Gen>");
-    dir.write("DALI2_Access.xml",
-              "<DALI2_Access><DALI2_SetAccess_Rules>"
-              "<row Enable=\"Y\" DeviceSensor=\"Sensor\" Position=\"100\"/>"
-              "<row Enable=\"N\" DeviceSensor=\"Sensor\" Position=\"200\"/>"
-              "<row DeviceSensor=\"Sensor\" Position=\"300\"/>"
-              "<row Enable=\"Y\" Position=\"7\"/>"
-              "<row Enable=\"Y\" DeviceSensor=\"Sensor\" Position=\"\"/>"
-              "</DALI2_SetAccess_Rules></DALI2_Access>");
+    dir.write("DALI2_Access.xml", "<DALI2_Access><DALI2_SetAccess_Rules>"
+                                  "<row Enable=\"Y\" DeviceSensor=\"Sensor\" Position=\"100\"/>"
+                                  "<row Enable=\"N\" DeviceSensor=\"Sensor\" Position=\"200\"/>"
+                                  "<row DeviceSensor=\"Sensor\" Position=\"300\"/>"
+                                  "<row Enable=\"Y\" Position=\"7\"/>"
+                                  "<row Enable=\"Y\" DeviceSensor=\"Sensor\" Position=\"\"/>"
+                                  "</DALI2_SetAccess_Rules></DALI2_Access>");
     std::vector<std::string> notices;
-    const TableFileSpec spec = bacnetMasterAccessDeclaration({ProjectFileSet::inside(dir.path()), {}, &notices});
+    const TableFileSpec spec =
+        bacnetMasterAccessDeclaration({ProjectFileSet::inside(dir.path()), {}, &notices});
     EXPECT_TRUE(notices.empty());
     const std::vector<std::string>& write = spec.tables[BacnetWriteTable].columns[WrPosition].values;
     ASSERT_EQ(write.size(), 64u + 3u);
     EXPECT_EQ(write[63], "Device 63");
-    EXPECT_EQ(std::vector<std::string>(write.begin() + 64, write.end()), (std::vector<std::string>{"100", "300", "7"}));
+    EXPECT_EQ(std::vector<std::string>(write.begin() + 64, write.end()),
+              (std::vector<std::string>{"100", "300", "7"}));
     EXPECT_EQ(spec.tables[BacnetReadTable].columns[RdPosition].values, read);
 
     // A DALI-2 file that cannot be loaded is told; the channels stay.
     dir.write("DALI2_Access.xml", "<DALI2_Access>");
     notices.clear();
-    const TableFileSpec without = bacnetMasterAccessDeclaration({ProjectFileSet::inside(dir.path()), {}, &notices});
+    const TableFileSpec without =
+        bacnetMasterAccessDeclaration({ProjectFileSet::inside(dir.path()), {}, &notices});
     EXPECT_EQ(without.tables[BacnetWriteTable].columns[WrPosition].values.size(), 64u);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_NE(notices[0].find("DALI2_Access.xml"), std::string::npos);

@@ -48,14 +48,16 @@ struct Case {
 
 std::string describe(const Case& c) {
     std::string text = "type " + std::to_string(c.bacnetType);
-    for (const auto& [name, value] : c.changes) text += " " + name + "=\"" + value + "\"";
+    for (const auto& [name, value] : c.changes)
+        text += " " + name + "=\"" + value + "\"";
     return text;
 }
 
 void expectRead(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         const std::string expected = c.message.empty() ? "" : "Error in Read, row 1" + c.message;
-        EXPECT_EQ(firstProblem(testing::bacnetFile({with(validReadRow(), c.changes)}, {}), c.bacnetType), expected)
+        EXPECT_EQ(firstProblem(testing::bacnetFile({with(validReadRow(), c.changes)}, {}), c.bacnetType),
+                  expected)
             << describe(c);
     }
 }
@@ -63,7 +65,8 @@ void expectRead(const std::vector<Case>& cases) {
 void expectWrite(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         const std::string expected = c.message.empty() ? "" : "Error in Write, row 1" + c.message;
-        EXPECT_EQ(firstProblem(testing::bacnetFile({}, {with(validWriteRow(), c.changes)}), c.bacnetType), expected)
+        EXPECT_EQ(firstProblem(testing::bacnetFile({}, {with(validWriteRow(), c.changes)}), c.bacnetType),
+                  expected)
             << describe(c);
     }
 }
@@ -136,18 +139,30 @@ TEST(BacnetRules, ThePropertyMustFitTheObjectType) {
         const char* object;
         bool fits;
     } cases[] = {
-        {"Units (117)", "Analog Input", true},         {"Units (117)", "Binary Input", false},
-        {"Units (117)", "Multi-State Value", false},   {"Units (117)", "Accumulator", true},
-        {"Scale (187)", "Accumulator", true},          {"Scale (187)", "Analog Input", false},
-        {"PreScale (185)", "Accumulator", true},       {"PreScale (185)", "Analog Value", false},
-        {"Polarity (84)", "Binary Output", true},      {"Polarity (84)", "Binary Value", true},
-        {"Polarity (84)", "Analog Output", false},     {"Number of States (74)", "Multi-State Input", true},
-        {"Number of States (74)", "Analog Value", false}, {"Object Identifier (75)", "Life Safety Zone", true},
-        {"Event State (36)", "Binary Input", true},    {"Status Flags (111)", "200", true},
-        {"Object Type (79)", "Large Analog Value", true}, {" present value (85) ", "Binary Value", true},
-        {"512", "Analog Input", true},                 {"4184303", "Analog Input", true},
-        {"511", "Analog Input", false},                {"4184304", "Analog Input", false},
-        {"Present Value", "Analog Input", false},      {"", "Analog Input", false},
+        {"Units (117)", "Analog Input", true},
+        {"Units (117)", "Binary Input", false},
+        {"Units (117)", "Multi-State Value", false},
+        {"Units (117)", "Accumulator", true},
+        {"Scale (187)", "Accumulator", true},
+        {"Scale (187)", "Analog Input", false},
+        {"PreScale (185)", "Accumulator", true},
+        {"PreScale (185)", "Analog Value", false},
+        {"Polarity (84)", "Binary Output", true},
+        {"Polarity (84)", "Binary Value", true},
+        {"Polarity (84)", "Analog Output", false},
+        {"Number of States (74)", "Multi-State Input", true},
+        {"Number of States (74)", "Analog Value", false},
+        {"Object Identifier (75)", "Life Safety Zone", true},
+        {"Event State (36)", "Binary Input", true},
+        {"Status Flags (111)", "200", true},
+        {"Object Type (79)", "Large Analog Value", true},
+        {" present value (85) ", "Binary Value", true},
+        {"512", "Analog Input", true},
+        {"4184303", "Analog Input", true},
+        {"511", "Analog Input", false},
+        {"4184304", "Analog Input", false},
+        {"Present Value", "Analog Input", false},
+        {"", "Analog Input", false},
     };
     for (const auto& c : cases)
         expectRead({{{{"Property", c.property}, {"Object_Type", c.object}}, c.fits ? "" : wrong}});
@@ -162,10 +177,14 @@ TEST(BacnetRules, APresentValueIsWrittenInTheDataTypeOfItsObject) {
     const struct {
         const char* object;
         const char* expected;
-    } objects[] = {{"Multi-State Output", "Unsigned Int"}, {"Multi-State Value", "Unsigned Int"},
-                   {"Positive Integer Value", "Unsigned Int"}, {"Integer Value", "Signed Int"},
-                   {"Analog Output", "Real"},               {"Analog Value", "Real"},
-                   {"Large Analog Value", "Double"},        {"Binary Output", "Enumerated"},
+    } objects[] = {{"Multi-State Output", "Unsigned Int"},
+                   {"Multi-State Value", "Unsigned Int"},
+                   {"Positive Integer Value", "Unsigned Int"},
+                   {"Integer Value", "Signed Int"},
+                   {"Analog Output", "Real"},
+                   {"Analog Value", "Real"},
+                   {"Large Analog Value", "Double"},
+                   {"Binary Output", "Enumerated"},
                    {"Binary Value", "Enumerated"}};
     for (const auto& o : objects) {
         const std::string bytes = std::string(o.expected) == "Double" ? "8" : "4";
@@ -179,7 +198,8 @@ TEST(BacnetRules, APresentValueIsWrittenInTheDataTypeOfItsObject) {
         {{{"Object_Type", "Analog Value"}, {"Data_Type", "Unsigned Int"}},
          "!! Data Type is not correct. Aspected Data Type is Real"},
         {{{"Object_Type", "Analog Value"}, {"Data_Type", " real "}}, ""},
-        {{{"Object_Type", "Analog Value"}, {"Property", "9000"}, {"Data_Type", "Boolean"}, {"NumByte", "1"}}, ""},
+        {{{"Object_Type", "Analog Value"}, {"Property", "9000"}, {"Data_Type", "Boolean"}, {"NumByte", "1"}},
+         ""},
     });
 }
 
@@ -187,15 +207,19 @@ TEST(BacnetRules, PriorityAndTheBytesOfTheDataType) {
     expectWrite({
         {{{"Priority", "16"}}, ""},
         {{{"Priority", "17"}}, "!! Priority must be between 0 and 16"},
-        {{{"Property", "600"}, {"Data_Type", "Boolean"}, {"NumByte", "2"}}, "!! NByte must be between 0 and 1"},
+        {{{"Property", "600"}, {"Data_Type", "Boolean"}, {"NumByte", "2"}},
+         "!! NByte must be between 0 and 1"},
         {{{"Property", "600"}, {"Data_Type", "Null"}, {"NumByte", "0"}}, ""},
         {{{"Property", "600"}, {"Data_Type", "Null"}, {"NumByte", "1"}}, "!! NByte must be between 0 and 0"},
-        {{{"Property", "600"}, {"Data_Type", "Double"}, {"NumByte", "9"}}, "!! NByte must be between 0 and 8"},
+        {{{"Property", "600"}, {"Data_Type", "Double"}, {"NumByte", "9"}},
+         "!! NByte must be between 0 and 8"},
         {{{"Property", "600"}, {"Data_Type", "Bit String"}, {"NumByte", "120"}}, ""},
-        {{{"Property", "600"}, {"Data_Type", "Bit String"}, {"NumByte", "121"}}, "!! NByte must be between 0 and 120"},
+        {{{"Property", "600"}, {"Data_Type", "Bit String"}, {"NumByte", "121"}},
+         "!! NByte must be between 0 and 120"},
         {{{"Property", "600"}, {"Data_Type", "Octet String"}, {"NumByte", "256"}},
          "!! NByte must be between 0 and 255"},
-        {{{"Property", "600"}, {"Data_Type", "Object ID"}, {"NumByte", "5"}}, "!! NByte must be between 0 and 4"},
+        {{{"Property", "600"}, {"Data_Type", "Object ID"}, {"NumByte", "5"}},
+         "!! NByte must be between 0 and 4"},
         {{{"Property", "600"}, {"Data_Type", "Whatever"}, {"NumByte", "255"}}, ""},
         {{{"NumByte", "-1"}}, "!! NByte must be between 0 and 4"},
     });
@@ -221,8 +245,10 @@ TEST(BacnetRules, TheDestinationAddressFollowsItsLength) {
         {"2", "0", "!! Destination Address must be between 1 and 65535"},
         {"2", "65536", "!! Destination Address must be between 1 and 65535"},
         {" 6 ", "192.168.0.15:47808", ""},
-        {"6", "192.168.0.15", "!! Destination Address must be in correct form, IP Address plus Port (ex. 192.168.0.15:47808)"},
-        {"6", "192.168.0.15:65536", "!! Destination Address must be in correct form, IP Address plus Port (ex. 192.168.0.15:47808)"},
+        {"6", "192.168.0.15",
+         "!! Destination Address must be in correct form, IP Address plus Port (ex. 192.168.0.15:47808)"},
+        {"6", "192.168.0.15:65536",
+         "!! Destination Address must be in correct form, IP Address plus Port (ex. 192.168.0.15:47808)"},
         {"3", "1", "!! Destination Lenght must be 1 or 2 or 6"},
         {"0", "1", "!! Destination Lenght must be 1 or 2 or 6"},
         {"X", "1", "!! Destination Length is Wrong, choose one in List"},
@@ -257,8 +283,8 @@ TEST(BacnetRules, EachTableReportsTheDestinationWithItsOwnTexts) {
         const char* length;
         const char* address;
         int read, write;
-    } cases[] = {{"0", "1", "1", 1470, 1475},  {"1", "3", "1", 1471, 1476},  {"1", "1", "256", 1472, 1477},
-                 {"1", "2", "0", 1473, 1478},  {"1", "6", "x", 1474, 1479},  {"1", "M1", "256", 1482, 1483},
+    } cases[] = {{"0", "1", "1", 1470, 1475},    {"1", "3", "1", 1471, 1476}, {"1", "1", "256", 1472, 1477},
+                 {"1", "2", "0", 1473, 1478},    {"1", "6", "x", 1474, 1479}, {"1", "M1", "256", 1482, 1483},
                  {"1", "M1", "1,2", 1484, 1485}, {"1", "X", "1", 1486, 1487}, {"1", "M2", "", 1488, 1489}};
     auto firstIndex = [](const std::string& file) {
         const TableFileSpec spec = bacnetMasterAccessFile({});
@@ -278,7 +304,8 @@ TEST(BacnetRules, EachTableReportsTheDestinationWithItsOwnTexts) {
 }
 
 TEST(BacnetRules, TheDestinationIsCheckedOnlyWhenEnabled) {
-    const std::map<std::string, std::string> bad = {{"Destination_Network", "0"}, {"Destination_Length", "X"}};
+    const std::map<std::string, std::string> bad = {{"Destination_Network", "0"},
+                                                    {"Destination_Length", "X"}};
     for (const char* enable : {"N", "", "x"}) {
         auto changes = bad;
         changes["Enable_Destination"] = enable;
@@ -312,7 +339,8 @@ TEST(BacnetRules, PollTimeAndErrorCount) {
 TEST(BacnetRules, ReadRowsFirstThenWriteRowsEachRowsFirstProblem) {
     using testing::bacnetFile;
     const std::string file = bacnetFile(
-        {validReadRow(), with(validReadRow(), {{"Instance", "x"}, {"PollTime", "x"}}), with(validReadRow(), {{"MaxError", "x"}})},
+        {validReadRow(), with(validReadRow(), {{"Instance", "x"}, {"PollTime", "x"}}),
+         with(validReadRow(), {{"MaxError", "x"}})},
         {with(validWriteRow(), {{"Priority", "x"}}), with(validWriteRow(), {{"IP_Address_Slave_ID", ""}})});
     EXPECT_EQ(problems(file), (std::vector<std::string>{
                                   "Error in Read, row 2!! Instance must be between 0 and 4294967295",

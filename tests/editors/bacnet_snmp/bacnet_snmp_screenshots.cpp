@@ -34,18 +34,29 @@ int main(int argc, char* argv[]) {
     state.Set_Files();
     dir.write("ParGen.xml", "<Par_Gen><BACnet_Type>0</BACnet_Type></Par_Gen>");
     dir.write("BACnet_Master_Access.xml",
-              testing::bacnetFile(
-                  {validReadRow(),
-                   with(validReadRow(), {{"Object_Type", "Binary Input"}, {"Instance", "4"}, {"NumByte", "1"},
-                                         {"Enable_Destination", "N"}, {"Destination_Network", ""},
-                                         {"Destination_Length", ""}, {"Destination_Address", ""},
-                                         {"Position", "Group 2"}, {"Mnemonic", "Window contact"}}),
-                   with(validReadRow(), {{"Enable", "N"}, {"Object_Type", "Multi-State Value"}, {"Instance", "9"},
-                                         {"Destination_Length", "M3"}, {"Destination_Address", "10,0,1"},
-                                         {"Position", "Scene 1"}, {"Mnemonic", "Operating mode"}})},
-                  {validWriteRow(), with(validWriteRow(), {{"Object_Type", "Binary Output"}, {"Data_Type", "Enumerated"},
-                                                           {"Instance", "3"}, {"NumByte", "1"}, {"OnTimer", "N"},
-                                                           {"Mnemonic", "Light relay"}})}));
+              testing::bacnetFile({validReadRow(),
+                                   with(validReadRow(), {{"Object_Type", "Binary Input"},
+                                                         {"Instance", "4"},
+                                                         {"NumByte", "1"},
+                                                         {"Enable_Destination", "N"},
+                                                         {"Destination_Network", ""},
+                                                         {"Destination_Length", ""},
+                                                         {"Destination_Address", ""},
+                                                         {"Position", "Group 2"},
+                                                         {"Mnemonic", "Window contact"}}),
+                                   with(validReadRow(), {{"Enable", "N"},
+                                                         {"Object_Type", "Multi-State Value"},
+                                                         {"Instance", "9"},
+                                                         {"Destination_Length", "M3"},
+                                                         {"Destination_Address", "10,0,1"},
+                                                         {"Position", "Scene 1"},
+                                                         {"Mnemonic", "Operating mode"}})},
+                                  {validWriteRow(), with(validWriteRow(), {{"Object_Type", "Binary Output"},
+                                                                           {"Data_Type", "Enumerated"},
+                                                                           {"Instance", "3"},
+                                                                           {"NumByte", "1"},
+                                                                           {"OnTimer", "N"},
+                                                                           {"Mnemonic", "Light relay"}})}));
 
     TFBACnetAccess window(state, platform);
     window.show();

@@ -47,7 +47,8 @@ TEST(EdeImport, TheDeviceAddressTheDialogAccepts) {
         {2, "", std::nullopt},
         {2, "anything", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(edeAddressProblem(c.type, c.address), c.refused) << c.type << " " << c.address;
+    for (const auto& c : cases)
+        EXPECT_EQ(edeAddressProblem(c.type, c.address), c.refused) << c.type << " " << c.address;
     EXPECT_EQ(english()[kEdeIpAddressWrongText], "Error!! IP Address is not correct");
     EXPECT_EQ(english()[kEdeSlaveIdWrongText], "Error!! Slave ID must be between 0 and 254");
 }
@@ -66,8 +67,8 @@ TEST(EdeImport, TheObjectsFollowTheRowsOfTheTablesAsTheGoldenFile) {
                                        {testing::validWriteRow()}),
                    "f", tables);
     std::vector<TBACnet_Var> objects = Load_EDE_File(kData / "plant.csv");
-    const EdeImportOutcome outcome =
-        importEdeObjects(objects, "192.168.0.30", bacnetKeyColumn(kBacnetIp), tables[BacnetReadTable], tables[BacnetWriteTable]);
+    const EdeImportOutcome outcome = importEdeObjects(objects, "192.168.0.30", bacnetKeyColumn(kBacnetIp),
+                                                      tables[BacnetReadTable], tables[BacnetWriteTable]);
     EXPECT_EQ(outcome.readRows, 4);
     EXPECT_EQ(outcome.writeRows, 2); // the commandable ones
     EXPECT_EQ(outcome.readLeftOut + outcome.writeLeftOut, 0);
@@ -79,11 +80,11 @@ TEST(EdeImport, TheObjectsFollowTheRowsOfTheTablesAsTheGoldenFile) {
 TEST(EdeImport, OnlyTheChosenObjectsAndThePositionLeftToTheEngineer) {
     std::vector<TableGrid> tables = makeTables(bacnetMasterAccessFile({}));
     std::vector<TBACnet_Var> objects = Load_EDE_File(kData / "plant.csv");
-    objects[0].import = false;               // Temp South: nowhere
-    objects[1].read = false;                 // Setpoint: written only
-    objects[2].write = false;                // Light: read only
-    const EdeImportOutcome outcome =
-        importEdeObjects(objects, "1", bacnetKeyColumn(kBacnetMstp), tables[BacnetReadTable], tables[BacnetWriteTable]);
+    objects[0].import = false; // Temp South: nowhere
+    objects[1].read = false;   // Setpoint: written only
+    objects[2].write = false;  // Light: read only
+    const EdeImportOutcome outcome = importEdeObjects(objects, "1", bacnetKeyColumn(kBacnetMstp),
+                                                      tables[BacnetReadTable], tables[BacnetWriteTable]);
     EXPECT_EQ(outcome.readRows, 2);
     EXPECT_EQ(outcome.writeRows, 1);
     const TableGrid& read = tables[BacnetReadTable];
@@ -105,13 +106,20 @@ TEST(EdeImport, EachObjectTypeItsNameBytesAndDataType) {
         const char* bytes;
         const char* dataType;
     } cases[] = {
-        {0, "Analog Input", "4", "Real"},           {1, "Analog Output", "4", "Real"},
-        {2, "Analog Value", "4", "Real"},           {3, "Binary Input", "1", "Enumerated"},
-        {4, "Binary Output", "1", "Enumerated"},    {5, "Binary Value", "1", "Enumerated"},
-        {13, "Multi-State Input", "4", "Unsigned Int"}, {14, "Multi-State Output", "4", "Unsigned Int"},
-        {19, "Multi-State Value", "4", "Unsigned Int"}, {21, "Life Safety Point", "2", "Enumerated"},
-        {22, "Life Safety Zone", "2", "Enumerated"}, {23, "Accumulator", "4", "Unsigned Int"},
-        {45, "Integer Value", "4", "Signed Int"},   {46, "Large Analog Value", "8", "Double"},
+        {0, "Analog Input", "4", "Real"},
+        {1, "Analog Output", "4", "Real"},
+        {2, "Analog Value", "4", "Real"},
+        {3, "Binary Input", "1", "Enumerated"},
+        {4, "Binary Output", "1", "Enumerated"},
+        {5, "Binary Value", "1", "Enumerated"},
+        {13, "Multi-State Input", "4", "Unsigned Int"},
+        {14, "Multi-State Output", "4", "Unsigned Int"},
+        {19, "Multi-State Value", "4", "Unsigned Int"},
+        {21, "Life Safety Point", "2", "Enumerated"},
+        {22, "Life Safety Zone", "2", "Enumerated"},
+        {23, "Accumulator", "4", "Unsigned Int"},
+        {45, "Integer Value", "4", "Signed Int"},
+        {46, "Large Analog Value", "8", "Double"},
         {48, "Positive Integer Value", "4", "Unsigned Int"},
     };
     for (const auto& c : cases) {
@@ -135,8 +143,10 @@ TEST(EdeImport, EachObjectTypeItsNameBytesAndDataType) {
 TEST(EdeImport, WhatDoesNotFitIsToldAndAFullTableTakesNothing) {
     std::vector<TBACnet_Var> objects = Load_EDE_File(kData / "plant.csv"); // 4 to read, 2 to write
     std::vector<TableGrid> tables = makeTables(bacnetMasterAccessFile({}));
-    for (int row = 1; row <= kBacnetRows - 1; ++row) tables[BacnetReadTable].setText(row, RdAddress, "10.0.0.9");
-    for (int row = 1; row <= kBacnetRows; ++row) tables[BacnetWriteTable].setText(row, WrAddress, "10.0.0.9");
+    for (int row = 1; row <= kBacnetRows - 1; ++row)
+        tables[BacnetReadTable].setText(row, RdAddress, "10.0.0.9");
+    for (int row = 1; row <= kBacnetRows; ++row)
+        tables[BacnetWriteTable].setText(row, WrAddress, "10.0.0.9");
     const EdeImportOutcome outcome =
         importEdeObjects(objects, "10.0.0.1", RdAddress, tables[BacnetReadTable], tables[BacnetWriteTable]);
     EXPECT_EQ(outcome.readRows, 1);
@@ -146,8 +156,9 @@ TEST(EdeImport, WhatDoesNotFitIsToldAndAFullTableTakesNothing) {
     EXPECT_EQ(tables[BacnetReadTable].text(kBacnetRows, RdMnemonic), "Temp South - Room temperature");
     EXPECT_EQ(tables[BacnetWriteTable].text(kBacnetRows, WrAddress), "10.0.0.9");
     EXPECT_EQ(importProblems(outcome, english()),
-              (std::vector<std::string>{"BACnet Read - 3 objects could not be imported, the table has no more free rows",
-                                        "BACnet Write - 2 objects could not be imported, the table has no more free rows"}));
+              (std::vector<std::string>{
+                  "BACnet Read - 3 objects could not be imported, the table has no more free rows",
+                  "BACnet Write - 2 objects could not be imported, the table has no more free rows"}));
 }
 
 // Without an address column, the first row without an object type is the first free one.
