@@ -10,6 +10,7 @@
 #include "editors/modbus_dmx_knx/knx_access_file.h"
 #include "editors/modbus_dmx_knx/modbus_master_file.h"
 #include "editors/modbus_dmx_knx/modbus_tcp_master_file.h"
+#include "editors/bacnet_snmp/bacnet_master_access_file.h"
 
 namespace corvane {
 
@@ -20,6 +21,7 @@ const TableFileRow kTableFiles[] = {
     {ProjectFile::Dali2Access, dali2AccessDeclaration, undecidedRuleEnables},
     {ProjectFile::ModbusTcpMasterAccess, modbusTcpMasterAccessDeclaration},
     {ProjectFile::DmxDefaultValues, dmxDefaultValuesDeclaration},
+    {ProjectFile::BacnetMasterAccess, bacnetMasterAccessDeclaration},
     {ProjectFile::ModbusMasterAccess, modbusMasterAccessDeclaration},
     {ProjectFile::CanReceiveFrames, canReceiveFramesDeclaration},
     {ProjectFile::CanSendFrames, canTransmitFramesDeclaration},

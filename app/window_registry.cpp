@@ -14,6 +14,8 @@
 #include "editors/modbus_dmx_knx/knx_access_window.h"
 #include "editors/modbus_dmx_knx/modbus_master_window.h"
 #include "editors/modbus_dmx_knx/modbus_tcp_master_window.h"
+#include "editors/bacnet_snmp/bacnet_access_window.h"
+#include "editors/bacnet_snmp/import_ede_window.h"
 #include "settings/par_gen_window.h"
 #include "update/boot_window.h"
 
@@ -38,6 +40,8 @@ const WindowRow kWindows[] = {
     {"TFProfinetFileName", make<TFProfinetFileName>, "Btn_PROFINET_XML", &Main::PROFINET_XML, false, 7},
     {"TFModbus_TCP_Master_Set_Access", make<TFModbus_TCP_Master_Set_Access>, "Btn_ModM_SetAccess", nullptr, false, 8},
     {"TFDMXDefVal", make<TFDMXDefVal>, "Btn_DMX_Default", nullptr, false, 9},
+    {"TFBACnetAccess", make<TFBACnetAccess>, "Btn_Set_BACnet_Access", nullptr, false, 19},
+    {"TFImportEDEFile", make<TFImportEDEFile>, nullptr, nullptr, false, 20},
     {"TFSetAccess", make<TFSetAccess>, nullptr, nullptr, false, 11},
     {"TFReceiveCAN", make<TFReceiveCAN>, "Btn_J1939_Rec_Frame", nullptr, false, 12},
     {"TFTransmitCAN", make<TFTransmitCAN>, "Btn_J1939_Send_Frame", nullptr, false, 13},

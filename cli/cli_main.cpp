@@ -17,7 +17,7 @@ const Command kCommands[] = {
     {"build", "[--force] CONFIG_DIR", runBuild},
     {"inspect", "FILE", runInspect},
     {"gsdml", "CONFIG_DIR [--user TEXT] [--date YYYYMMDD] [--out-dir DIR] [--force]", runGsdml},
-    {"ede", "FILE", runEde},
+    {"ede", "FILE [--import CONFIG_DIR --address TEXT]", runEde},
     {"eds", "CONFIG_DIR --out FILE [--time YYYY-MM-DDTHH:MM]", runEds},
 };
 

@@ -1,14 +1,51 @@
 #include "cli/cli_command.h"
+#include "common/file_error.h"
+#include "common/table/table_file.h"
+#include "common/text_util.h"
+#include "editors/bacnet_snmp/bacnet_master_access_file.h"
 #include "editors/bacnet_snmp/ede_file.h"
+#include "editors/bacnet_snmp/ede_import.h"
+#include "text/text_catalogue.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <ostream>
 
 namespace corvane::cli {
 
 namespace {
 
-const char* yesNo(bool flag) { return flag ? "Y" : "N"; }
+namespace fs = std::filesystem;
+
+const Command kSelf{"ede", "FILE [--import CONFIG_DIR --address TEXT]", runEde};
+
+struct EdeArguments {
+    fs::path file;
+    std::optional<fs::path> configDir; // with an address: import into this configuration
+    std::optional<std::string> address;
+};
+
+// The file first, then --import and --address together, in any order, each once; nullopt for any other shape.
+std::optional<EdeArguments> parse(const std::vector<std::string>& args) {
+    if (args.empty() || args[0].starts_with("--")) return std::nullopt;
+    EdeArguments parsed{args[0], std::nullopt, std::nullopt};
+    for (std::size_t i = 1; i < args.size(); i += 2) {
+        if (i + 1 >= args.size()) return std::nullopt;
+        if (args[i] == "--import" && !parsed.configDir)
+            parsed.configDir = args[i + 1];
+        else if (args[i] == "--address" && !parsed.address)
+            parsed.address = args[i + 1];
+        else
+            return std::nullopt;
+    }
+    if (parsed.configDir.has_value() != parsed.address.has_value()) return std::nullopt;
+    return parsed;
+}
+
+const char* yesNo(bool flag) {
+    return flag ? "Y" : "N";
+}
 
 // A tab inside a field would shift every column after it.
 std::string oneField(std::string text) {
@@ -16,19 +53,77 @@ std::string oneField(std::string text) {
     return text;
 }
 
-} // namespace
-
 // Lists the objects the import dialog offers, as it first ticks them: Import, Read, Write, name, object
 // type, instance, description, Commandable, tab-separated, in file order.
-int runEde(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const Command self{"ede", "FILE", runEde};
-    if (args.size() != 1 || args[0].starts_with("--")) return usageError(self, err);
-    for (const TBACnet_Var& object : Load_EDE_File(args[0])) {
+int listObjects(const std::vector<TBACnet_Var>& objects, std::ostream& out) {
+    for (const TBACnet_Var& object : objects) {
         out << yesNo(object.import) << '\t' << yesNo(object.read) << '\t' << yesNo(object.write) << '\t'
-            << oneField(object.object_name) << '\t' << object.object_type << '\t' << object.object_instance << '\t'
-            << oneField(object.description) << '\t' << yesNo(object.commandable) << '\n';
+            << oneField(object.object_name) << '\t' << object.object_type << '\t' << object.object_instance
+            << '\t' << oneField(object.description) << '\t' << yesNo(object.commandable) << '\n';
     }
     return kOk;
+}
+
+// What the editor's Import EDE and OK do: the dialog's address check for the folder's BACnet type, the
+// objects with their first choices copied into the tables as the editor opens them, then its checks; the file
+// is written only without a problem.
+int importObjects(const std::vector<TBACnet_Var>& objects, const EdeArguments& arguments, std::ostream& out,
+                  std::ostream& err) {
+    std::error_code ignored;
+    if (!fs::is_directory(*arguments.configDir, ignored)) {
+        err << "corvane-cli ede: \"" << arguments.configDir->string() << "\" is not a configuration folder\n";
+        return kFailed;
+    }
+    TextCatalogue texts;
+    texts.FillDefaultTexts();
+    const ProjectFileSet files = ProjectFileSet::inside(*arguments.configDir);
+    const std::string_view name = fileName(ProjectFile::BacnetMasterAccess);
+
+    std::vector<std::string> notices;
+    const BacnetAccessLayout layout = readBacnetAccessLayout(files, &notices);
+    for (const std::string& notice : notices)
+        err << name << ": warning: " << notice << '\n';
+    const std::string address = trimmed(*arguments.address);
+    if (const std::optional<int> refused = edeAddressProblem(layout.bacnetType, address)) {
+        err << texts[*refused] << '\n';
+        return kFailed;
+    }
+
+    const TableFileSpec spec = bacnetMasterAccessFile(layout);
+    std::vector<TableGrid> tables;
+    std::vector<std::string> problems;
+    try {
+        problems = loadProblems(spec, loadTableFile(spec, files.path(spec.file), tables), texts);
+    } catch (const FileError& error) {
+        err << name << ": " << error.reason() << '\n';
+        return kFailed;
+    }
+    const EdeImportOutcome outcome =
+        importEdeObjects(objects, address, spec.tables[BacnetReadTable].keyColumn, tables[BacnetReadTable],
+                         tables[BacnetWriteTable]);
+    for (std::string& problem : importProblems(outcome, texts))
+        problems.push_back(std::move(problem));
+    for (RowProblem& problem : checkTables(spec, tables, texts, CheckEnvironment{}))
+        problems.push_back(std::move(problem.message));
+    if (!problems.empty()) {
+        for (const std::string& problem : problems)
+            err << name << ": " << problem << '\n';
+        return kFailed;
+    }
+    writeTableFile(spec, tables, files.path(spec.file));
+    out << files.path(spec.file).string() << ": " << outcome.readRows << " objects to read, "
+        << outcome.writeRows << " to write\n";
+    return kOk;
+}
+
+} // namespace
+
+// Lists the objects of an EDE file, or imports them into a configuration's BACnet tables.
+int runEde(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const std::optional<EdeArguments> parsed = parse(args);
+    if (!parsed) return usageError(kSelf, err);
+    const std::vector<TBACnet_Var> objects = Load_EDE_File(parsed->file);
+    return parsed->configDir ? importObjects(objects, *parsed, out, err) : listObjects(objects, out);
 }
 
 } // namespace corvane::cli

@@ -455,6 +455,7 @@ constexpr DefaultText kTexts[] = {
 
     // BACnet access editor
     {1400, "Set BACnet Access"},
+    {1401, "Set BACnet Access"},
     {1402, "OK"},
     {1403, "Cancel"},
     {1404, "Delete Row"},
@@ -545,6 +546,8 @@ constexpr DefaultText kTexts[] = {
     {1489, "!! Destination Address has too few bytes"},
     {1490, "Enable"},
     {1491, "Enable"},
+    {1492, "NByte needed by this Property: %d"},
+    {1493, "%d objects could not be imported, the table has no more free rows"},
 
     // BACnet EDE import dialog
     {1600, "Import BACnet EDE File"},

@@ -11,6 +11,7 @@
 namespace corvane {
 
 class TableGrid;
+class TextSource;
 
 enum class ColumnKind {
     RowNumber,    // fixed column 0: the row number, never edited
@@ -23,6 +24,9 @@ enum class ColumnKind {
 
 // The choices of a list cell, computed from its row (e.g. from another cell of the row).
 using ListSource = std::function<std::vector<std::string>(const TableGrid& grid, int row)>;
+
+// The hint of a data cell, computed from its row (e.g. what another cell implies); empty: no hint.
+using CellHint = std::function<std::string(const TableGrid& grid, int row, const TextSource& texts)>;
 
 inline constexpr std::uint32_t kWhite = 0xFFFFFF;
 inline constexpr std::uint32_t kFixedCellColour = 0xF0F0F0; // the fixed column, like the header
@@ -47,6 +51,8 @@ struct ColumnSpec {
     std::optional<std::string> written{};
     // Shown as bullets except while the cell is edited (passwords); stored as typed.
     bool masked = false;
+    // The hint shown over each data cell of the column; none when unset.
+    CellHint cellHint{};
 };
 
 using TableSchema = std::vector<ColumnSpec>;

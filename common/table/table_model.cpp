@@ -56,6 +56,11 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
         return toStringList(grid_.listFor(row, col));
     case KindRole:
         return static_cast<int>(column.kind);
+    case Qt::ToolTipRole: {
+        if (!column.cellHint) return {};
+        const std::string hint = column.cellHint(grid_, row, texts_);
+        return hint.empty() ? QVariant() : QVariant(qs(hint));
+    }
     default:
         return {};
     }
