@@ -12,6 +12,7 @@
 #include "common/corvane_dialog.h"
 #include "common/file_error.h"
 #include "descriptors/gsdml_save.h"
+#include "descriptors/mib_save.h"
 #include "descriptors/profinet_file_name_window.h"
 #include "image/image_builder.h"
 #include "app/configuration_check.h"
@@ -306,6 +307,11 @@ void TFCorvanoFirmWare::PROFINET_XML() {
     SaveGsdmlFile(dialog->Name_File_XML(), state_.ProjectDir,
                   {state_.Files.path(ProjectFile::ParGen), state_.Files.path(ProjectFile::DaliAccess)}, state_.Texts,
                   platform_);
+}
+
+void TFCorvanoFirmWare::Build_MIB_File() {
+    SaveMibFile(state_.ProjectDir, state_.Files.path(ProjectFile::SnmpTrap),
+                {state_.MibInputNames, state_.MibOutputNames}, state_.Texts, platform_);
 }
 
 void TFCorvanoFirmWare::applyUpdateTimerRule() {

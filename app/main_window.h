@@ -44,6 +44,8 @@ public:
     void closeConfigurator();
     // Asks for the GSDML file's name and place and writes it (hidden in this product).
     void PROFINET_XML();
+    // Asks where the SNMP MIB file goes and writes it from SNMP_Trap.xml (hidden in this product).
+    void Build_MIB_File();
 
     // Enables Timer_Update exactly when internet access and the update check are both allowed;
     // a timer already running keeps its count.

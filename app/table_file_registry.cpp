@@ -3,6 +3,8 @@
 #include "dali/dali2_enable_check.h"
 #include "dali/dali2_access_file.h"
 #include "dali/dali_access_file.h"
+#include "editors/bacnet_snmp/snmp_manager_file.h"
+#include "editors/bacnet_snmp/snmp_trap_file.h"
 
 namespace corvane {
 
@@ -11,6 +13,8 @@ namespace {
 const TableFileRow kTableFiles[] = {
     {ProjectFile::DaliAccess, daliAccessDeclaration},
     {ProjectFile::Dali2Access, dali2AccessDeclaration, undecidedRuleEnables},
+    {ProjectFile::SnmpTrap, snmpTrapDeclaration},
+    {ProjectFile::SnmpManager, snmpManagerDeclaration},
 };
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "app/soft_options_window.h"
 #include "dali/dali_access_window.h"
 #include "descriptors/profinet_file_name_window.h"
+#include "editors/bacnet_snmp/snmp_manager_window.h"
+#include "editors/bacnet_snmp/snmp_trap_window.h"
 #include "settings/par_gen_window.h"
 #include "update/boot_window.h"
 
@@ -29,10 +31,13 @@ const WindowRow kWindows[] = {
     {"TFDALI_Access", make<TFDALI_Access>, "Btn_DALI_Access", nullptr, false, 6},
     {"TFBoot", make<TFBoot>, "Btn_CreateBin", &Main::Update_Device, false, 4},
     {"TFProfinetFileName", make<TFProfinetFileName>, "Btn_PROFINET_XML", &Main::PROFINET_XML, false, 7},
+    {"TFSNMP_Trap_Access", make<TFSNMP_Trap_Access>, "Btn_SNMP_Trap", nullptr, false, 10},
+    {"TFSNMPManagerAccess", make<TFSNMPManagerAccess>, "Btn_SNMP_Manager_Access", nullptr, false, 18},
 };
 
 const ButtonAction kWindowlessButtons[] = {
     {"Btn_Close", &Main::closeConfigurator, true},
+    {"Btn_SNMP_MIB", &Main::Build_MIB_File},
 };
 
 } // namespace

@@ -47,6 +47,9 @@ struct ColumnSpec {
     std::optional<std::string> written{};
     // Shown as bullets except while the cell is edited (passwords); stored as typed.
     bool masked = false;
+    // The most characters the user can type into a cell (0: no limit); a longer text read from a file stays
+    // until its cell is edited.
+    int maxLength = 0;
 };
 
 using TableSchema = std::vector<ColumnSpec>;

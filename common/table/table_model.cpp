@@ -56,6 +56,8 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
         return toStringList(grid_.listFor(row, col));
     case KindRole:
         return static_cast<int>(column.kind);
+    case MaxLengthRole:
+        return column.maxLength;
     default:
         return {};
     }

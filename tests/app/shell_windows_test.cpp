@@ -113,7 +113,8 @@ private slots:
         QStringList names;
         for (QWidget* window : windows->creationOrder()) names << QString(window->metaObject()->className()).section("::", -1);
         QCOMPARE(names, (QStringList{"TFCorvanoFirmWare", "TFNew_Project", "TFOpenConf", "TFAbout", "TFSoftOptions",
-                                     "TFParGen", "TFDALI_Access", "TFBoot", "TFProfinetFileName"}));
+                                     "TFParGen", "TFDALI_Access", "TFBoot", "TFProfinetFileName",
+                                     "TFSNMP_Trap_Access", "TFSNMPManagerAccess"}));
     }
 
     void firstStartInAnEmptyFolder() {
@@ -193,6 +194,8 @@ private slots:
         QTest::newRow("DALI") << "Btn_DALI_Access" << "TFDALI_Access";
         QTest::newRow("update") << "Btn_CreateBin" << "TFBoot";
         QTest::newRow("PROFINET") << "Btn_PROFINET_XML" << "TFProfinetFileName";
+        QTest::newRow("SNMP trap") << "Btn_SNMP_Trap" << "TFSNMP_Trap_Access";
+        QTest::newRow("SNMP manager") << "Btn_SNMP_Manager_Access" << "TFSNMPManagerAccess";
     }
     void editorsOpenWithAConfiguration() {
         QFETCH(QString, name);
