@@ -18,6 +18,7 @@ const Command kCommands[] = {
     {"inspect", "FILE", runInspect},
     {"gsdml", "CONFIG_DIR [--user TEXT] [--date YYYYMMDD] [--out-dir DIR] [--force]", runGsdml},
     {"ede", "FILE", runEde},
+    {"mib", "CONFIG_DIR --out FILE [--smiv2]", runMib},
 };
 
 int printUsage(std::ostream& err) {
