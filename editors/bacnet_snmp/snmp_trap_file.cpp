@@ -18,8 +18,8 @@ const std::vector<std::string> kTypes = {"Int", "String"};
 const std::vector<std::string> kStartBits = {"0", "1", "2", "3", "4", "5", "6", "7"};
 const std::vector<std::string> kConversions = {"None", "Float", "Float * 10", "Float * 100", "Float / 10", "Float / 100"};
 
-ColumnSpec check(int header, int hint, const char* attribute, const char* absent) {
-    return {.kind = ColumnKind::Check, .headerIndex = header, .hintIndex = hint, .width = 55, .centred = true,
+ColumnSpec check(int header, int hint, int width, const char* attribute, const char* absent) {
+    return {.kind = ColumnKind::Check, .headerIndex = header, .hintIndex = hint, .width = width, .centred = true,
             .xmlAttribute = attribute, .absent = absent};
 }
 
@@ -48,12 +48,12 @@ ColumnSpec conversion(int header, int hint) {
 TableSchema readSchema() {
     return {
         {.kind = ColumnKind::RowNumber, .headerIndex = 1916, .width = 40},
-        check(1917, 1939, "Enable", "Y"),
+        check(1917, 1939, 55, "Enable", "Y"),
         communityName(1918, 1940),
         list(1919, 1941, 60, kTypes, "Type"),
-        check(1920, 1942, "On_Change", "N"),
-        check(1921, 1943, "On_Command", "N"),
-        check(1922, 1944, "On_Timer", "N"),
+        check(1920, 1942, 75, "On_Change", "N"),
+        check(1921, 1943, 60, "On_Command", "N"),
+        check(1922, 1944, 70, "On_Timer", "N"),
         text(1923, 1945, 80, "Time"),
         list(1924, 1946, 65, numberTexts(kSnmpTrapPositions), "Position"),
         list(1925, 1947, 65, kStartBits, "Bit"),
@@ -69,7 +69,7 @@ TableSchema readSchema() {
 TableSchema writeSchema() {
     return {
         {.kind = ColumnKind::RowNumber, .headerIndex = 1930, .width = 40},
-        check(1931, 1952, "Enable", "Y"),
+        check(1931, 1952, 55, "Enable", "Y"),
         communityName(1932, 1953),
         list(1933, 1954, 70, kTypes, "Type"),
         list(1934, 1955, 70, numberTexts(kSnmpTrapPositions), "Position"),
