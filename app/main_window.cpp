@@ -12,6 +12,7 @@
 #include "common/corvane_dialog.h"
 #include "common/file_error.h"
 #include "descriptors/gsdml_save.h"
+#include "descriptors/mib_save.h"
 #include "descriptors/profinet_file_name_window.h"
 #include "editors/can_canopen/eds_save.h"
 #include "image/image_builder.h"
@@ -311,6 +312,11 @@ void TFCorvanoFirmWare::PROFINET_XML() {
 
 void TFCorvanoFirmWare::Build_EDS_File() {
     SaveEdsFile(state_.ProjectDir, state_.Files, EdsTimeNow(), state_.Texts, platform_);
+}
+
+void TFCorvanoFirmWare::Build_MIB_File() {
+    SaveMibFile(state_.ProjectDir, state_.Files.path(ProjectFile::SnmpTrap),
+                {state_.MibInputNames, state_.MibOutputNames}, state_.Texts, platform_);
 }
 
 void TFCorvanoFirmWare::applyUpdateTimerRule() {

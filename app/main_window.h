@@ -46,6 +46,8 @@ public:
     void PROFINET_XML();
     // Asks for the EDS file's name and place and writes it (hidden in this product).
     void Build_EDS_File();
+    // Asks where the SNMP MIB file goes and writes it from SNMP_Trap.xml (hidden in this product).
+    void Build_MIB_File();
 
     // Enables Timer_Update exactly when internet access and the update check are both allowed;
     // a timer already running keeps its count.

@@ -11,6 +11,8 @@
 #include "editors/modbus_dmx_knx/modbus_master_file.h"
 #include "editors/modbus_dmx_knx/modbus_tcp_master_file.h"
 #include "editors/bacnet_snmp/bacnet_master_access_file.h"
+#include "editors/bacnet_snmp/snmp_manager_file.h"
+#include "editors/bacnet_snmp/snmp_trap_file.h"
 
 namespace corvane {
 
@@ -23,12 +25,14 @@ const TableFileRow kTableFiles[] = {
     {ProjectFile::DmxDefaultValues, dmxDefaultValuesDeclaration},
     {ProjectFile::BacnetMasterAccess, bacnetMasterAccessDeclaration},
     {ProjectFile::ModbusMasterAccess, modbusMasterAccessDeclaration},
+    {ProjectFile::SnmpTrap, snmpTrapDeclaration},
     {ProjectFile::CanReceiveFrames, canReceiveFramesDeclaration},
     {ProjectFile::CanSendFrames, canTransmitFramesDeclaration},
     {ProjectFile::SdoServer, sdoServerDeclaration},
     {ProjectFile::SdoClient, sdoClientDeclaration},
     {ProjectFile::Pdo, pdoDeclaration},
     {ProjectFile::KnxAccess, knxAccessDeclaration},
+    {ProjectFile::SnmpManager, snmpManagerDeclaration},
 };
 
 } // namespace

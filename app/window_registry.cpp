@@ -16,6 +16,8 @@
 #include "editors/modbus_dmx_knx/modbus_tcp_master_window.h"
 #include "editors/bacnet_snmp/bacnet_access_window.h"
 #include "editors/bacnet_snmp/import_ede_window.h"
+#include "editors/bacnet_snmp/snmp_manager_window.h"
+#include "editors/bacnet_snmp/snmp_trap_window.h"
 #include "settings/par_gen_window.h"
 #include "update/boot_window.h"
 
@@ -43,17 +45,20 @@ const WindowRow kWindows[] = {
     {"TFBACnetAccess", make<TFBACnetAccess>, "Btn_Set_BACnet_Access", nullptr, false, 19},
     {"TFImportEDEFile", make<TFImportEDEFile>, nullptr, nullptr, false, 20},
     {"TFSetAccess", make<TFSetAccess>, nullptr, nullptr, false, 11},
+    {"TFSNMP_Trap_Access", make<TFSNMP_Trap_Access>, "Btn_SNMP_Trap", nullptr, false, 10},
     {"TFReceiveCAN", make<TFReceiveCAN>, "Btn_J1939_Rec_Frame", nullptr, false, 12},
     {"TFTransmitCAN", make<TFTransmitCAN>, "Btn_J1939_Send_Frame", nullptr, false, 13},
     {"TFSet_PDO_Access", make<TFSet_PDO_Access>, "Btn_PDO_CANopen", nullptr, false, 14},
     {"TFSet_SDO_Client_Access", make<TFSet_SDO_Client_Access>, "Btn_SDO_Client_CANopen", nullptr, false, 15},
     {"TFSet_SDO_Server_Access", make<TFSet_SDO_Server_Access>, "Btn_SDO_Server_CANopen", nullptr, false, 16},
     {"TFKNXAccess", make<TFKNXAccess>, "Btn_KNX_Access", nullptr, false, 17},
+    {"TFSNMPManagerAccess", make<TFSNMPManagerAccess>, "Btn_SNMP_Manager_Access", nullptr, false, 18},
 };
 
 const ButtonAction kWindowlessButtons[] = {
     {"Btn_Close", &Main::closeConfigurator, true},
     {"Btn_CANopen_EDS", &Main::Build_EDS_File},
+    {"Btn_SNMP_MIB", &Main::Build_MIB_File},
 };
 
 } // namespace

@@ -27,6 +27,7 @@ int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
 int runResave(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runGsdml(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runMib(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runEde(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runEds(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runInspect(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -19,6 +19,7 @@ const Command kCommands[] = {
     {"gsdml", "CONFIG_DIR [--user TEXT] [--date YYYYMMDD] [--out-dir DIR] [--force]", runGsdml},
     {"ede", "FILE [--import CONFIG_DIR --address TEXT]", runEde},
     {"eds", "CONFIG_DIR --out FILE [--time YYYY-MM-DDTHH:MM]", runEds},
+    {"mib", "CONFIG_DIR --out FILE [--smiv2]", runMib},
 };
 
 int printUsage(std::ostream& err) {

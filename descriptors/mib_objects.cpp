@@ -4,7 +4,7 @@
 #include "common/text_util.h"
 #include "descriptors/mib_error.h"
 #include "descriptors/mib_names.h"
-#include "descriptors/snmp_trap_columns.h"
+#include "editors/bacnet_snmp/snmp_trap_columns.h"
 
 #include <map>
 

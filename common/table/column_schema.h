@@ -53,6 +53,9 @@ struct ColumnSpec {
     bool masked = false;
     // The hint shown over each data cell of the column; none when unset.
     CellHint cellHint{};
+    // The most characters the user can type into a cell (0: no limit); a longer text read from a file stays
+    // until its cell is edited.
+    int maxLength = 0;
 };
 
 using TableSchema = std::vector<ColumnSpec>;

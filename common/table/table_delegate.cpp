@@ -26,6 +26,10 @@ QRect checkRect(const QStyleOptionViewItem& option) {
     return box;
 }
 
+void limitLength(QLineEdit* line, const QModelIndex& index) {
+    if (int most = index.data(TableModel::MaxLengthRole).toInt(); most > 0) line->setMaxLength(most);
+}
+
 } // namespace
 
 QWidget* TableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
@@ -36,6 +40,7 @@ QWidget* TableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
         combo->setEditable(kind == ColumnKind::EditableList);
         combo->addItems(index.data(TableModel::ListRole).toStringList());
         combo->setMaxVisibleItems(16);
+        if (combo->lineEdit()) limitLength(combo->lineEdit(), index);
         // A pick from the list is stored at once, so the row's other cells can follow it.
         connect(combo, &QComboBox::activated, this, [this, combo, index](int) {
             auto* self = const_cast<TableDelegate*>(this);
@@ -44,7 +49,11 @@ QWidget* TableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
         });
         return combo;
     }
-    if (kind == ColumnKind::Text) return new QLineEdit(parent);
+    if (kind == ColumnKind::Text) {
+        auto* line = new QLineEdit(parent);
+        limitLength(line, index);
+        return line;
+    }
     return nullptr;
 }
 

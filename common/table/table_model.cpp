@@ -61,6 +61,8 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
         const std::string hint = column.cellHint(grid_, row, texts_);
         return hint.empty() ? QVariant() : QVariant(qs(hint));
     }
+    case MaxLengthRole:
+        return column.maxLength;
     default:
         return {};
     }

@@ -18,6 +18,8 @@ class TableModel : public QAbstractTableModel {
     static constexpr int ListRole = Qt::UserRole + 1;
     // The ColumnKind of the cell's column, as an int.
     static constexpr int KindRole = Qt::UserRole + 2;
+    // The most characters a cell's editor takes (0: no limit), as an int.
+    static constexpr int MaxLengthRole = Qt::UserRole + 3;
 
     TableModel(TableGrid& grid, const TextSource& texts, QObject* parent = nullptr);
 

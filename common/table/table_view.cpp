@@ -34,6 +34,9 @@ TableView::TableView(const TableOptions& options, QWidget* parent)
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(20);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Rows are one line high: a text too wide for its cell ends in an ellipsis rather than breaking after its
+    // first dot or blank (an OID would show as "1....").
+    setWordWrap(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);

@@ -112,8 +112,8 @@ private slots:
         start();
         QStringList names;
         for (QWidget* window : windows->creationOrder()) names << QString(window->metaObject()->className()).section("::", -1);
-        QCOMPARE(names, (QStringList{"TFCorvanoFirmWare", "TFNew_Project", "TFOpenConf", "TFAbout", "TFSoftOptions",
-                                     "TFParGen", "TFDALI_Access", "TFBoot", "TFProfinetFileName",
+        QCOMPARE(names, (QStringList{"TFCorvanoFirmWare", "TFNew_Project", "TFOpenConf", "TFAbout",
+                                     "TFSoftOptions", "TFParGen", "TFDALI_Access", "TFBoot", "TFProfinetFileName",
                                      "TFModbus_TCP_Master_Set_Access", "TFDMXDefVal", "TFBACnetAccess",
                                      "TFImportEDEFile", "TFSetAccess", "TFSNMP_Trap_Access", "TFReceiveCAN",
                                      "TFTransmitCAN", "TFSet_PDO_Access", "TFSet_SDO_Client_Access",

@@ -1,7 +1,7 @@
 #pragma once
 // Rows of the SNMP trap editor's tables as the MIB writer receives them.
 #include "descriptors/mib_objects.h"
-#include "descriptors/snmp_trap_columns.h"
+#include "editors/bacnet_snmp/snmp_trap_columns.h"
 
 #include <string>
 

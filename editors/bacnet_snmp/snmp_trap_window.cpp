@@ -1,0 +1,48 @@
+#include "editors/bacnet_snmp/snmp_trap_window.h"
+
+#include "common/table/table_model.h"
+#include "editors/bacnet_snmp/snmp_trap_file.h"
+
+namespace corvane {
+
+namespace {
+
+const EditorDeclaration kDeclaration{
+    .objectName = "TFSNMP_Trap_Access",
+    .caption = catalogueText(1900),
+    .description = catalogueText(1901),
+    .clientWidth = 1256,
+    .clientHeight = 337,
+    .pageControlName = "PC_SNMP",
+    .files = {snmpTrapDeclaration},
+    .pages = {{"TS_SNMP_Read", catalogueText(1908), SnmpReadTable},
+              {"TS_SNMP_Write", catalogueText(1909), SnmpWriteTable}},
+    .buttons = {EditorButton{"Btn_OK", 0, catalogueText(1902), catalogueText(1910)},
+                EditorButton{"Btn_Cancel", 1, catalogueText(1903), catalogueText(1911)},
+                EditorButton{"Btn_DelRow", 2, catalogueText(1904), catalogueText(1912)},
+                EditorButton{"Btn_InsRow", 3, catalogueText(1905), catalogueText(1913)},
+                EditorButton{"Btn_CopyRow", 4, catalogueText(1906), catalogueText(1914)},
+                EditorButton{"Btn_PasteRow", 5, catalogueText(1907), catalogueText(1915)}},
+    .deleteQuestion = catalogueText(1975),
+};
+
+} // namespace
+
+TFSNMP_Trap_Access::TFSNMP_Trap_Access(AppState& state, Platform& platform, QWidget* parent)
+    : TableEditorWindow(kDeclaration, state.editorEnvironment(platform), parent) {}
+
+// The numbers follow an Enable click, a row command, and a row joining or leaving the content.
+void TFSNMP_Trap_Access::tablesLoaded() {
+    for (int table : {SnmpReadTable, SnmpWriteTable}) {
+        Index_Row_Build(table);
+        if (!numberingFollowsChanges_)
+            connect(model(table), &TableModel::dataChanged, this, [this, table] { Index_Row_Build(table); });
+    }
+    numberingFollowsChanges_ = true;
+}
+
+void TFSNMP_Trap_Access::Index_Row_Build(int table) {
+    if (corvane::Index_Row_Build(tableSpec(table), grid(table))) refreshTable(table);
+}
+
+} // namespace corvane
