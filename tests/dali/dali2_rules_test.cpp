@@ -13,6 +13,13 @@ TableRow function(std::string op, std::string condition, std::string value, std:
             "200",         std::move(next),      std::move(mnemonic)};
 }
 
+// A valid function whose Val (brightness) is `val`.
+TableRow brightness(std::string val) {
+    TableRow row = function("Set Out", "No Condition", "1");
+    row[FnBrightness] = std::move(val);
+    return row;
+}
+
 TableRow rule() {
     return {"Y", "Device", "Led Lamp", "5", "0", "10", "1000", "5000", "", "0", "1", "lamp"};
 }
@@ -67,6 +74,18 @@ TEST_F(Dali2Rules, FunctionChecks) {
         {"next function negative", function("Toggle", "No Condition", "1", "-1"), '.', "2552@1"},
         {"next function no integer", function("Toggle", "No Condition", "1", "1 "), '.', "2552@1"},
         {"next function empty", function("Toggle", "No Condition", "1", " "), '.', ""},
+        // The brightness reaches the device as one byte: 300 would arrive as 44.
+        {"brightness 255", brightness("255"), '.', ""},
+        {"brightness 0", brightness("0"), '.', ""},
+        {"brightness empty", brightness(""), '.', ""},
+        {"brightness blank", brightness("  "), '.', ""},
+        {"brightness 256", brightness("256"), '.', "2567@1"},
+        {"brightness 300", brightness("300"), '.', "2567@1"},
+        {"brightness negative", brightness("-1"), '.', "2567@1"},
+        {"brightness no integer", brightness("half"), '.', "2567@1"},
+        {"brightness with a trailing blank", brightness("12 "), '.', "2567@1"},
+        {"condition before brightness", [] { TableRow r = brightness("999"); r[FnCondition] = ""; return r; }(), '.',
+         "2550@1"},
     };
     for (const auto& c : cases) {
         tables.functions = {c.row};

@@ -6,6 +6,7 @@
 #include "tests/dali/dali_window_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
@@ -342,6 +343,80 @@ class DaliAccessWindowTest : public QObject {
             QCOMPARE(view->currentTableRow(), 2);
             QVERIFY2(view->selectionModel()->isRowSelected(1, {}) == c.rowSelected, c.table);
         }
+    }
+
+    // What the engineer entered is never dropped or pushed out unasked.
+    void rowsBelowAGapAreNamedBeforeOkDropsThem() {
+        open();
+        grid("ACG").setRowCells(1, {"Set Out", "No Condition", "1", "DALI Broadcast", "", "0", "kept"});
+        grid("ACG").setRowCells(3, {"Set Out", "No Condition", "1", "DALI Broadcast", "", "0", "below"});
+        f->prompts.answers = {false};
+        button("Btn_OK")->click();
+        QCOMPARE(f->prompts.lastText(), std::string("Functions: rows 3 lie below the first row without Function and "
+                                                    "would not be saved. Save without them?"));
+        QVERIFY(window->isVisible());
+        QVERIFY(!std::filesystem::exists(f->state.Files.path(ProjectFile::Dali2Access)));
+        f->prompts.answers = {true};
+        button("Btn_OK")->click();
+        QCOMPARE(window->result(), int(QDialog::Accepted));
+        auto tables = readDali2AccessFile(f->state.Files.path(ProjectFile::Dali2Access));
+        QCOMPARE(tables->functions.size(), std::size_t(1));
+    }
+
+    void aBrightnessTheDeviceCannotTakeIsRefused() {
+        open();
+        grid("ACG").setRowCells(1, {"Set Out", "No Condition", "1", "DALI Broadcast", "300", "0", ""});
+        button("Btn_OK")->click();
+        QCOMPARE(f->prompts.lastText(),
+                 std::string("Functions - Error Row 1!! Brightness must be empty or between 0 and 255"));
+        QVERIFY(window->isVisible());
+    }
+
+    void insertAsksBeforePushingOutAFullLastRow() {
+        testing::writeFullTables(f->state, 2, kRuleCapacity);
+        open();
+        pages()->setCurrentIndex(TFDALI_Access::SetAccessPage);
+        selectCell("ASG", 1, 2);
+        f->prompts.answers = {false};
+        button("Btn_InsRow")->click();
+        QCOMPARE(f->prompts.lastText(), f->state.Texts[911]);
+        QCOMPARE(grid("ASG").text(1, 12), std::string("Rule 1"));
+        f->prompts.answers = {true};
+        button("Btn_InsRow")->click();
+        QCOMPARE(grid("ASG").text(2, 12), std::string("Rule 1"));
+    }
+
+    void cancelAsksOnlyAfterAChange() {
+        testing::writeFullTables(f->state, 2, 2);
+        open();
+        button("Btn_Cancel")->click();
+        QVERIFY(f->prompts.shown.empty());
+        open();
+        button("Btn_SelectAll")->click();
+        f->prompts.answers = {false};
+        button("Btn_Cancel")->click();
+        QCOMPARE(f->prompts.lastText(), std::string("Do you want to exit without saving changes?"));
+        QVERIFY(window->isVisible());
+        f->prompts.answers = {true};
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        QVERIFY(!std::filesystem::exists(f->state.Files.path(ProjectFile::DaliAccess)));
+    }
+
+    void deleteAndPasteLikeASpreadsheet() {
+        open();
+        pages()->setCurrentIndex(TFDALI_Access::FunctionsPage);
+        QApplication::clipboard()->setText(QStringLiteral("Toggle\tNo Condition\t5\nNo Such Operation\tNo Condition\t6\n"));
+        selectCell("ACG", 1, 1);
+        QTest::keyClick(table("ACG"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(grid("ACG").text(1, 1), std::string("Toggle"));
+        QCOMPARE(grid("ACG").text(2, 1), std::string("")); // no entry of the Function list
+        QCOMPARE(grid("ACG").text(2, 3), std::string("6"));
+        QCOMPARE(f->prompts.shown.back().kind, std::string("warning"));
+        table("ACG")->selectionModel()->select(table("ACG")->tableModel()->cellIndex(1, 3),
+                                               QItemSelectionModel::ClearAndSelect);
+        QTest::keyClick(table("ACG"), Qt::Key_Delete);
+        QCOMPARE(grid("ACG").text(1, 3), std::string(""));
     }
 
     void languageChangeReappliesTexts() {
