@@ -1,27 +1,9 @@
-// Any bytes given as SNMP_Trap.xml either load as the SNMP trap editor's two tables, checked and written again, or raise FileError.
-#include "common/file_error.h"
-#include "common/table/table_file.h"
+// Any bytes given as SNMP_Trap.xml either read as its tables, checked and written again, or raise FileError.
 #include "editors/bacnet_snmp/snmp_trap_file.h"
-#include "text/text_catalogue.h"
-
-#include <cstddef>
-#include <cstdint>
-#include <string_view>
+#include "fuzz/table_file_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const corvane::TableFileSpec spec = corvane::snmpTrapFile();
-    static const corvane::TextCatalogue texts = [] {
-        corvane::TextCatalogue catalogue;
-        catalogue.FillDefaultTexts();
-        return catalogue;
-    }();
-    std::vector<corvane::TableGrid> tables;
-    try {
-        corvane::parseTableFile(spec, std::string_view(reinterpret_cast<const char*>(data), size), "fuzz", tables);
-    } catch (const corvane::FileError&) {
-        return 0;
-    }
-    (void)corvane::checkTables(spec, tables, texts, {});
-    (void)corvane::serializeTableFile(spec, tables);
+    corvane::fuzz::readCheckAndWrite(spec, data, size);
     return 0;
 }

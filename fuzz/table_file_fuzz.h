@@ -1,11 +1,14 @@
 #pragma once
 // Any bytes given as a declared table file either read as its tables, which are then checked and written as
-// OK would, or raise FileError.
+// OK would, or raise FileError; a cell an XML file cannot hold (a control character written as a character
+// reference) is refused, never written. What is written reads back as itself.
 #include "common/file_error.h"
 #include "common/table/table_file.h"
+#include "common/xml_text.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -21,13 +24,22 @@ class PlainTexts : public TextSource {
 };
 
 inline void readCheckAndWrite(const TableFileSpec& spec, const std::uint8_t* data, std::size_t size) {
+    std::vector<TableGrid> tables;
     try {
-        std::vector<TableGrid> tables;
         parseTableFile(spec, std::string_view(reinterpret_cast<const char*>(data), size), "fuzz", tables);
-        (void)checkTables(spec, tables, PlainTexts{}, {});
-        (void)serializeTableFile(spec, tables);
     } catch (const FileError&) {
+        return;
     }
+    (void)checkTables(spec, tables, PlainTexts{}, {});
+    std::string written;
+    try {
+        written = serializeTableFile(spec, tables);
+    } catch (const XmlTextError&) {
+        return;
+    }
+    std::vector<TableGrid> again;
+    parseTableFile(spec, written, "written", again);
+    if (serializeTableFile(spec, again) != written) std::abort();
 }
 
 } // namespace corvane::fuzz

@@ -52,71 +52,16 @@ TableSchema writeColumns() {
     return columns;
 }
 
-TableSpec requestTable(const char* gridName, const char* section, TableSchema columns,
-                       const ModbusTable& checks) {
-    emptyWhenAbsent(columns);
-    TableSpec table{.gridName = gridName,
-                    .columns = std::move(columns),
-                    .dataRows = kModbusRequestRows,
-                    .keyColumn = MrSlaveId,
-                    .section = section,
-                    .sectionRequired = true,
-                    .firstCellReset = "Y"};
-    table.messages = {MessageStyle::Prefixed, kErrorRowText};
-    table.checks = modbusChecks(checks);
-    return table;
-}
-
-const ModbusTable kReadChecks{
-    ModbusDirection::Read,
-    {.slaveId = MrSlaveId,
-     .type = MrType,
-     .address = MrAddress,
-     .nPoint = MrNPoint,
-     .pollTime = MrPollTime,
-     .maxError = MrMaxError,
-     .position = MrPosition,
-     .startBit = MrStartBit},
-    {.slaveId = 1737,
-     .type = 1738,
-     .address = 1739,
-     .nPoint = 1740,
-     .pollTime = 1741,
-     .maxError = 1742,
-     .position = 1743,
-     .startBit = 1744,
-     .areaEnd = 1745},
-};
-
-const ModbusTable kWriteChecks{
-    ModbusDirection::Write,
-    {.slaveId = MwSlaveId,
-     .type = MwType,
-     .address = MwAddress,
-     .nPoint = MwNPoint,
-     .pollTime = MwPollTime,
-     .maxError = MwMaxError,
-     .position = MwPosition,
-     .startBit = MwStartBit},
-    {.slaveId = 1746,
-     .type = 1747,
-     .address = 1748,
-     .nPoint = 1749,
-     .pollTime = 1750,
-     .maxError = 1751,
-     .position = 1752,
-     .startBit = 1753,
-     .areaEnd = 1754},
-};
-
 } // namespace
 
 TableFileSpec modbusMasterAccessFile() {
     return {.file = ProjectFile::ModbusMasterAccess,
             .root = "EtherNetIP_to_Modbus",
             .comment = kVersionComment,
-            .tables = {requestTable("ACG_Modbus_Read", "Modbus_Read", readColumns(), kReadChecks),
-                       requestTable("ACG_Modbus_Write", "Modbus_Write", writeColumns(), kWriteChecks)}};
+            .tables = {modbusRequestTable("ACG_Modbus_Read", "Modbus_Read", readColumns(), ModbusDirection::Read,
+                                          consecutiveMessages(1737, false), MrSlaveId, kErrorRowText),
+                       modbusRequestTable("ACG_Modbus_Write", "Modbus_Write", writeColumns(), ModbusDirection::Write,
+                                          consecutiveMessages(1746, false), MwSlaveId, kErrorRowText)}};
 }
 
 TableFileSpec modbusMasterAccessDeclaration(const TableFileContext&) {

@@ -1,5 +1,7 @@
 #include "editors/modbus_dmx_knx/modbus_rules.h"
 
+#include "editors/modbus_dmx_knx/editor_columns.h"
+
 #include "common/text_util.h"
 
 namespace corvane {
@@ -113,6 +115,45 @@ std::vector<RulePass> modbusChecks(const ModbusTable& table) {
     rules.push_back(startBitRule(table.direction, c, m.startBit));
     rules.push_back(areaEndRule(table.direction, c, m.areaEnd));
     return {{.rows = {.enableColumn = kEnableColumn, .trimmed = true}, .rules = std::move(rules)}};
+}
+
+ModbusColumns modbusColumnsOf(const TableSchema& columns) {
+    auto at = [&](std::string_view attribute) {
+        for (std::size_t col = 1; col < columns.size(); ++col)
+            if (columns[col].xmlAttribute == attribute) return static_cast<int>(col);
+        return 0;
+    };
+    return {at("IP_Address"), at("Port"),     at("Slave_ID"), at("Type"),     at("Address"),
+            at("NPoint"),     at("PollTime"), at("MaxError"), at("Position"), at("Bit")};
+}
+
+ModbusMessages consecutiveMessages(int first, bool withAddressAndPort) {
+    ModbusMessages messages;
+    int next = first;
+    if (withAddressAndPort) {
+        messages.ipAddress = next++;
+        messages.port = next++;
+    }
+    for (int* message : {&messages.slaveId, &messages.type, &messages.address, &messages.nPoint, &messages.pollTime,
+                         &messages.maxError, &messages.position, &messages.startBit, &messages.areaEnd})
+        *message = next++;
+    return messages;
+}
+
+TableSpec modbusRequestTable(const char* gridName, const char* section, TableSchema columns,
+                             ModbusDirection direction, ModbusMessages messages, int keyColumn, int errorRowText) {
+    const ModbusTable checks{direction, modbusColumnsOf(columns), messages};
+    emptyWhenAbsent(columns);
+    TableSpec table{.gridName = gridName,
+                    .columns = std::move(columns),
+                    .dataRows = kModbusRequestRows,
+                    .keyColumn = keyColumn,
+                    .section = section,
+                    .sectionRequired = true,
+                    .firstCellReset = "Y"};
+    table.messages = {MessageStyle::Prefixed, errorRowText};
+    table.checks = modbusChecks(checks);
+    return table;
 }
 
 } // namespace corvane

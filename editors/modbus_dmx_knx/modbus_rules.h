@@ -4,6 +4,7 @@
 // request occupies bytes from its Position on: two per register, or its points packed eight to a byte from
 // its start bit on. Only enabled rows are checked: a disabled request is sent nowhere.
 #include "common/table/row_rules.h"
+#include "common/table/table_spec.h"
 
 #include <string>
 #include <string_view>
@@ -53,5 +54,19 @@ struct ModbusTable {
 
 // The checks of the rows whose Enable (column 1), trimmed, is "Y", in the order OK reports them.
 std::vector<RulePass> modbusChecks(const ModbusTable& table);
+
+// The columns the checks read, found by the attributes both Modbus files give them ("IP_Address", "Port",
+// "Slave_ID", "Type", "Address", "NPoint", "PollTime", "MaxError", "Position", "Bit").
+ModbusColumns modbusColumnsOf(const TableSchema& columns);
+
+// The messages of a table, consecutive in the catalogue from `first` in the order of the checks; the address
+// and port messages only for a table that has those columns.
+ModbusMessages consecutiveMessages(int first, bool withAddressAndPort);
+
+// A request table of a Modbus file: its grid and section, columns and messages (after `errorRowText`, "Error
+// row "), the first blank `keyColumn` ending it. Absent attributes leave their cells empty; a file without
+// the section cannot be loaded.
+TableSpec modbusRequestTable(const char* gridName, const char* section, TableSchema columns,
+                             ModbusDirection direction, ModbusMessages messages, int keyColumn, int errorRowText);
 
 } // namespace corvane

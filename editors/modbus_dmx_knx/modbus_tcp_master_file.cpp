@@ -57,78 +57,15 @@ TableSchema writeColumns() {
     return columns;
 }
 
-TableSpec requestTable(const char* gridName, const char* section, TableSchema columns,
-                       const ModbusTable& checks) {
-    emptyWhenAbsent(columns);
-    TableSpec table{.gridName = gridName,
-                    .columns = std::move(columns),
-                    .dataRows = kModbusRequestRows,
-                    .keyColumn = TrIpAddress,
-                    .section = section,
-                    .sectionRequired = true,
-                    .firstCellReset = "Y"};
-    table.messages = {MessageStyle::Prefixed, kErrorRowText};
-    table.checks = modbusChecks(checks);
-    return table;
-}
-
-const ModbusTable kReadChecks{
-    ModbusDirection::Read,
-    {.ipAddress = TrIpAddress,
-     .port = TrPort,
-     .slaveId = TrSlaveId,
-     .type = TrType,
-     .address = TrAddress,
-     .nPoint = TrNPoint,
-     .pollTime = TrPollTime,
-     .maxError = TrMaxError,
-     .position = TrPosition,
-     .startBit = TrStartBit},
-    {.ipAddress = 1139,
-     .port = 1140,
-     .slaveId = 1141,
-     .type = 1142,
-     .address = 1143,
-     .nPoint = 1144,
-     .pollTime = 1145,
-     .maxError = 1146,
-     .position = 1147,
-     .startBit = 1148,
-     .areaEnd = 1149},
-};
-
-const ModbusTable kWriteChecks{
-    ModbusDirection::Write,
-    {.ipAddress = TwIpAddress,
-     .port = TwPort,
-     .slaveId = TwSlaveId,
-     .type = TwType,
-     .address = TwAddress,
-     .nPoint = TwNPoint,
-     .pollTime = TwPollTime,
-     .maxError = TwMaxError,
-     .position = TwPosition,
-     .startBit = TwStartBit},
-    {.ipAddress = 1150,
-     .port = 1151,
-     .slaveId = 1152,
-     .type = 1153,
-     .address = 1154,
-     .nPoint = 1155,
-     .pollTime = 1156,
-     .maxError = 1157,
-     .position = 1158,
-     .startBit = 1159,
-     .areaEnd = 1160},
-};
-
 } // namespace
 
 TableFileSpec modbusTcpMasterAccessFile() {
     return {.file = ProjectFile::ModbusTcpMasterAccess,
             .root = "PROFINET_Master_to_Modbus_TCP_Master",
-            .tables = {requestTable("ACG_Modbus_Read", "Modbus_Read", readColumns(), kReadChecks),
-                       requestTable("ACG_Modbus_Write", "Modbus_Write", writeColumns(), kWriteChecks)}};
+            .tables = {modbusRequestTable("ACG_Modbus_Read", "Modbus_Read", readColumns(), ModbusDirection::Read,
+                                          consecutiveMessages(1139, true), TrIpAddress, kErrorRowText),
+                       modbusRequestTable("ACG_Modbus_Write", "Modbus_Write", writeColumns(), ModbusDirection::Write,
+                                          consecutiveMessages(1150, true), TwIpAddress, kErrorRowText)}};
 }
 
 TableFileSpec modbusTcpMasterAccessDeclaration(const TableFileContext&) {
