@@ -64,5 +64,8 @@ struct EditorDeclaration {
 std::array<EditorButton, kRowButtonCount> standardButtons(EditorText ok, EditorText cancel, EditorText deleteRow,
                                                           EditorText insertRow, EditorText copyRow,
                                                           EditorText pasteRow);
+// The same with the six captions consecutive in the catalogue from `firstCaption`, and their hints from
+// `firstHint` (none when -1).
+std::array<EditorButton, kRowButtonCount> consecutiveButtons(int firstCaption, int firstHint = -1);
 
 } // namespace corvane

@@ -63,6 +63,15 @@ std::array<EditorButton, kRowButtonCount> standardButtons(EditorText ok, EditorT
             EditorButton{"Btn_CopyRow", 4, copyRow},  EditorButton{"Btn_PasteRow", 5, pasteRow}};
 }
 
+std::array<EditorButton, kRowButtonCount> consecutiveButtons(int firstCaption, int firstHint) {
+    std::array<EditorButton, kRowButtonCount> buttons =
+        standardButtons(catalogueText(firstCaption), catalogueText(firstCaption + 1), catalogueText(firstCaption + 2),
+                        catalogueText(firstCaption + 3), catalogueText(firstCaption + 4), catalogueText(firstCaption + 5));
+    if (firstHint >= 0)
+        for (std::size_t k = 0; k < buttons.size(); ++k) buttons[k].hint = catalogueText(firstHint + static_cast<int>(k));
+    return buttons;
+}
+
 TableEditorWindow::TableEditorWindow(const EditorDeclaration& declaration, const EditorEnvironment& environment,
                                      QWidget* parent)
     : CorvaneDialog(environment.dialog, parent), declaration_(declaration), environment_(environment) {

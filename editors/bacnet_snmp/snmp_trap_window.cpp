@@ -17,12 +17,7 @@ const EditorDeclaration kDeclaration{
     .files = {snmpTrapDeclaration},
     .pages = {{"TS_SNMP_Read", catalogueText(1908), SnmpReadTable},
               {"TS_SNMP_Write", catalogueText(1909), SnmpWriteTable}},
-    .buttons = {EditorButton{"Btn_OK", 0, catalogueText(1902), catalogueText(1910)},
-                EditorButton{"Btn_Cancel", 1, catalogueText(1903), catalogueText(1911)},
-                EditorButton{"Btn_DelRow", 2, catalogueText(1904), catalogueText(1912)},
-                EditorButton{"Btn_InsRow", 3, catalogueText(1905), catalogueText(1913)},
-                EditorButton{"Btn_CopyRow", 4, catalogueText(1906), catalogueText(1914)},
-                EditorButton{"Btn_PasteRow", 5, catalogueText(1907), catalogueText(1915)}},
+    .buttons = consecutiveButtons(1902, 1910),
     .deleteQuestion = catalogueText(1975),
 };
 

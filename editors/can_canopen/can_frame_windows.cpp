@@ -1,7 +1,7 @@
 #include "editors/can_canopen/can_frame_windows.h"
 
 #include "editors/can_canopen/can_frames_file.h"
-#include "editors/can_canopen/canopen_buttons.h"
+#include "common/table/editor_declaration.h"
 
 namespace corvane {
 
@@ -18,7 +18,7 @@ EditorDeclaration frameWindow(const char* objectName, int caption, int firstButt
             .clientHeight = 337,
             .files = {file},
             .pages = {{.table = 0, .sharedBehaviours = false}},
-            .buttons = numberedButtons(firstButton, firstHint),
+            .buttons = consecutiveButtons(firstButton, firstHint),
             .deleteQuestion = catalogueText(deleteQuestion)};
 }
 

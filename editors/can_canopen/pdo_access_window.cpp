@@ -1,6 +1,6 @@
 #include "editors/can_canopen/pdo_access_window.h"
 
-#include "editors/can_canopen/canopen_buttons.h"
+#include "common/table/editor_declaration.h"
 #include "editors/can_canopen/pdo_file.h"
 
 namespace corvane {
@@ -17,7 +17,7 @@ const EditorDeclaration kDeclaration{
     .files = {pdoDeclaration},
     .pages = {{"TS_Receive_PDO", catalogueText(2214), ReceivePdoTable},
               {"TS_Transmit_PDO", catalogueText(2215), TransmitPdoTable}},
-    .buttons = numberedButtons(2202, 2208),
+    .buttons = consecutiveButtons(2202, 2208),
     .deleteQuestion = catalogueText(2291),
 };
 

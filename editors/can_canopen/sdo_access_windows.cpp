@@ -1,6 +1,6 @@
 #include "editors/can_canopen/sdo_access_windows.h"
 
-#include "editors/can_canopen/canopen_buttons.h"
+#include "common/table/editor_declaration.h"
 #include "editors/can_canopen/sdo_files.h"
 
 namespace corvane {
@@ -19,7 +19,7 @@ EditorDeclaration sdoWindow(const char* objectName, int caption, int deleteQuest
             .files = {file},
             .pages = {{"TS_SDO_Read", catalogueText(caption + 14), SdoReadTable},
                       {"TS_SDO_Write", catalogueText(caption + 15), SdoWriteTable}},
-            .buttons = numberedButtons(caption + 2, caption + 8),
+            .buttons = consecutiveButtons(caption + 2, caption + 8),
             .deleteQuestion = catalogueText(deleteQuestion)};
 }
 

@@ -14,10 +14,6 @@ enum Text {
     kDeleteRowQuestion = 2660,
 };
 
-EditorButton button(const char* name, int slot) {
-    return {name, slot, catalogueText(kButtonCaptions + slot), catalogueText(kButtonHints + slot)};
-}
-
 const EditorDeclaration kDeclaration{
     .objectName = "TFKNXAccess",
     .caption = catalogueText(kCaption),
@@ -27,8 +23,7 @@ const EditorDeclaration kDeclaration{
     .resizable = true,
     .files = {knxAccessDeclaration},
     .pages = {{.table = 0}},
-    .buttons = {button("Btn_OK", 0), button("Btn_Cancel", 1), button("Btn_DelRow", 2),
-                button("Btn_InsRow", 3), button("Btn_CopyRow", 4), button("Btn_PasteRow", 5)},
+    .buttons = consecutiveButtons(kButtonCaptions, kButtonHints),
     .deleteQuestion = catalogueText(kDeleteRowQuestion),
 };
 

@@ -16,8 +16,7 @@ const EditorDeclaration kDeclaration{
     .files = {modbusMasterAccessDeclaration},
     .pages = {{"TS_Modbus_Read", catalogueText(1708), ModbusReadTable},
               {"TS_Modbus_Write", catalogueText(1709), ModbusWriteTable}},
-    .buttons = standardButtons(catalogueText(1702), catalogueText(1703), catalogueText(1704),
-                               catalogueText(1705), catalogueText(1706), catalogueText(1707)),
+    .buttons = consecutiveButtons(1702),
     .deleteQuestion = catalogueText(1755),
 };
 
