@@ -149,7 +149,8 @@ TEST(TableFile, ACellAnXmlFileCannotHoldIsRefusedNamingItsPlace) {
 
 TEST(TableFile, RowsBelowAGapAreThoseAfterTheContentThatHoldAText) {
     Loaded loaded = parse(file("<row Name=\"a\"/><row Name=\" \" Port=\"3\"/><row Name=\"\" Kind=\"\"/><row Name=\"d\"/>"));
-    const TableSpec& inputs = testTableFile().tables[0];
+    const TableFileSpec spec = testTableFile();
+    const TableSpec& inputs = spec.tables[0];
     EXPECT_EQ(rowsBelowGap(inputs, loaded.tables[0]), (std::vector<int>{2, 4}));
     EXPECT_FALSE(rowHoldsData(loaded.tables[0], 3)); // only its ticked box
 }
