@@ -15,7 +15,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     const auto files = corvane::ProjectFileSet::inside(corvane::fuzzing::fuzzFolder());
-    for (const auto* path : {&files.ParGenPath, &files.DaliAccessPath, &files.Dali2AccessPath}) {
+    for (const auto* path : {&files.path(corvane::ProjectFile::ParGen), &files.path(corvane::ProjectFile::DaliAccess), &files.path(corvane::ProjectFile::Dali2Access)}) {
         std::error_code ignored;
         std::filesystem::remove(*path, ignored);
         if (input.ConsumeBool()) corvane::fuzzing::fuzzFile(path->filename().string(), input.ConsumeRandomLengthString());

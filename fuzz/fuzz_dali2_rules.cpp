@@ -1,5 +1,6 @@
 // Any bytes as DALI2_Access.xml, read as the DALI access window reads it and checked as its OK button checks
 // it, with either decimal separator: a list of problems or a file error, never a crash.
+#include "text/text_catalogue.h"
 #include "common/file_error.h"
 #include "dali/dali2_rules.h"
 

@@ -4,6 +4,7 @@
 #include "fuzz/table_file_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    corvane::fuzz::readCheckAndWrite(corvane::modbusTcpMasterAccessFile(), data, size);
+    static const corvane::TableFileSpec spec = corvane::modbusTcpMasterAccessFile();
+    corvane::fuzz::readCheckAndWrite(spec, data, size);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "common/file_error.h"
 #include "common/xml_text.h"
 #include "settings/par_gen_check.h"
+#include "text/text_catalogue.h"
 #include "settings/par_gen_file.h"
 
 #include <cstddef>
