@@ -42,10 +42,9 @@ BENCHMARK(ParseAndWriteBothFiles)
 void OpenWindowAndPressOk(benchmark::State& run) {
     FullConfiguration config;
     TFDALI_Access window(config.state, config.platform);
-    auto* ok = window.findChild<QPushButton*>("Btn_OK");
     for (auto _ : run) {
-        window.show();
-        ok->click();
+        window.show(); // the first showing makes the buttons
+        window.findChild<QPushButton*>("Btn_OK")->click();
         if (window.result() != QDialog::Accepted || !config.prompts.shown.empty())
             run.SkipWithError("OK refused");
     }
