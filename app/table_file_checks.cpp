@@ -20,9 +20,11 @@ OpenedFile open(const TableFileRow& row, const ProjectFileSet& files, const Text
     const std::filesystem::path& path = files.path(row.file);
     try {
         LoadOutcome outcome = loadTableFile(opened.spec, path, opened.tables);
-        opened.problems = loadProblems(opened.spec, outcome, texts);
+        // What OK shows first comes first: the rows' problems, then the rows OK would drop.
         for (RowProblem& problem : checkTables(opened.spec, opened.tables, texts, environment))
             opened.problems.push_back(std::move(problem.message));
+        for (std::string& problem : loadProblems(opened.spec, outcome, texts))
+            opened.problems.push_back(std::move(problem));
         if (row.moreChecks && outcome.fileFound)
             for (std::string& problem : row.moreChecks(path, texts)) opened.problems.push_back(std::move(problem));
     } catch (const FileError& error) {

@@ -9,8 +9,8 @@
 namespace corvane {
 
 // Every problem of the file, each as the window words it: a file that cannot be loaded (its reason, alone),
-// else the rows beyond its tables, every row's first problem in the window's order, the file-wide problems,
-// then the row's further checks. None for a missing file.
+// else every row's first problem in the window's order (so the first is what OK shows), the file-wide
+// problems, the rows beyond its tables, then the row's further checks. None for a missing file.
 std::vector<std::string> checkTableFile(const TableFileRow& row, const ProjectFileSet& files, const TextSource& texts,
                                         const CheckEnvironment& environment);
 
