@@ -16,7 +16,7 @@ struct OpenedFile {
 // The file as the window opens it, with every problem OK would report.
 OpenedFile open(const TableFileRow& row, const ProjectFileSet& files, const TextSource& texts,
                 const CheckEnvironment& environment) {
-    OpenedFile opened{row.declare({files, environment, nullptr}), {}, {}};
+    OpenedFile opened{row.declare({files, environment, nullptr, &texts}), {}, {}};
     const std::filesystem::path& path = files.path(row.file);
     try {
         LoadOutcome outcome = loadTableFile(opened.spec, path, opened.tables);

@@ -120,7 +120,7 @@ QPushButton* TableEditorWindow::button(const std::string& name) const {
 
 TableFileContext TableEditorWindow::fileContext(std::vector<std::string>* notices) const {
     const char separator = platform_.regional ? platform_.regional->decimalSeparator() : '.';
-    return {environment_.files, {separator}, notices};
+    return {environment_.files, {separator}, notices, &texts()};
 }
 
 // The declarations are read and the grids made on the first showing: a window that is never opened costs

@@ -7,6 +7,7 @@
 #include "common/table/column_schema.h"
 #include "common/table/row_rules.h"
 #include "common/table/table_grid.h"
+#include "common/text_source.h"
 
 #include <functional>
 #include <string>
@@ -72,8 +73,10 @@ struct TableFileSpec {
 struct TableFileContext {
     const ProjectFileSet& files;
     CheckEnvironment environment{};
-    // Messages to show when the window opens (a setting the declaration needs is missing).
+    // Messages to show when the window opens (a setting the declaration needs is missing), in the words of
+    // `texts` (the English defaults when none).
     std::vector<std::string>* notices = nullptr;
+    const TextSource* texts = nullptr;
 };
 
 using TableFileDeclaration = TableFileSpec (*)(const TableFileContext& context);

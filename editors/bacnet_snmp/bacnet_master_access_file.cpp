@@ -156,7 +156,8 @@ TableFileSpec bacnetMasterAccessFile(const BacnetAccessLayout& layout) {
                                           kBacnetWriteSection, kWriteErrorPrefix, bacnetWriteChecks(type))}};
 }
 
-int bacnetTypeOf(const ProjectFileSet& files, std::vector<std::string>* notices) {
+int bacnetTypeOf(const ProjectFileSet& files, std::vector<std::string>* notices, const TextSource* texts) {
+    const std::string missing = texts ? (*texts)[kBacnetTypeMissingText] : defaultText(kBacnetTypeMissingText);
     std::vector<std::string> told;
     int type = kBacnetIp;
     try {
@@ -164,16 +165,17 @@ int bacnetTypeOf(const ProjectFileSet& files, std::vector<std::string>* notices)
         if (found)
             type = *found;
         else
-            told.push_back(defaultText(kBacnetTypeMissingText));
+            told.push_back(missing);
     } catch (const FileError& error) {
-        told = {error.what(), defaultText(kBacnetTypeMissingText)};
+        told = {error.what(), missing};
     }
     if (notices) notices->insert(notices->end(), told.begin(), told.end());
     return type;
 }
 
-BacnetAccessLayout readBacnetAccessLayout(const ProjectFileSet& files, std::vector<std::string>* notices) {
-    BacnetAccessLayout layout{bacnetTypeOf(files, notices), {}};
+BacnetAccessLayout readBacnetAccessLayout(const ProjectFileSet& files, std::vector<std::string>* notices,
+                                          const TextSource* texts) {
+    BacnetAccessLayout layout{bacnetTypeOf(files, notices, texts), {}};
     try {
         layout.dali2Positions = readDali2Positions(files.path(ProjectFile::Dali2Access));
     } catch (const FileError& error) {
@@ -183,7 +185,7 @@ BacnetAccessLayout readBacnetAccessLayout(const ProjectFileSet& files, std::vect
 }
 
 TableFileSpec bacnetMasterAccessDeclaration(const TableFileContext& context) {
-    return bacnetMasterAccessFile(readBacnetAccessLayout(context.files, context.notices));
+    return bacnetMasterAccessFile(readBacnetAccessLayout(context.files, context.notices, context.texts));
 }
 
 } // namespace corvane

@@ -38,11 +38,13 @@ TableFileSpec bacnetMasterAccessFile(const BacnetAccessLayout& layout);
 
 // The BACnet type as the editor takes it: BACnet_Type of ParGen.xml, 0 (with a notice) when it is missing or
 // the file cannot be loaded.
-int bacnetTypeOf(const ProjectFileSet& files, std::vector<std::string>* notices = nullptr);
+int bacnetTypeOf(const ProjectFileSet& files, std::vector<std::string>* notices = nullptr,
+                 const TextSource* texts = nullptr);
 
 // The layout the configuration gives: the BACnet type of ParGen.xml (0 with a notice when it is missing) and
 // the positions of DALI2_Access.xml (none, with a notice naming the file, when it cannot be loaded).
-BacnetAccessLayout readBacnetAccessLayout(const ProjectFileSet& files, std::vector<std::string>* notices);
+BacnetAccessLayout readBacnetAccessLayout(const ProjectFileSet& files, std::vector<std::string>* notices,
+                                          const TextSource* texts = nullptr);
 
 TableFileSpec bacnetMasterAccessDeclaration(const TableFileContext& context);
 
