@@ -24,7 +24,9 @@ class PlainTexts : public TextSource {
 };
 
 inline void readCheckAndWrite(const TableFileSpec& spec, const std::uint8_t* data, std::size_t size) {
-    std::vector<TableGrid> tables;
+    // Kept between inputs, as a window keeps its tables between showings: each load resets them first.
+    static std::vector<TableGrid> tables;
+    static std::vector<TableGrid> again;
     try {
         parseTableFile(spec, std::string_view(reinterpret_cast<const char*>(data), size), "fuzz", tables);
     } catch (const FileError&) {
@@ -37,7 +39,6 @@ inline void readCheckAndWrite(const TableFileSpec& spec, const std::uint8_t* dat
     } catch (const XmlTextError&) {
         return;
     }
-    std::vector<TableGrid> again;
     parseTableFile(spec, written, "written", again);
     if (serializeTableFile(spec, again) != written) std::abort();
 }

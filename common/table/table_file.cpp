@@ -136,13 +136,14 @@ void resetTable(const TableSpec& spec, TableGrid& grid) {
         return;
     }
     grid.clear();
-    for (int row = 1; row < grid.RowCount(); ++row)
-        for (int col = 1; col < grid.ColCount(); ++col) {
-            if (col == 1)
-                grid.setText(row, col, spec.firstCellReset);
-            else if (spec.family == RowFamily::Plain)
-                grid.setText(row, col, ""); // a check box of the plain family is a text like the others
-        }
+    std::vector<int> checkColumns; // a check box of the plain family is a text like the others
+    if (spec.family == RowFamily::Plain)
+        for (int col = 2; col < grid.ColCount(); ++col)
+            if (isCheck(grid.column(col))) checkColumns.push_back(col);
+    for (int row = 1; row < grid.RowCount(); ++row) {
+        if (grid.ColCount() > 1) grid.setText(row, 1, spec.firstCellReset);
+        for (int col : checkColumns) grid.setText(row, col, "");
+    }
 }
 
 std::vector<TableGrid> makeTables(const TableFileSpec& spec) {
