@@ -45,16 +45,17 @@ std::vector<std::string> TableGrid::listFor(int row, int col) const {
 void TableGrid::clear() {
     // Walks the cells in storage order: a reset of a 1024-row table happens on every load.
     const std::size_t columns = schema_.size();
-    for (std::size_t index = columns; index < cells_.size(); ++index) {
-        const std::size_t col = index % columns;
-        if (col == 0) continue;
-        Cell& c = cells_[index];
-        c.readOnly = false;
-        c.colour.reset();
-        if (isCheck(schema_[col]))
-            c.text.assign(1, 'N');
-        else
-            c.text.clear();
+    for (std::size_t rowStart = columns; rowStart < cells_.size(); rowStart += columns) {
+        Cell* row = &cells_[rowStart];
+        for (std::size_t col = 1; col < columns; ++col) {
+            Cell& c = row[col];
+            c.readOnly = false;
+            c.colour.reset();
+            if (isCheck(schema_[col]))
+                c.text.assign(1, 'N');
+            else
+                c.text.clear();
+        }
     }
 }
 
