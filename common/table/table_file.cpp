@@ -97,12 +97,12 @@ LoadOutcome fillTables(const TableFileSpec& spec, const pugi::xml_document& docu
     return outcome;
 }
 
-void ensureShape(const TableFileSpec& spec, std::vector<TableGrid>& tables) {
+bool hasShape(const TableFileSpec& spec, const std::vector<TableGrid>& tables) {
     bool same = tables.size() == spec.tables.size();
     for (std::size_t t = 0; same && t < tables.size(); ++t)
         same = tables[t].dataRows() == spec.tables[t].dataRows &&
                tables[t].ColCount() == static_cast<int>(spec.tables[t].columns.size());
-    if (!same) tables = makeTables(spec);
+    return same;
 }
 
 // A cell as the file stores it: a check box of the check-box family by its tick, "Y" or "N".
@@ -157,7 +157,10 @@ std::vector<TableGrid> makeTables(const TableFileSpec& spec) {
 }
 
 void resetTables(const TableFileSpec& spec, std::vector<TableGrid>& tables) {
-    ensureShape(spec, tables);
+    if (!hasShape(spec, tables)) {
+        tables = makeTables(spec); // already reset as they are made
+        return;
+    }
     for (std::size_t t = 0; t < spec.tables.size(); ++t) resetTable(spec.tables[t], tables[t]);
 }
 
