@@ -18,6 +18,12 @@ constexpr int kHeight = 162;
 TFNew_Project::TFNew_Project(AppState& state, Platform& platform, QWidget* parent)
     : CorvaneDialog(state.dialogEnvironment(platform), parent), state_(state) {
     setObjectName("TFNew_Project");
+    setClientSize(kWidth, kHeight);
+    Set_Lang();
+}
+
+// The panels, the name field and the buttons, made on the window's first showing.
+void TFNew_Project::buildControls() {
     const DialogPanels panels = addDialogPanels(this);
     panels.place({kWidth, kHeight});
     addTitleLabels();
@@ -36,13 +42,12 @@ TFNew_Project::TFNew_Project(AppState& state, Platform& platform, QWidget* paren
     Btn_Cancel->setParent(panels.buttons);
     connect(Btn_OK, &QPushButton::clicked, this, &TFNew_Project::Btn_OKClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    setClientSize(kWidth, kHeight);
     Set_Lang();
 }
 
 void TFNew_Project::Set_Lang() {
     setWindowTitle(text(100));
+    if (!controlsBuilt()) return; // the controls take their texts when they are made
     L_SW_Desc->setText(text(101));
     fitWhenShown(L_SW_Desc);
     Label1->setText(text(102));

@@ -17,6 +17,7 @@ public:
     void Btn_OKClick();
 
 protected:
+    void buildControls() override;
     void showEvent(QShowEvent* event) override;
 
 private:

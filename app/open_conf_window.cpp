@@ -28,6 +28,15 @@ TFOpenConf::TFOpenConf(AppState& state, Platform& platform, QWidget* parent)
     setObjectName("TFOpenConf");
     // Resizable, unlike the other dialogs: the list grows with the window.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setMinimumSize(2 * kButtonWidth + kButtonGap + 32, kListTop + kButtonPanelHeight + 40);
+    resize(kWidth, kHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    Set_Lang();
+}
+
+// The panels, the list and the buttons, made on the window's first showing.
+void TFOpenConf::buildControls() {
     const DialogPanels panels = addDialogPanels(this);
     P_Title = panels.title;
     P_Buttons = panels.buttons;
@@ -55,16 +64,13 @@ TFOpenConf::TFOpenConf(AppState& state, Platform& platform, QWidget* parent)
         accept();
     });
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    setMinimumSize(2 * kButtonWidth + kButtonGap + 32, kListTop + kButtonPanelHeight + 40);
-    resize(kWidth, kHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    placeControls(size());
     Set_Lang();
 }
 
 void TFOpenConf::Set_Lang() {
     setWindowTitle(text(200));
+    if (!controlsBuilt()) return; // the controls take their texts when they are made
     L_SW_Desc->setText(text(201));
     fitWhenShown(L_SW_Desc);
     Label1->setText(text(202));
@@ -77,14 +83,18 @@ void TFOpenConf::Set_Lang() {
 }
 
 void TFOpenConf::resizeEvent(QResizeEvent* event) {
-    const QSize client = event->size();
+    if (controlsBuilt()) placeControls(event->size());
+    CorvaneDialog::resizeEvent(event);
+}
+
+// The list and the button panel follow the window's size.
+void TFOpenConf::placeControls(QSize client) {
     DialogPanels{P_Title, P_Buttons}.place(client);
     ListBox1->setGeometry(16, kListTop, client.width() - 16 - kListRightMargin,
                           client.height() - kButtonPanelHeight - kListBottomMargin - kListTop);
     const int cancelLeft = client.width() - 16 - kButtonWidth;
     Btn_Cancel->setGeometry(cancelLeft, 6, kButtonWidth, 28);
     Btn_OK->setGeometry(cancelLeft - kButtonGap - kButtonWidth, 6, kButtonWidth, 28);
-    CorvaneDialog::resizeEvent(event);
 }
 
 void TFOpenConf::showEvent(QShowEvent* event) {

@@ -25,6 +25,7 @@ public:
     const std::vector<std::string>& SL() const { return sl_; }
 
 protected:
+    void buildControls() override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -33,6 +34,7 @@ private:
     void Load_Existing_Configuration();
     void preselect();
     void ListBox1Click();
+    void placeControls(QSize client);
 
     std::vector<std::string> sl_;
     std::string nameConf_;
