@@ -15,7 +15,8 @@ constexpr int kWidth = 425;
 constexpr int kHeight = 148;
 } // namespace
 
-TFAbout::TFAbout(AppState& state, Platform& platform, QWidget* parent) : CorvaneDialog(state.dialogEnvironment(platform), parent), state_(state) {
+TFAbout::TFAbout(AppState& state, Platform& platform, QWidget* parent)
+    : CorvaneDialog(state.dialogEnvironment(platform), parent), state_(state) {
     setObjectName("TFAbout");
     setWindowTitle("About...");
 
@@ -69,8 +70,10 @@ void TFAbout::showEvent(QShowEvent* event) {
     if (Image2->pixmap().isNull()) Image2->setPixmap(productPicture(81));
     Image2->show();
     Label4->show();
-    const std::pair<QLabel*, std::string_view> values[] = {
-        {Label2, kSoftwareDescription}, {Label9, kSoftwareCode}, {Label10, kSoftwareVersion}, {Label12, kDocumentCode}};
+    const std::pair<QLabel*, std::string_view> values[] = {{Label2, kSoftwareDescription},
+                                                           {Label9, kSoftwareCode},
+                                                           {Label10, kSoftwareVersion},
+                                                           {Label12, kDocumentCode}};
     for (const auto& [label, value] : values) {
         label->setText(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
         label->adjustSize();
@@ -82,10 +85,13 @@ void TFAbout::showEvent(QShowEvent* event) {
 }
 
 bool TFAbout::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == Label4 || watched == Image2) && event->type() == QEvent::MouseButtonRelease) Label4Click();
+    if ((watched == Label4 || watched == Image2) && event->type() == QEvent::MouseButtonRelease)
+        Label4Click();
     return CorvaneDialog::eventFilter(watched, event);
 }
 
-void TFAbout::Label4Click() { platform_.urls->open(homePageUrl()); }
+void TFAbout::Label4Click() {
+    platform_.urls->open(homePageUrl());
+}
 
 } // namespace corvane

@@ -10,17 +10,17 @@ inline constexpr const char* kDocumentCode = "QM51207";
 
 class TFAbout : public CorvaneDialog {
     Q_OBJECT
-public:
+  public:
     TFAbout(AppState& state, Platform& platform, QWidget* parent = nullptr);
 
     // Opens the maker's home page (clicks on Label4 and on the picture).
     void Label4Click();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     AppState& state_;
     QLabel* fixedLabel(const char* name, QPoint position, const QString& text = {});
 

@@ -20,17 +20,20 @@ std::string resetIpAddress() {
            std::to_string(bytes[3]);
 }
 
-void parGenProblems(const ProjectFileSet& files, const TextSource& texts, std::vector<FileProblem>& problems) {
+void parGenProblems(const ProjectFileSet& files, const TextSource& texts,
+                    std::vector<FileProblem>& problems) {
     const std::string_view name = fileName(ProjectFile::ParGen);
     try {
         const std::optional<ParGenTexts> found = readParGenFile(files.path(ProjectFile::ParGen));
         if (!found) {
             // The window shows its own defaults until it is saved, but the image keeps the device's.
-            problems.push_back({name, texts[kNoParGenFileBefore] + resetIpAddress() + texts[kNoParGenFileAfter], true});
+            problems.push_back(
+                {name, texts[kNoParGenFileBefore] + resetIpAddress() + texts[kNoParGenFileAfter], true});
             return;
         }
         const ParGenValues values = windowValues(found);
-        for (std::string& message : checkParGen(values, texts)) problems.push_back({name, std::move(message)});
+        for (std::string& message : checkParGen(values, texts))
+            problems.push_back({name, std::move(message)});
         for (std::string& message : checkParGenWarnings(values, texts))
             problems.push_back({name, std::move(message), true});
     } catch (const FileError& error) {

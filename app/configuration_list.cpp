@@ -8,7 +8,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char asciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool equalIgnoringAsciiCase(const std::string& a, const std::string& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -20,7 +22,9 @@ bool lessIgnoringAsciiCase(const std::string& a, const std::string& b) {
                                         [](char x, char y) { return asciiLower(x) < asciiLower(y); });
 }
 
-bool isHidden(const std::string& name) { return !name.empty() && name.front() == '.'; }
+bool isHidden(const std::string& name) {
+    return !name.empty() && name.front() == '.';
+}
 
 } // namespace
 

@@ -8,14 +8,14 @@
 namespace corvane {
 
 class CorvaneApplication : public QApplication {
-public:
+  public:
     CorvaneApplication(int& argc, char** argv);
     // Where unhandled exceptions are shown; set once the prompts exist.
     void setPrompts(Prompts* prompts) { prompts_ = prompts; }
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-private:
+  private:
     Prompts* prompts_ = nullptr;
 };
 

@@ -30,9 +30,11 @@ void FlatButton::paintEvent(QPaintEvent*) {
         icon().paint(&painter, place.translated(rect().center() - place.center()));
     }
     if (!text().isEmpty()) {
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
         const Qt::Alignment align = Qt::AlignVCenter | (captionLeft_ ? Qt::AlignLeft : Qt::AlignHCenter);
-        painter.drawText(rect().adjusted(kCaptionIndent, 0, -kCaptionIndent, 0), align | Qt::TextShowMnemonic, text());
+        painter.drawText(rect().adjusted(kCaptionIndent, 0, -kCaptionIndent, 0), align | Qt::TextShowMnemonic,
+                         text());
     }
 }
 

@@ -7,15 +7,15 @@
 namespace corvane {
 
 class FlatButton : public QPushButton {
-public:
+  public:
     explicit FlatButton(QWidget* parent = nullptr);
     // Left-aligned caption instead of centred.
     void setCaptionLeft(bool left) { captionLeft_ = left; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     bool captionLeft_ = false;
 };
 

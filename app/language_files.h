@@ -16,6 +16,7 @@ std::vector<std::string> listLanguageFiles(const std::filesystem::path& language
 std::string languageNameOf(const std::string& fileName);
 
 // `languageDir`/<name>.bmp, else `languageDir`/DefaultFlag.bmp, else nothing.
-std::optional<std::filesystem::path> flagPicture(const std::filesystem::path& languageDir, const std::string& name);
+std::optional<std::filesystem::path> flagPicture(const std::filesystem::path& languageDir,
+                                                 const std::string& name);
 
 } // namespace corvane

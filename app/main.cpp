@@ -55,7 +55,8 @@ int main(int argc, char* argv[]) {
     application.setPrompts(&prompts);
 
     corvane::AppState state;
-    for (const std::string& problem : corvane::startUp(state, corvane::executableDir())) prompts.error(problem);
+    for (const std::string& problem : corvane::startUp(state, corvane::executableDir()))
+        prompts.error(problem);
 
     corvane::WindowSet windows(state, platform);
     windows.main().show();

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/configuration_check.h"
 #include "app/flat_button.h"
 #include "app/main_window_layout.h"
 #include "app/maker_web.h"
@@ -16,7 +17,6 @@
 #include "descriptors/profinet_file_name_window.h"
 #include "editors/can_canopen/eds_save.h"
 #include "image/image_builder.h"
-#include "app/configuration_check.h"
 #include "update/boot_window.h"
 
 #include <QCloseEvent>
@@ -77,7 +77,9 @@ TFCorvanoFirmWare::TFCorvanoFirmWare(AppState& state, Platform& platform, QWidge
     Set_Lang();
 }
 
-QString TFCorvanoFirmWare::text(int index) const { return QString::fromStdString(state_.Texts[index]); }
+QString TFCorvanoFirmWare::text(int index) const {
+    return QString::fromStdString(state_.Texts[index]);
+}
 
 void TFCorvanoFirmWare::layOut() {
     setWindowTitle(QString::fromStdString(state_.AppCaption));
@@ -200,8 +202,9 @@ void TFCorvanoFirmWare::Change_Language() {
     std::vector<const WindowRow*> rows;
     for (const WindowRow& row : windowRegistry())
         if (row.languageOrder >= 0) rows.push_back(&row);
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const WindowRow* a, const WindowRow* b) { return a->languageOrder < b->languageOrder; });
+    std::stable_sort(rows.begin(), rows.end(), [](const WindowRow* a, const WindowRow* b) {
+        return a->languageOrder < b->languageOrder;
+    });
     for (const WindowRow* row : rows)
         if (CorvaneDialog* dialog = window(row->objectName)) dialog->Set_Lang();
 }
@@ -253,7 +256,9 @@ void TFCorvanoFirmWare::showEditor(const std::string& objectName) {
     if (CorvaneDialog* editor = window(objectName)) editor->exec();
 }
 
-void TFCorvanoFirmWare::closeConfigurator() { close(); }
+void TFCorvanoFirmWare::closeConfigurator() {
+    close();
+}
 
 void TFCorvanoFirmWare::Show_Options() {
     CorvaneDialog* options = window("TFSoftOptions");
@@ -306,8 +311,8 @@ void TFCorvanoFirmWare::PROFINET_XML() {
     auto* dialog = window<TFProfinetFileName>("TFProfinetFileName");
     if (!dialog || dialog->exec() != QDialog::Accepted) return;
     SaveGsdmlFile(dialog->Name_File_XML(), state_.ProjectDir,
-                  {state_.Files.path(ProjectFile::ParGen), state_.Files.path(ProjectFile::DaliAccess)}, state_.Texts,
-                  platform_);
+                  {state_.Files.path(ProjectFile::ParGen), state_.Files.path(ProjectFile::DaliAccess)},
+                  state_.Texts, platform_);
 }
 
 void TFCorvanoFirmWare::Build_EDS_File() {
@@ -321,8 +326,10 @@ void TFCorvanoFirmWare::Build_MIB_File() {
 
 void TFCorvanoFirmWare::applyUpdateTimerRule() {
     const bool wanted = state_.EnableInternet && state_.EnableUpdateCheck;
-    if (!wanted) Timer_Update->stop();
-    else if (!Timer_Update->isActive()) Timer_Update->start();
+    if (!wanted)
+        Timer_Update->stop();
+    else if (!Timer_Update->isActive())
+        Timer_Update->start();
 }
 
 void TFCorvanoFirmWare::Timer_UpdateTimer() {
@@ -334,8 +341,9 @@ void TFCorvanoFirmWare::Timer_UpdateTimer() {
 
 void TFCorvanoFirmWare::showUpdateLink(bool newerVersion) {
     if (newerVersion) {
-        LL_Update->setText(QString("<a href=\"%1\">%2</a>")
-                               .arg(QString::fromStdString(downloadPageUrl()), text(kTextNewVersion).toHtmlEscaped()));
+        LL_Update->setText(
+            QString("<a href=\"%1\">%2</a>")
+                .arg(QString::fromStdString(downloadPageUrl()), text(kTextNewVersion).toHtmlEscaped()));
     }
     LL_Update->setVisible(newerVersion);
     Timer_Update->setInterval(kLaterChecksMs);

@@ -21,7 +21,7 @@ struct ButtonPlace;
 
 class TFCorvanoFirmWare : public QWidget {
     Q_OBJECT
-public:
+  public:
     // The state must have gone through start-up: the catalogue is filled and the folders are known.
     TFCorvanoFirmWare(AppState& state, Platform& platform, QWidget* parent = nullptr);
 
@@ -54,11 +54,11 @@ public:
     void applyUpdateTimerRule();
     QTimer* updateTimer() const { return Timer_Update; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override; // clicks on L_Telvor
 
-private:
+  private:
     void layOut();
     void addTitle();
     void addStepButtons();

@@ -20,10 +20,14 @@ NewConfigurationOutcome createConfiguration(AppState& state, const std::string& 
 
 int messageText(NewConfigurationOutcome outcome) {
     switch (outcome) {
-    case NewConfigurationOutcome::EmptyName: return 107;
-    case NewConfigurationOutcome::AlreadyExists: return 106;
-    case NewConfigurationOutcome::Refused: return 105;
-    case NewConfigurationOutcome::Created: break;
+    case NewConfigurationOutcome::EmptyName:
+        return 107;
+    case NewConfigurationOutcome::AlreadyExists:
+        return 106;
+    case NewConfigurationOutcome::Refused:
+        return 105;
+    case NewConfigurationOutcome::Created:
+        break;
     }
     return -1;
 }

@@ -1,7 +1,7 @@
 #include "app/new_project_window.h"
 
-#include "common/dialog_panels.h"
 #include "app/new_configuration.h"
+#include "common/dialog_panels.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -67,8 +67,10 @@ void TFNew_Project::showEvent(QShowEvent* event) {
 
 void TFNew_Project::Btn_OKClick() {
     const NewConfigurationOutcome outcome = createConfiguration(state_, E_New_Proj->text().toStdString());
-    if (outcome == NewConfigurationOutcome::Created) accept();
-    else prompts().error(state_.Texts[messageText(outcome)]);
+    if (outcome == NewConfigurationOutcome::Created)
+        accept();
+    else
+        prompts().error(state_.Texts[messageText(outcome)]);
 }
 
 } // namespace corvane

@@ -9,18 +9,18 @@ namespace corvane {
 
 class TFNew_Project : public CorvaneDialog {
     Q_OBJECT
-public:
+  public:
     TFNew_Project(AppState& state, Platform& platform, QWidget* parent = nullptr);
     void Set_Lang() override;
 
     // Validates the typed name and creates the configuration; closes with OK only on success.
     void Btn_OKClick();
 
-protected:
+  protected:
     void buildControls() override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     AppState& state_;
     QLabel* Label1 = nullptr;
     QLineEdit* E_New_Proj = nullptr;

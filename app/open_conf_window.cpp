@@ -56,7 +56,8 @@ void TFOpenConf::buildControls() {
     Btn_OK->setObjectName("Btn_OK");
     Btn_Cancel = new QPushButton(P_Buttons);
     Btn_Cancel->setObjectName("Btn_Cancel");
-    for (QPushButton* button : {Btn_OK, Btn_Cancel}) button->setAutoDefault(false);
+    for (QPushButton* button : {Btn_OK, Btn_Cancel})
+        button->setAutoDefault(false);
     Btn_OK->setDefault(true); // Enter opens the selected configuration
     connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] {
@@ -100,12 +101,15 @@ void TFOpenConf::placeControls(QSize client) {
 void TFOpenConf::showEvent(QShowEvent* event) {
     Load_Existing_Configuration();
     ListBox1->clear();
-    for (const std::string& name : sl_) ListBox1->addItem(QString::fromStdString(name));
+    for (const std::string& name : sl_)
+        ListBox1->addItem(QString::fromStdString(name));
     preselect();
     CorvaneDialog::showEvent(event);
 }
 
-void TFOpenConf::Load_Existing_Configuration() { sl_ = listConfigurations(state_.ProjectsDir); }
+void TFOpenConf::Load_Existing_Configuration() {
+    sl_ = listConfigurations(state_.ProjectsDir);
+}
 
 void TFOpenConf::preselect() {
     const int active = Search_Open_Conf(sl_, currentConfigurationName(state_.ProjectsDir, state_.ProjectDir));

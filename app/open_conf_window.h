@@ -16,7 +16,7 @@ struct DialogPanels;
 
 class TFOpenConf : public CorvaneDialog {
     Q_OBJECT
-public:
+  public:
     TFOpenConf(AppState& state, Platform& platform, QWidget* parent = nullptr);
     void Set_Lang() override;
 
@@ -24,12 +24,12 @@ public:
     const std::string& Name_Conf() const { return nameConf_; }
     const std::vector<std::string>& SL() const { return sl_; }
 
-protected:
+  protected:
     void buildControls() override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     AppState& state_;
     void Load_Existing_Configuration();
     void preselect();

@@ -26,7 +26,8 @@ QPixmap productPicture(int size) {
     painter.setBrush(QColor(240, 170, 40));
     painter.drawEllipse(QRectF(29, 34, 6, 6));
     painter.setBrush(QColor(170, 170, 165));
-    for (int i = 0; i < 4; ++i) painter.drawRect(QRectF(20 + i * 11, 54, 8, 12));
+    for (int i = 0; i < 4; ++i)
+        painter.drawRect(QRectF(20 + i * 11, 54, 8, 12));
 
     painter.setPen(Qt::white);
     painter.setFont(QFont(painter.font().family(), 5, QFont::Bold));

@@ -28,11 +28,14 @@ void readDocument(const pugi::xml_document& document, AppState& state) {
     state.DoubleClickAutoSize = childFlag(flags, "Double_Click_Auto_Size");
 }
 
-const char* flagText(bool flag) { return flag ? "1" : "0"; }
+const char* flagText(bool flag) {
+    return flag ? "1" : "0";
+}
 
 bool holdsExactly(const std::filesystem::path& path, const std::string& content) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) != content.size())
+    if (!std::filesystem::is_regular_file(path, error) ||
+        std::filesystem::file_size(path, error) != content.size())
         return false;
     try {
         return readWholeFile(path) == content;

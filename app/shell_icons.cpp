@@ -68,8 +68,10 @@ void drawOptions(QPainter& painter) {
         for (double step : {-0.18, 0.18}) {
             const double angle = (i + 0.5 + step) * M_PI / kTeeth;
             const QPointF point = centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
-            if (wheel.elementCount() == 0) wheel.moveTo(point);
-            else wheel.lineTo(point);
+            if (wheel.elementCount() == 0)
+                wheel.moveTo(point);
+            else
+                wheel.lineTo(point);
         }
     }
     wheel.closeSubpath();
@@ -88,8 +90,14 @@ void drawClose(QPainter& painter) {
 
 } // namespace
 
-QIcon informationIcon() { return QIcon(new DrawnIconEngine(drawInformation)); }
-QIcon optionsIcon() { return QIcon(new DrawnIconEngine(drawOptions)); }
-QIcon closeIcon() { return QIcon(new DrawnIconEngine(drawClose)); }
+QIcon informationIcon() {
+    return QIcon(new DrawnIconEngine(drawInformation));
+}
+QIcon optionsIcon() {
+    return QIcon(new DrawnIconEngine(drawOptions));
+}
+QIcon closeIcon() {
+    return QIcon(new DrawnIconEngine(drawClose));
+}
 
 } // namespace corvane

@@ -120,8 +120,9 @@ void TFSoftOptions::buildControls() {
     PC_Options = new QTabWidget(this);
     PC_Options->setObjectName("PC_Options");
     PC_Options->setGeometry(0, kTitleHeight, kClientWidth, kClientHeight - kTitleHeight - kButtonPanelHeight);
-    for (auto [page, name] : {std::pair{&TS_Language, "TS_Language"}, std::pair{&TS_Con_Options, "TS_Con_Options"},
-                              std::pair{&TS_Soft_Settings, "TS_Soft_Settings"}}) {
+    for (auto [page, name] :
+         {std::pair{&TS_Language, "TS_Language"}, std::pair{&TS_Con_Options, "TS_Con_Options"},
+          std::pair{&TS_Soft_Settings, "TS_Soft_Settings"}}) {
         *page = new QWidget;
         (*page)->setObjectName(name);
         (*page)->setPalette(palette()); // the window's colour, which the flag pictures' margins share
@@ -230,7 +231,8 @@ void TFSoftOptions::Create_Lang_List() {
 
 void TFSoftOptions::showPageTexts(int page) {
     setFittedText(L_Sel_Lang, text(kSelectedLanguage) + QString::fromStdString(Language_In_Use));
-    setFittedText(L_Page_Lang, text(kPage) + QString::number(page) + text(kPageOf) + QString::number(pageCount()));
+    setFittedText(L_Page_Lang,
+                  text(kPage) + QString::number(page) + text(kPageOf) + QString::number(pageCount()));
 }
 
 void TFSoftOptions::Update_Lang_Page(int page) {
@@ -281,8 +283,8 @@ bool TFSoftOptions::eventFilter(QObject* watched, QEvent* event) {
 void TFSoftOptions::LangClick(int slot) {
     const std::string name = languageAt(Show_Page, slot);
     if (name.empty()) return; // a slot without a language
-    const std::string question =
-        state_.Texts[kAskChangeFrom] + Language_In_Use + state_.Texts[kAskChangeTo] + name + state_.Texts[kAskChangeEnd];
+    const std::string question = state_.Texts[kAskChangeFrom] + Language_In_Use + state_.Texts[kAskChangeTo] +
+                                 name + state_.Texts[kAskChangeEnd];
     if (!prompts().confirm(question)) return;
 
     Language_In_Use = name;
@@ -308,14 +310,17 @@ void TFSoftOptions::Update_CheckBox() {
     Btn_Check_Update->setEnabled(CB_Update->isEnabled() && CB_Update->isChecked());
 }
 
-void TFSoftOptions::Btn_Check_UpdateClick() { checker_->start(); }
+void TFSoftOptions::Btn_Check_UpdateClick() {
+    checker_->start();
+}
 
 void TFSoftOptions::showCheckResult(bool newer) {
     if (!controlsBuilt()) return; // never shown: nowhere to show the answer
     if (newer) {
         LL_Check_Update->setTextFormat(Qt::RichText);
-        LL_Check_Update->setText(QString("<a href=\"%1\">%2</a>")
-                                     .arg(QString::fromStdString(downloadPageUrl()), text(kNewVersion).toHtmlEscaped()));
+        LL_Check_Update->setText(
+            QString("<a href=\"%1\">%2</a>")
+                .arg(QString::fromStdString(downloadPageUrl()), text(kNewVersion).toHtmlEscaped()));
     } else {
         LL_Check_Update->setTextFormat(Qt::PlainText);
         LL_Check_Update->setText(text(kNoUpdate));

@@ -21,7 +21,7 @@ class VersionChecker;
 
 class TFSoftOptions : public CorvaneDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr int kSlotCount = 6;
 
     TFSoftOptions(AppState& state, Platform& platform, QWidget* parent = nullptr);
@@ -30,7 +30,9 @@ public:
 
     // The main window's re-application of every window's texts after a language pick; without it
     // only this window's texts are re-applied.
-    void setChangeLanguage(std::function<void()> changeLanguage) { changeLanguage_ = std::move(changeLanguage); }
+    void setChangeLanguage(std::function<void()> changeLanguage) {
+        changeLanguage_ = std::move(changeLanguage);
+    }
 
     // The language files found at the last showing, sorted (file names with extension).
     const std::vector<std::string>& languages() const { return SL_Languages; }
@@ -42,12 +44,12 @@ public:
     // A click on slot 1 to 6 of the shown page (picture or label).
     void LangClick(int slot);
 
-protected:
+  protected:
     void buildControls() override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     AppState& state_;
     struct LanguageSlot {
         QLabel* picture = nullptr;

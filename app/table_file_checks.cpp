@@ -26,7 +26,8 @@ OpenedFile open(const TableFileRow& row, const ProjectFileSet& files, const Text
         for (std::string& problem : loadProblems(opened.spec, outcome, texts))
             opened.problems.push_back(std::move(problem));
         if (row.moreChecks && outcome.fileFound)
-            for (std::string& problem : row.moreChecks(path, texts)) opened.problems.push_back(std::move(problem));
+            for (std::string& problem : row.moreChecks(path, texts))
+                opened.problems.push_back(std::move(problem));
     } catch (const FileError& error) {
         opened.problems = {error.reason()};
     }
@@ -35,8 +36,8 @@ OpenedFile open(const TableFileRow& row, const ProjectFileSet& files, const Text
 
 } // namespace
 
-std::vector<std::string> checkTableFile(const TableFileRow& row, const ProjectFileSet& files, const TextSource& texts,
-                                        const CheckEnvironment& environment) {
+std::vector<std::string> checkTableFile(const TableFileRow& row, const ProjectFileSet& files,
+                                        const TextSource& texts, const CheckEnvironment& environment) {
     return open(row, files, texts, environment).problems;
 }
 

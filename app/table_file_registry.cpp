@@ -1,8 +1,11 @@
 #include "app/table_file_registry.h"
 
-#include "dali/dali2_enable_check.h"
 #include "dali/dali2_access_file.h"
+#include "dali/dali2_enable_check.h"
 #include "dali/dali_access_file.h"
+#include "editors/bacnet_snmp/bacnet_master_access_file.h"
+#include "editors/bacnet_snmp/snmp_manager_file.h"
+#include "editors/bacnet_snmp/snmp_trap_file.h"
 #include "editors/can_canopen/can_frames_file.h"
 #include "editors/can_canopen/pdo_file.h"
 #include "editors/can_canopen/sdo_files.h"
@@ -10,9 +13,6 @@
 #include "editors/modbus_dmx_knx/knx_access_file.h"
 #include "editors/modbus_dmx_knx/modbus_master_file.h"
 #include "editors/modbus_dmx_knx/modbus_tcp_master_file.h"
-#include "editors/bacnet_snmp/bacnet_master_access_file.h"
-#include "editors/bacnet_snmp/snmp_manager_file.h"
-#include "editors/bacnet_snmp/snmp_trap_file.h"
 
 namespace corvane {
 
@@ -37,7 +37,9 @@ const TableFileRow kTableFiles[] = {
 
 } // namespace
 
-std::span<const TableFileRow> tableFileRegistry() { return kTableFiles; }
+std::span<const TableFileRow> tableFileRegistry() {
+    return kTableFiles;
+}
 
 const TableFileRow* tableFileRow(ProjectFile file) {
     for (const TableFileRow& row : kTableFiles)

@@ -15,7 +15,8 @@ struct TableFileRow {
     TableFileDeclaration declare;
     // Problems of a hand-written file that the window would not show (it reads the file its own way), printed
     // after the window's; none when null.
-    std::vector<std::string> (*moreChecks)(const std::filesystem::path& path, const TextSource& texts) = nullptr;
+    std::vector<std::string> (*moreChecks)(const std::filesystem::path& path,
+                                           const TextSource& texts) = nullptr;
 };
 
 std::span<const TableFileRow> tableFileRegistry();

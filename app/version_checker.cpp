@@ -14,13 +14,15 @@ VersionChecker::~VersionChecker() {
 bool VersionChecker::start() {
     if (running()) return false;
     if (!http_) {
-        QMetaObject::invokeMethod(this, [this] { emit finished(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { emit finished(false); }, Qt::QueuedConnection);
         return true;
     }
     worker_ = std::thread([this] {
         const bool newer = Check_Version(*http_, host_);
         // Posted to the checker's own thread; the destructor joins this thread before the checker goes.
-        QMetaObject::invokeMethod(this, [this, newer] { deliver(newer); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, newer] { deliver(newer); }, Qt::QueuedConnection);
     });
     return true;
 }

@@ -13,7 +13,7 @@ namespace corvane {
 
 class VersionChecker : public QObject {
     Q_OBJECT
-public:
+  public:
     // `http` must outlive the checker; a null client makes every check answer "not newer".
     explicit VersionChecker(HttpClient* http, QObject* parent = nullptr, std::string host = kMakerHost);
     // Waits for a check still running (at most the request's time-out).
@@ -23,10 +23,10 @@ public:
     bool start();
     bool running() const { return worker_.joinable(); }
 
-signals:
+  signals:
     void finished(bool newer);
 
-private:
+  private:
     void deliver(bool newer);
 
     HttpClient* http_;

@@ -7,6 +7,10 @@
 #include "app/soft_options_window.h"
 #include "dali/dali_access_window.h"
 #include "descriptors/profinet_file_name_window.h"
+#include "editors/bacnet_snmp/bacnet_access_window.h"
+#include "editors/bacnet_snmp/import_ede_window.h"
+#include "editors/bacnet_snmp/snmp_manager_window.h"
+#include "editors/bacnet_snmp/snmp_trap_window.h"
 #include "editors/can_canopen/can_frame_windows.h"
 #include "editors/can_canopen/pdo_access_window.h"
 #include "editors/can_canopen/sdo_access_windows.h"
@@ -14,10 +18,6 @@
 #include "editors/modbus_dmx_knx/knx_access_window.h"
 #include "editors/modbus_dmx_knx/modbus_master_window.h"
 #include "editors/modbus_dmx_knx/modbus_tcp_master_window.h"
-#include "editors/bacnet_snmp/bacnet_access_window.h"
-#include "editors/bacnet_snmp/import_ede_window.h"
-#include "editors/bacnet_snmp/snmp_manager_window.h"
-#include "editors/bacnet_snmp/snmp_trap_window.h"
 #include "settings/par_gen_window.h"
 #include "update/boot_window.h"
 
@@ -40,7 +40,8 @@ const WindowRow kWindows[] = {
     {"TFDALI_Access", make<TFDALI_Access>, "Btn_DALI_Access", nullptr, false, 6},
     {"TFBoot", make<TFBoot>, "Btn_CreateBin", &Main::Update_Device, false, 4},
     {"TFProfinetFileName", make<TFProfinetFileName>, "Btn_PROFINET_XML", &Main::PROFINET_XML, false, 7},
-    {"TFModbus_TCP_Master_Set_Access", make<TFModbus_TCP_Master_Set_Access>, "Btn_ModM_SetAccess", nullptr, false, 8},
+    {"TFModbus_TCP_Master_Set_Access", make<TFModbus_TCP_Master_Set_Access>, "Btn_ModM_SetAccess", nullptr,
+     false, 8},
     {"TFDMXDefVal", make<TFDMXDefVal>, "Btn_DMX_Default", nullptr, false, 9},
     {"TFBACnetAccess", make<TFBACnetAccess>, "Btn_Set_BACnet_Access", nullptr, false, 19},
     {"TFImportEDEFile", make<TFImportEDEFile>, nullptr, nullptr, false, 20},
@@ -63,8 +64,12 @@ const ButtonAction kWindowlessButtons[] = {
 
 } // namespace
 
-std::span<const WindowRow> windowRegistry() { return kWindows; }
+std::span<const WindowRow> windowRegistry() {
+    return kWindows;
+}
 
-std::span<const ButtonAction> windowlessButtons() { return kWindowlessButtons; }
+std::span<const ButtonAction> windowlessButtons() {
+    return kWindowlessButtons;
+}
 
 } // namespace corvane

@@ -9,7 +9,7 @@
 namespace corvane {
 
 class WindowSet {
-public:
+  public:
     // The state must have gone through start-up: every window reads the catalogue when created.
     WindowSet(AppState& state, Platform& platform);
     ~WindowSet();
@@ -18,7 +18,7 @@ public:
     // The windows in creation order, the main window first.
     const std::vector<QWidget*>& creationOrder() const { return order_; }
 
-private:
+  private:
     std::unique_ptr<TFCorvanoFirmWare> main_; // owns the dialogs as its children
     std::vector<QWidget*> order_;
 };

@@ -29,20 +29,21 @@ constexpr int kObjects = 10000;
 // A device's EDE list: the usual six lines of file information, the header line, the column titles, and
 // analog, binary and multi-state objects with descriptions of some length.
 std::string largeEdeText() {
-    std::string text = "PROJECT_NAME;Large device\r\nVERSION_OF_REFERENCEFILE;1\r\nTIMESTAMP_OF_LAST_CHANGE;2024-01-31\r\n"
-                       "AUTHOR_OF_LAST_CHANGE;Commissioning\r\nVERSION_OF_LAYOUT;2\r\n\r\n"
-                       "# mandatory;mandatory;mandatory;mandatory;mandatory;optional;optional;optional;optional;optional;"
-                       "optional;optional;optional;optional;optional;optional\r\n"
-                       "# keyname;device obj.-instance;object-name;object-type;object-instance;description;"
-                       "present-value-default;min-present-value;max-present-value;commandable;supports COV;hi-limit;"
-                       "low-limit;state-text-reference;unit-code;vendor-specific-address\r\n";
+    std::string text =
+        "PROJECT_NAME;Large device\r\nVERSION_OF_REFERENCEFILE;1\r\nTIMESTAMP_OF_LAST_CHANGE;2024-01-31\r\n"
+        "AUTHOR_OF_LAST_CHANGE;Commissioning\r\nVERSION_OF_LAYOUT;2\r\n\r\n"
+        "# mandatory;mandatory;mandatory;mandatory;mandatory;optional;optional;optional;optional;optional;"
+        "optional;optional;optional;optional;optional;optional\r\n"
+        "# keyname;device obj.-instance;object-name;object-type;object-instance;description;"
+        "present-value-default;min-present-value;max-present-value;commandable;supports COV;hi-limit;"
+        "low-limit;state-text-reference;unit-code;vendor-specific-address\r\n";
     const int types[] = {0, 1, 2, 3, 4, 5, 13, 14, 19, 8};
     for (int i = 0; i < kObjects; ++i) {
         const std::string n = std::to_string(i);
         const int type = types[i % 10];
-        text += "OBJ" + n + ";1000;Floor " + std::to_string(i / 100) + " Room " + n + ";" + std::to_string(type) + ";" + n +
-                ";Temp\xE9rature of the room " + n + " on the north side;0;-50;150;" + (i % 3 ? "Y" : "N") +
-                ";Y;40;5;;62;AV:" + n + ";\r\n";
+        text += "OBJ" + n + ";1000;Floor " + std::to_string(i / 100) + " Room " + n + ";" +
+                std::to_string(type) + ";" + n + ";Temp\xE9rature of the room " + n +
+                " on the north side;0;-50;150;" + (i % 3 ? "Y" : "N") + ";Y;40;5;;62;AV:" + n + ";\r\n";
     }
     return text;
 }
@@ -58,7 +59,7 @@ std::string utf16le(const std::string& windows1252Ascii) {
 }
 
 class EdeFiles {
-public:
+  public:
     EdeFiles() {
         folder_ = fs::temp_directory_path() / ("corvane-ede-bench-" + std::to_string(std::random_device{}()));
         fs::create_directories(folder_);
@@ -73,7 +74,7 @@ public:
     fs::path windows1252() const { return folder_ / "device-1252.csv"; }
     fs::path utf16() const { return folder_ / "device-utf16.csv"; }
 
-private:
+  private:
     fs::path folder_;
 };
 

@@ -42,14 +42,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void writeText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void writeText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 std::string parGen() {
-    return "<Par_Gen><MTCPs_IP1>192</MTCPs_IP1><MTCPs_IP2>168</MTCPs_IP2><MTCPs_IP3>0</MTCPs_IP3><MTCPs_IP4>10</MTCPs_IP4>"
-           "<MTCPs_SUB1>255</MTCPs_SUB1><MTCPs_SUB2>255</MTCPs_SUB2><MTCPs_SUB3>255</MTCPs_SUB3><MTCPs_SUB4>0</MTCPs_SUB4>"
-           "<MTCPs_EN_GAT>1</MTCPs_EN_GAT><MTCPs_GAT1>192</MTCPs_GAT1><MTCPs_GAT2>168</MTCPs_GAT2><MTCPs_GAT3>0</MTCPs_GAT3>"
-           "<MTCPs_GAT4>1</MTCPs_GAT4><DALI_CONSOLE_PORT>10001</DALI_CONSOLE_PORT><DALI_SWITCH_OFF>1</DALI_SWITCH_OFF>"
-           "<DALI_TIMEOUT>5000</DALI_TIMEOUT><DALI_DISABLE_SCAN>0</DALI_DISABLE_SCAN><DALI_ENABLE_DALI_2>1</DALI_ENABLE_DALI_2>"
+    return "<Par_Gen><MTCPs_IP1>192</MTCPs_IP1><MTCPs_IP2>168</MTCPs_IP2><MTCPs_IP3>0</"
+           "MTCPs_IP3><MTCPs_IP4>10</MTCPs_IP4>"
+           "<MTCPs_SUB1>255</MTCPs_SUB1><MTCPs_SUB2>255</MTCPs_SUB2><MTCPs_SUB3>255</"
+           "MTCPs_SUB3><MTCPs_SUB4>0</MTCPs_SUB4>"
+           "<MTCPs_EN_GAT>1</MTCPs_EN_GAT><MTCPs_GAT1>192</MTCPs_GAT1><MTCPs_GAT2>168</"
+           "MTCPs_GAT2><MTCPs_GAT3>0</MTCPs_GAT3>"
+           "<MTCPs_GAT4>1</MTCPs_GAT4><DALI_CONSOLE_PORT>10001</DALI_CONSOLE_PORT><DALI_SWITCH_OFF>1</"
+           "DALI_SWITCH_OFF>"
+           "<DALI_TIMEOUT>5000</DALI_TIMEOUT><DALI_DISABLE_SCAN>0</DALI_DISABLE_SCAN><DALI_ENABLE_DALI_2>1</"
+           "DALI_ENABLE_DALI_2>"
            "</Par_Gen><!--SW_VERSION = 1.300-->";
 }
 
@@ -57,8 +64,8 @@ std::string daliAccess() {
     std::string xml = "<DALI_Access>";
     for (int id = 0; id < 64; ++id) {
         const std::string name = "DALI_ID_DEVICE_" + std::to_string(id);
-        xml += "<" + name + ">1</" + name + "><" + name + "_MIN_MAN_VALUE>1</" + name + "_MIN_MAN_VALUE><" + name +
-               "_RECALL_LEVEL>Recall Old Value Level for Switch</" + name + "_RECALL_LEVEL>";
+        xml += "<" + name + ">1</" + name + "><" + name + "_MIN_MAN_VALUE>1</" + name + "_MIN_MAN_VALUE><" +
+               name + "_RECALL_LEVEL>Recall Old Value Level for Switch</" + name + "_RECALL_LEVEL>";
     }
     return xml + "</DALI_Access><!--SW_VERSION = 1.300-->";
 }
@@ -66,13 +73,15 @@ std::string daliAccess() {
 std::string dali2Access() {
     std::string xml = "<DALI2_Access><DALI2_Functions_Rules>";
     for (int row = 1; row <= 250; ++row)
-        xml += "<row Function=\"Set Out\" Condition=\"When Equal to Value\" Value=\"Long Press Stop\" Channel=\"DALI Group " +
+        xml += "<row Function=\"Set Out\" Condition=\"When Equal to Value\" Value=\"Long Press Stop\" "
+               "Channel=\"DALI Group " +
                std::to_string(row % 16 + 1) + "\" Val=\"200\" Next_Function=\"" + std::to_string(row % 250) +
                "\" Mnemonic=\"step " + std::to_string(row) + "\"/>";
     xml += "</DALI2_Functions_Rules><DALI2_SetAccess_Rules>";
     for (int row = 1; row <= 256; ++row)
-        xml += "<row Enable=\"Y\" DeviceSensor=\"Sensor\" Type=\"Push Button\" ChannelNumber=\"" + std::to_string(row % 64) +
-               "\" Instance=\"" + std::to_string(row % 32) + "\" Command=\"0\" TimeSend=\"1000\" TimeOut=\"5000\" Function=\"" +
+        xml += "<row Enable=\"Y\" DeviceSensor=\"Sensor\" Type=\"Push Button\" ChannelNumber=\"" +
+               std::to_string(row % 64) + "\" Instance=\"" + std::to_string(row % 32) +
+               "\" Command=\"0\" TimeSend=\"1000\" TimeOut=\"5000\" Function=\"" +
                std::to_string(row % 250 + 1) + " - step\" Position=\"" + std::to_string(row * 5) +
                "\" NumBytes=\"2\" Mnemonic=\"button " + std::to_string(row) + "\"/>";
     return xml + "</DALI2_SetAccess_Rules></DALI2_Access><!--SW_VERSION = 1.300-->";
@@ -83,7 +92,8 @@ struct FullConfiguration {
     corvane::ProjectFileSet files;
 
     FullConfiguration() {
-        folder = fs::temp_directory_path() / ("corvane-image-bench-" + std::to_string(std::random_device{}()));
+        folder =
+            fs::temp_directory_path() / ("corvane-image-bench-" + std::to_string(std::random_device{}()));
         fs::create_directories(folder);
         files = corvane::ProjectFileSet::inside(folder);
         writeText(files.path(corvane::ProjectFile::ParGen), parGen());
@@ -105,14 +115,15 @@ const FullConfiguration& configuration() {
 // takes again costs a fault per page touched, and how often that happens depends on what ran before in the
 // process as much as on the code measured.
 class PageFaults {
-public:
+  public:
     explicit PageFaults(benchmark::State& state) : state_(state), start_(now()) {}
     ~PageFaults() {
         if (state_.iterations() > 0)
-            state_.counters["faults"] = static_cast<double>(now() - start_) / static_cast<double>(state_.iterations());
+            state_.counters["faults"] =
+                static_cast<double>(now() - start_) / static_cast<double>(state_.iterations());
     }
 
-private:
+  private:
     static long now() {
 #ifdef __unix__
         rusage usage{};
@@ -130,7 +141,9 @@ void ParseProjectFiles(benchmark::State& state) {
     const auto& files = configuration().files;
     const PageFaults faults(state);
     for (auto _ : state) {
-        for (const fs::path& path : {files.path(corvane::ProjectFile::ParGen), files.path(corvane::ProjectFile::DaliAccess), files.path(corvane::ProjectFile::Dali2Access)}) {
+        for (const fs::path& path :
+             {files.path(corvane::ProjectFile::ParGen), files.path(corvane::ProjectFile::DaliAccess),
+              files.path(corvane::ProjectFile::Dali2Access)}) {
             pugi::xml_document document;
             benchmark::DoNotOptimize(document.load_file(path.c_str()));
         }
@@ -141,7 +154,8 @@ BENCHMARK(ParseProjectFiles)->Unit(benchmark::kMicrosecond);
 void BuildImages(benchmark::State& state) {
     const auto& files = configuration().files;
     const PageFaults faults(state);
-    for (auto _ : state) benchmark::DoNotOptimize(corvane::BuildImages(files, '.'));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(corvane::BuildImages(files, '.'));
 }
 BENCHMARK(BuildImages)->Unit(benchmark::kMicrosecond);
 
@@ -158,7 +172,8 @@ void ReadProjectFiles(benchmark::State& state) {
 BENCHMARK(ReadProjectFiles)->Unit(benchmark::kMicrosecond);
 
 void TranslateDali2Rows(benchmark::State& state) {
-    const auto file = corvane::loadDali2Document(configuration().files.path(corvane::ProjectFile::Dali2Access));
+    const auto file =
+        corvane::loadDali2Document(configuration().files.path(corvane::ProjectFile::Dali2Access));
     auto blocks = std::make_unique<corvane::ImageBlocks>();
     const PageFaults faults(state);
     for (auto _ : state) {
@@ -181,7 +196,7 @@ BENCHMARK(BuildAndWriteImages)->Unit(benchmark::kMicrosecond);
 // Shows every result as the default display does, and keeps each benchmark's CPU time and page faults for
 // the goal's ratio.
 class GoalReporter : public benchmark::BenchmarkReporter {
-public:
+  public:
     struct Result {
         double cpu = 0;    // per iteration, in the benchmark's unit
         double faults = 0; // per iteration
@@ -193,10 +208,13 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
             const auto faults = run.counters.find("faults");
-            const Result result{run.GetAdjustedCPUTime(), faults == run.counters.end() ? 0 : faults->second.value};
+            const Result result{run.GetAdjustedCPUTime(),
+                                faults == run.counters.end() ? 0 : faults->second.value};
             const std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Iteration) last_[name] = result;
-            else if (run.aggregate_name == "median") median_[name] = result;
+            if (run.run_type == Run::RT_Iteration)
+                last_[name] = result;
+            else if (run.aggregate_name == "median")
+                median_[name] = result;
         }
     }
     void Finalize() override { display_->Finalize(); }
@@ -208,7 +226,7 @@ public:
         return std::nullopt;
     }
 
-private:
+  private:
     benchmark::BenchmarkReporter* display_ = benchmark::CreateDefaultDisplayReporter();
     std::map<std::string, Result> last_, median_;
 };
@@ -224,9 +242,9 @@ int main(int argc, char** argv) {
     // Both are measured in microseconds; printed on stderr so that a JSON or CSV report stays intact.
     const auto build = reporter.result("BuildImages"), parse = reporter.result("ParseProjectFiles");
     if (build && parse && parse->cpu > 0) {
-        std::cerr << std::fixed << std::setprecision(1) << "BuildImages / ParseProjectFiles, CPU time: " << build->cpu
-                  << " / " << parse->cpu << " us = " << std::setprecision(2) << build->cpu / parse->cpu
-                  << "x (goal: at most 2x)\n";
+        std::cerr << std::fixed << std::setprecision(1)
+                  << "BuildImages / ParseProjectFiles, CPU time: " << build->cpu << " / " << parse->cpu
+                  << " us = " << std::setprecision(2) << build->cpu / parse->cpu << "x (goal: at most 2x)\n";
         // A page fault costs about a microsecond: with different counts the two do not pay alike.
         if (std::abs(build->faults - parse->faults) > 5)
             std::cerr << std::setprecision(0) << "Not like for like: " << build->faults << " against "

@@ -30,8 +30,8 @@ TextCatalogue defaultTexts() {
 }
 
 void printSummary(const BuiltImages& images, const std::filesystem::path& bin, std::ostream& out) {
-    out << "images written to " << bin.string() << ": " << kConfigImageFile << ", " << kAuxSettingsImageFile << ", "
-        << kAuxTablesImageFile << '\n'
+    out << "images written to " << bin.string() << ": " << kConfigImageFile << ", " << kAuxSettingsImageFile
+        << ", " << kAuxTablesImageFile << '\n'
         << "enabled rules: " << images.EnabledRules << '\n'
         << "functions: " << images.Functions << '\n'
         << "enabled channels: " << images.EnabledChannels << '\n'
@@ -47,7 +47,8 @@ int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return usageError({"build", "[--force] CONFIG_DIR", runBuild}, err);
     const std::filesystem::path folder = args.back();
     std::error_code ignored;
-    if (!std::filesystem::is_directory(folder, ignored)) throw FileError(folder, "is not a configuration folder");
+    if (!std::filesystem::is_directory(folder, ignored))
+        throw FileError(folder, "is not a configuration folder");
 
     // The same separator the window would use, so both build the same bytes.
     LocaleRegionalSettings regional;
@@ -57,7 +58,8 @@ int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (!force) {
         const std::vector<FileProblem> problems =
             checkConfiguration(files, defaultTexts(), {separator}, CheckedFiles::ImageSources);
-        for (const FileProblem& problem : problems) err << describe(problem) << '\n';
+        for (const FileProblem& problem : problems)
+            err << describe(problem) << '\n';
         if (firstError(problems)) {
             err << "corvane-cli build: no image written; correct the files or use build --force CONFIG_DIR\n";
             return kFailed;

@@ -26,8 +26,10 @@ int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     texts.FillDefaultTexts();
     LocaleRegionalSettings regional;
     const CheckEnvironment environment{GetDecimalSeparator(&regional)};
-    const auto problems = checkConfiguration(ProjectFileSet::inside(folder), texts, environment, CheckedFiles::All);
-    for (const FileProblem& problem : problems) out << describe(problem) << '\n';
+    const auto problems =
+        checkConfiguration(ProjectFileSet::inside(folder), texts, environment, CheckedFiles::All);
+    for (const FileProblem& problem : problems)
+        out << describe(problem) << '\n';
     if (firstError(problems)) return kFailed;
     out << "no problems\n";
     return kOk;

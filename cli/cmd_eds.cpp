@@ -28,9 +28,12 @@ std::optional<EdsArguments> parse(const std::vector<std::string>& args) {
     EdsArguments parsed{args[0], {}, {}};
     for (std::size_t i = 1; i < args.size(); i += 2) {
         if (i + 1 >= args.size()) return std::nullopt;
-        if (args[i] == "--out" && !parsed.out) parsed.out = args[i + 1];
-        else if (args[i] == "--time" && !parsed.time) parsed.time = args[i + 1];
-        else return std::nullopt;
+        if (args[i] == "--out" && !parsed.out)
+            parsed.out = args[i + 1];
+        else if (args[i] == "--time" && !parsed.time)
+            parsed.time = args[i + 1];
+        else
+            return std::nullopt;
     }
     if (!parsed.out) return std::nullopt;
     return parsed;
@@ -38,8 +41,8 @@ std::optional<EdsArguments> parse(const std::vector<std::string>& args) {
 
 } // namespace
 
-// Writes the EDS from the folder's PDO_CANopen.xml and SDO_Server_CANopen.xml with the local time given (default:
-// now), replacing FILE; prints its path.
+// Writes the EDS from the folder's PDO_CANopen.xml and SDO_Server_CANopen.xml with the local time given
+// (default: now), replacing FILE; prints its path.
 int runEds(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const std::optional<EdsArguments> parsed = parse(args);
     if (!parsed) return usageError(kSelf, err);

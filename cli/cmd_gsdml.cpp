@@ -1,5 +1,5 @@
-#include "common/project_file_set.h"
 #include "cli/cli_command.h"
+#include "common/project_file_set.h"
 #include "descriptors/gsdml_file_name.h"
 #include "descriptors/gsdml_writer.h"
 #include "text/text_catalogue.h"
@@ -14,7 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const Command kSelf{"gsdml", "CONFIG_DIR [--user TEXT] [--date YYYYMMDD] [--out-dir DIR] [--force]", runGsdml};
+const Command kSelf{"gsdml", "CONFIG_DIR [--user TEXT] [--date YYYYMMDD] [--out-dir DIR] [--force]",
+                    runGsdml};
 
 struct GsdmlArguments {
     fs::path configDir;
@@ -38,10 +39,14 @@ std::optional<GsdmlArguments> parse(const std::vector<std::string>& args) {
         }
         if (i + 1 >= args.size()) return std::nullopt;
         const std::string& value = args[++i];
-        if (option == "--user" && !userGiven) parsed.user = value, userGiven = true;
-        else if (option == "--date" && !parsed.date) parsed.date = value;
-        else if (option == "--out-dir" && !parsed.outDir) parsed.outDir = value;
-        else return std::nullopt;
+        if (option == "--user" && !userGiven)
+            parsed.user = value, userGiven = true;
+        else if (option == "--date" && !parsed.date)
+            parsed.date = value;
+        else if (option == "--out-dir" && !parsed.outDir)
+            parsed.outDir = value;
+        else
+            return std::nullopt;
     }
     return parsed;
 }

@@ -1,7 +1,7 @@
 // corvane-cli inspect FILE: what a device will receive, decoded from an image file.
 #include "cli/cli_command.h"
-#include "common/file_error.h"
 #include "common/bounded_read.h"
+#include "common/file_error.h"
 #include "image/image_inspect.h"
 
 #include <ostream>

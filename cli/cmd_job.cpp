@@ -17,7 +17,8 @@ const Command kSelf{"job", "--app-dir DIR --project NAME --ip TEXT --option 0|1|
 
 // "--name value" pairs, each name once; nullopt when the arguments do not have that shape.
 std::optional<std::map<std::string, std::string>> namedValues(const std::vector<std::string>& args) {
-    static const std::vector<std::string> kNames = {"--app-dir", "--project", "--ip", "--option", "--read-back"};
+    static const std::vector<std::string> kNames = {"--app-dir", "--project", "--ip", "--option",
+                                                    "--read-back"};
     std::map<std::string, std::string> values;
     if (args.size() != 2 * kNames.size()) return std::nullopt;
     for (size_t i = 0; i < args.size(); i += 2) {

@@ -52,7 +52,8 @@ int runMib(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "corvane-cli mib: \"" << parsed->configDir.string() << "\" is not a configuration folder\n";
         return kFailed;
     }
-    const SnmpTrapTables tables = loadMibSource(ProjectFileSet::inside(parsed->configDir).path(ProjectFile::SnmpTrap));
+    const SnmpTrapTables tables =
+        loadMibSource(ProjectFileSet::inside(parsed->configDir).path(ProjectFile::SnmpTrap));
     BuildMibFile(&tables, parsed->out, parsed->form);
     out << parsed->out.string() << '\n';
     return kOk;

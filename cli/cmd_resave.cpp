@@ -1,4 +1,5 @@
-// corvane-cli resave CONFIG_DIR FILE_NAME: what opening the file's editor and pressing OK without a change does.
+// corvane-cli resave CONFIG_DIR FILE_NAME: what opening the file's editor and pressing OK without a change
+// does.
 #include "app/table_file_checks.h"
 #include "cli/cli_command.h"
 #include "common/file_error.h"
@@ -22,14 +23,16 @@ int runResave(const std::vector<std::string>& args, std::ostream& out, std::ostr
     }
     const std::filesystem::path folder = args[0];
     std::error_code ignored;
-    if (!std::filesystem::is_directory(folder, ignored)) throw FileError(folder, "is not a configuration folder");
+    if (!std::filesystem::is_directory(folder, ignored))
+        throw FileError(folder, "is not a configuration folder");
 
     TextCatalogue texts;
     texts.FillDefaultTexts();
     LocaleRegionalSettings regional;
     const ProjectFileSet files = ProjectFileSet::inside(folder);
     const auto problems = resaveTableFile(*row, files, texts, {GetDecimalSeparator(&regional)});
-    for (const std::string& problem : problems) out << args[1] << ": " << problem << '\n';
+    for (const std::string& problem : problems)
+        out << args[1] << ": " << problem << '\n';
     if (!problems.empty()) return kFailed;
     out << files.path(*file).string() << '\n';
     return kOk;

@@ -24,7 +24,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string errnoText(int error) { return std::strerror(error); }
+std::string errnoText(int error) {
+    return std::strerror(error);
+}
 
 // What fstat tells of an open file.
 struct Kind {
@@ -34,9 +36,13 @@ struct Kind {
 
 // The few calls that differ between the systems, each on a plain descriptor.
 #ifdef _WIN32
-int openForReading(const fs::path& path) { return _wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT); }
+int openForReading(const fs::path& path) {
+    return _wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+}
 void readBlocking(int) {}
-int closeFile(int fd) { return _close(fd); }
+int closeFile(int fd) {
+    return _close(fd);
+}
 long long readSome(int fd, char* into, std::size_t count) {
     return _read(fd, into, static_cast<unsigned>(std::min<std::size_t>(count, INT_MAX)));
 }
@@ -49,11 +55,19 @@ bool kindOf(int fd, Kind& kind) {
 }
 #else
 // Non-blocking, so that opening a pipe with no writer returns at once instead of waiting for one.
-int openForReading(const fs::path& path) { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); }
+int openForReading(const fs::path& path) {
+    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
 // A regular file once known to be one is read as usual, never failing with "try again".
-void readBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK); }
-int closeFile(int fd) { return ::close(fd); }
-long long readSome(int fd, char* into, std::size_t count) { return ::read(fd, into, count); }
+void readBlocking(int fd) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+}
+int closeFile(int fd) {
+    return ::close(fd);
+}
+long long readSome(int fd, char* into, std::size_t count) {
+    return ::read(fd, into, count);
+}
 bool kindOf(int fd, Kind& kind) {
     struct stat info;
     if (::fstat(fd, &info) != 0) return false;
@@ -63,7 +77,7 @@ bool kindOf(int fd, Kind& kind) {
 #endif
 
 class OpenFile {
-public:
+  public:
     explicit OpenFile(const fs::path& path) : fd_(openForReading(path)) {
         if (fd_ < 0) throw FileError(path, "cannot be opened: " + errnoText(errno));
     }
@@ -72,7 +86,7 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
     int fd() const { return fd_; }
 
-private:
+  private:
     int fd_;
 };
 
@@ -82,7 +96,8 @@ std::string amountText(std::size_t bytes) {
 }
 
 [[noreturn]] void tooLarge(const fs::path& path, std::size_t limit) {
-    throw FileError(path, "is larger than " + amountText(limit) + ", more than a file of its kind ever holds, so it is not read");
+    throw FileError(path, "is larger than " + amountText(limit) +
+                              ", more than a file of its kind ever holds, so it is not read");
 }
 
 // The length of the open file, after making sure it is a regular file within `limit`.
@@ -90,15 +105,17 @@ std::size_t checkedLength(const fs::path& path, int fd, std::size_t limit) {
     Kind kind{};
     if (!kindOf(fd, kind)) throw FileError(path, "cannot be read: " + errnoText(errno));
     if (kind.folder) throw FileError(path, "is a folder, not a file");
-    if (!kind.regular) throw FileError(path, "is not a regular file (a device, a pipe or a socket), so it is not read");
+    if (!kind.regular)
+        throw FileError(path, "is not a regular file (a device, a pipe or a socket), so it is not read");
     if (kind.size > limit) tooLarge(path, limit);
     readBlocking(fd);
     return static_cast<std::size_t>(kind.size);
 }
 
-// Reads the open file to its end into the buffer that `resize(size, kept)` makes `size` bytes long, keeping its
-// first `kept` bytes, and returns the number read. The buffer is sized from the file's length, one byte more so
-// that the end is met without growing; a file that grows while read is followed up to `limit` and refused beyond.
+// Reads the open file to its end into the buffer that `resize(size, kept)` makes `size` bytes long, keeping
+// its first `kept` bytes, and returns the number read. The buffer is sized from the file's length, one byte
+// more so that the end is met without growing; a file that grows while read is followed up to `limit` and
+// refused beyond.
 template <typename Resize>
 std::size_t readToEnd(const fs::path& path, const OpenFile& file, std::size_t limit, Resize resize) {
     std::size_t capacity = checkedLength(path, file.fd(), limit) + 1;
@@ -124,7 +141,9 @@ void refuseNulInName(const fs::path& path) {
     const auto nul = path.native().find(fs::path::value_type(0));
     // The message names the part before the NUL: a text holding one would end there when shown.
     if (nul != fs::path::string_type::npos)
-        throw FileError(path.native().substr(0, nul), "cannot be used: its name goes on after a NUL character, which no file name may hold");
+        throw FileError(
+            path.native().substr(0, nul),
+            "cannot be used: its name goes on after a NUL character, which no file name may hold");
 }
 
 std::string readWholeFile(const fs::path& path, std::size_t limit) {

@@ -26,7 +26,9 @@ void paintText(QWidget* widget, QColor colour) {
 
 } // namespace
 
-bool fontInstalled(const QString& family) { return installedFamilies().contains(family); }
+bool fontInstalled(const QString& family) {
+    return installedFamilies().contains(family);
+}
 
 QFont programFont(int pointSize, bool bold) {
     static const QString family = [] {
@@ -82,7 +84,9 @@ void applyProgramLook(QWidget* window) {
     window->setAutoFillBackground(true);
 }
 
-QString CorvaneDialog::text(int index) const { return QString::fromStdString(texts_[index]); }
+QString CorvaneDialog::text(int index) const {
+    return QString::fromStdString(texts_[index]);
+}
 
 void CorvaneDialog::addTitleLabels(QPoint codePos, QPoint descPos) {
     L_SW_Code = new QLabel(QString::fromStdString(softwareCode_), this);
@@ -121,8 +125,10 @@ void CorvaneDialog::showEvent(QShowEvent* event) {
 }
 
 void fitLabel(QLabel* label) {
-    if (auto* dialog = qobject_cast<CorvaneDialog*>(label->window())) dialog->fitWhenShown(label);
-    else label->adjustSize();
+    if (auto* dialog = qobject_cast<CorvaneDialog*>(label->window()))
+        dialog->fitWhenShown(label);
+    else
+        label->adjustSize();
 }
 
 QPushButton* CorvaneDialog::addButton(const char* objectName, QRect geometry) {

@@ -17,7 +17,7 @@ namespace corvane {
 
 class CorvaneDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit CorvaneDialog(const DialogEnvironment& environment, QWidget* parent = nullptr);
 
     // Applies the catalogue texts to the window's controls.
@@ -34,7 +34,7 @@ public:
     // Opens the window modally after loadForShowing(); Rejected at once, unopened, when that refuses.
     int exec() override;
 
-protected:
+  protected:
     // Catalogue text `index`.
     QString text(int index) const;
     Prompts& prompts() const { return *platform_.prompts; }
@@ -67,7 +67,7 @@ protected:
     QLabel* L_SW_Code = nullptr;
     QLabel* L_SW_Desc = nullptr;
 
-private:
+  private:
     std::vector<QPointer<QLabel>> labelsToFit_;
     bool controlsBuilt_ = false;
     bool loaded_ = false; // loadForShowing ran for the showing under way

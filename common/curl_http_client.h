@@ -5,7 +5,7 @@
 namespace corvane {
 
 class CurlHttpClient : public HttpClient {
-public:
+  public:
     // Safe to call from any thread; every call uses its own connection.
     std::optional<std::string> get(const Request& request) override;
 };

@@ -25,7 +25,9 @@ void placeRule(QFrame* panel, int top) {
 
 } // namespace
 
-DialogPanels addDialogPanels(QWidget* dialog) { return {panel(dialog, "P_Title"), panel(dialog, "P_Buttons")}; }
+DialogPanels addDialogPanels(QWidget* dialog) {
+    return {panel(dialog, "P_Title"), panel(dialog, "P_Buttons")};
+}
 
 void DialogPanels::place(QSize client) const {
     title->setGeometry(0, 0, client.width(), kTitlePanelHeight);

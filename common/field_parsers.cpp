@@ -12,14 +12,19 @@ long long numberOr(std::string_view text, long long sentinel) {
     return value ? *value : sentinel;
 }
 
-bool inRange(long long value, long long min, long long max) { return value >= min && value <= max; }
+bool inRange(long long value, long long min, long long max) {
+    return value >= min && value <= max;
+}
 
 // Splits at the first `separator`: the trimmed part before it and the trimmed part after it.
-std::pair<std::string_view, std::string_view> splitTrimmed(std::string_view text, std::string_view separator) {
+std::pair<std::string_view, std::string_view> splitTrimmed(std::string_view text,
+                                                           std::string_view separator) {
     return {trim(before(text, separator)), trim(after(text, separator))};
 }
 
-bool plainKnxNumber(std::string_view text) { return inRange(numberOr(text, -1), 1, 65535); }
+bool plainKnxNumber(std::string_view text) {
+    return inRange(numberOr(text, -1), 1, 65535);
+}
 
 bool validGroupAddress(std::string_view text) {
     if (contains(text, ".")) return false;
@@ -33,7 +38,8 @@ bool validGroupAddress(std::string_view text) {
     auto [middlePart, subPart] = splitTrimmed(rest, "/");
     if (contains(subPart, "/")) return false;
     long long middle = numberOr(middlePart, -1), sub = numberOr(subPart, -1);
-    return inRange(main, 0, 31) && inRange(middle, 0, 7) && inRange(sub, 0, 255) && (main != 0 || middle != 0 || sub != 0);
+    return inRange(main, 0, 31) && inRange(middle, 0, 7) && inRange(sub, 0, 255) &&
+           (main != 0 || middle != 0 || sub != 0);
 }
 
 bool validIndividualAddress(std::string_view text, bool allowZero) {
@@ -55,7 +61,8 @@ int CheckKnxAddress(std::string_view text, bool slashForm, bool allowZero) {
     return valid ? 0 : 1;
 }
 
-bool SplitIpAddress(std::string_view text, std::string& p1, std::string& p2, std::string& p3, std::string& p4) {
+bool SplitIpAddress(std::string_view text, std::string& p1, std::string& p2, std::string& p3,
+                    std::string& p4) {
     std::string_view rest = trim(text);
     for (std::string* part : {&p1, &p2}) {
         if (!contains(rest, ".")) return false;
@@ -122,7 +129,9 @@ bool ParseIpBytes(std::string_view text, std::array<std::uint8_t, 4>& bytes) {
     return error;
 }
 
-bool HasNoDot(std::string_view text) { return !contains(text, "."); }
+bool HasNoDot(std::string_view text) {
+    return !contains(text, ".");
+}
 
 int CheckOid(std::string_view text) {
     if (text.size() > 128) return 1;

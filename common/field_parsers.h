@@ -32,7 +32,8 @@ int CheckKnxAddress(std::string_view text, bool slashForm, bool allowZero);
 // true when the trimmed text is four trimmed dot-separated integers 0..255 (empty or non-integer
 // parts count as 1000). The parts are assigned while splitting, so after a false result the earlier
 // ones may be set and the later ones keep the caller's values.
-bool SplitIpAddress(std::string_view text, std::string& p1, std::string& p2, std::string& p3, std::string& p4);
+bool SplitIpAddress(std::string_view text, std::string& p1, std::string& p2, std::string& p3,
+                    std::string& p4);
 
 // The numbers of the serial ports that exist, available or held by another program, in increasing
 // order from 1 to the probe's limit, as decimal texts without a prefix. Ports that cannot be probed

@@ -7,14 +7,15 @@
 namespace corvane {
 
 class FileError : public std::runtime_error {
-public:
+  public:
     FileError(std::filesystem::path path, const std::string& reason)
-        : std::runtime_error("File \"" + path.string() + "\": " + reason), path_(std::move(path)), reason_(reason) {}
+        : std::runtime_error("File \"" + path.string() + "\": " + reason), path_(std::move(path)),
+          reason_(reason) {}
 
     const std::filesystem::path& path() const { return path_; }
     const std::string& reason() const { return reason_; }
 
-private:
+  private:
     std::filesystem::path path_;
     std::string reason_;
 };

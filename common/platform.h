@@ -12,7 +12,7 @@ namespace corvane {
 
 // Modal message boxes: error, warning and information with OK, confirmation with Yes/No.
 class Prompts {
-public:
+  public:
     virtual ~Prompts() = default;
     virtual void error(const std::string& text) = 0;
     virtual void warning(const std::string& text) = 0;
@@ -22,7 +22,7 @@ public:
 
 // The save-file and open-file dialogs.
 class FileDialogs {
-public:
+  public:
     virtual ~FileDialogs() = default;
     struct Request {
         std::string title;
@@ -40,14 +40,14 @@ public:
 
 // Opens a web address with the user's default handler.
 class UrlOpener {
-public:
+  public:
     virtual ~UrlOpener() = default;
     virtual void open(const std::string& url) = 0;
 };
 
 // A plain HTTP GET; nullopt on any failure (no network, time-out, error status).
 class HttpClient {
-public:
+  public:
     virtual ~HttpClient() = default;
     struct Request {
         std::string host;
@@ -60,7 +60,7 @@ public:
 
 // ICMP echo: one request to an IPv4 address, waiting at most `timeout` for the reply.
 class EchoClient {
-public:
+  public:
     virtual ~EchoClient() = default;
     enum class Outcome { Reply, NoReply, NotPermitted, BadAddress };
     struct Result {
@@ -74,7 +74,7 @@ public:
 
 // Starts a program and waits for it to end.
 class ProcessRunner {
-public:
+  public:
     virtual ~ProcessRunner() = default;
     struct Process {
         virtual ~Process() = default;
@@ -86,14 +86,14 @@ public:
 
 // The user's regional settings.
 class RegionalSettings {
-public:
+  public:
     virtual ~RegionalSettings() = default;
     virtual char decimalSeparator() = 0; // ',' or '.'
 };
 
 // Probes the numbered serial devices.
 class SerialPortProbe {
-public:
+  public:
     virtual ~SerialPortProbe() = default;
     enum class State { Missing, Available, Busy };
     virtual State probe(int portNumber) = 0;

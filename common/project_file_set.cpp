@@ -10,7 +10,8 @@ std::optional<ProjectFile> projectFileNamed(std::string_view name) {
 
 ProjectFileSet ProjectFileSet::inside(const std::filesystem::path& projectDir) {
     ProjectFileSet set;
-    for (std::size_t i = 0; i < kProjectFileCount; ++i) set.paths_[i] = projectDir / kProjectFileNames[i];
+    for (std::size_t i = 0; i < kProjectFileCount; ++i)
+        set.paths_[i] = projectDir / kProjectFileNames[i];
     return set;
 }
 

@@ -10,8 +10,12 @@
 namespace corvane {
 
 namespace {
-QWidget* activeWindow() { return QApplication::activeWindow(); }
-QString qt(const std::string& text) { return QString::fromStdString(text); }
+QWidget* activeWindow() {
+    return QApplication::activeWindow();
+}
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 // "Text (*.a)|*.a|Both|*.b;*.c" as Qt's name filters, "Text (*.a)" and "Both (*.b *.c)". Qt reads the
 // patterns from a filter's last parentheses, so a description's own parenthesised patterns give way.
@@ -27,7 +31,8 @@ QStringList nameFilters(const std::string& filter) {
     return filters;
 }
 
-std::optional<std::filesystem::path> runFileDialog(const FileDialogs::Request& request, QFileDialog::AcceptMode mode) {
+std::optional<std::filesystem::path> runFileDialog(const FileDialogs::Request& request,
+                                                   QFileDialog::AcceptMode mode) {
     QFileDialog dialog(activeWindow(), qt(request.title), QFile::decodeName(request.startFolder.c_str()));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -68,6 +73,8 @@ std::optional<std::filesystem::path> QtFileDialogs::openFile(const Request& requ
     return runFileDialog(request, QFileDialog::AcceptOpen);
 }
 
-void DesktopUrlOpener::open(const std::string& url) { QDesktopServices::openUrl(QUrl(qt(url))); }
+void DesktopUrlOpener::open(const std::string& url) {
+    QDesktopServices::openUrl(QUrl(qt(url)));
+}
 
 } // namespace corvane

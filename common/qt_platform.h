@@ -7,7 +7,7 @@ class QWidget;
 namespace corvane {
 
 class QtPrompts : public Prompts {
-public:
+  public:
     void error(const std::string& text) override;
     void warning(const std::string& text) override;
     void information(const std::string& text) override;
@@ -15,13 +15,13 @@ public:
 };
 
 class QtFileDialogs : public FileDialogs {
-public:
+  public:
     std::optional<std::filesystem::path> saveFile(const Request& request) override;
     std::optional<std::filesystem::path> openFile(const Request& request) override;
 };
 
 class DesktopUrlOpener : public UrlOpener {
-public:
+  public:
     void open(const std::string& url) override;
 };
 

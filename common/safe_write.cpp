@@ -17,8 +17,8 @@ namespace sys = safe_write_system;
 
 namespace {
 
-constexpr int kMostLinks = 40;        // as the system allows in one path
-constexpr int kNameAttempts = 100;    // 64-bit names collide only when planted
+constexpr int kMostLinks = 40;          // as the system allows in one path
+constexpr int kNameAttempts = 100;      // 64-bit names collide only when planted
 constexpr std::size_t kStemLimit = 200; // leaves room for the suffix within a name's 255 characters
 
 std::atomic<std::uint64_t (*)()> nameSource{nullptr};
@@ -40,14 +40,16 @@ fs::path resolveLinks(const fs::path& path) {
         if (status.type() == fs::file_type::directory) throw FileError(path, "is a folder, not a file");
         if (status.type() != fs::file_type::symlink) {
             if (status.type() != fs::file_type::regular)
-                throw FileError(path, "is not a regular file (a device, a pipe or a socket), so it is not replaced");
+                throw FileError(
+                    path, "is not a regular file (a device, a pipe or a socket), so it is not replaced");
             return target;
         }
         const fs::path link = fs::read_symlink(target, error);
         if (error) throw FileError(path, "cannot be written: " + error.message());
         target = link.is_absolute() ? link : target.parent_path() / link;
     }
-    throw FileError(path, "cannot be written: more than " + std::to_string(kMostLinks) + " symbolic links lead to it");
+    throw FileError(path, "cannot be written: more than " + std::to_string(kMostLinks) +
+                              " symbolic links lead to it");
 }
 
 fs::path::string_type temporaryStem(const fs::path& target) {
@@ -62,7 +64,9 @@ fs::path temporaryBeside(const fs::path& target, std::uint64_t number) {
     return target.parent_path() / (temporaryStem(target) + fs::path(digits).native());
 }
 
-fs::path folderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
+fs::path folderOf(const fs::path& target) {
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
 
 } // namespace
 
@@ -70,9 +74,8 @@ bool sys::isTemporaryNameOf(const fs::path& name, const fs::path& target) {
     const auto& text = name.native();
     const auto stem = temporaryStem(target);
     if (text.size() != stem.size() + 16 || text.compare(0, stem.size(), stem) != 0) return false;
-    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(stem.size()), text.end(), [](auto c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-    });
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(stem.size()), text.end(),
+                       [](auto c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 StagedWrite::StagedWrite(const fs::path& path, std::string_view bytes) : path_(path) {
@@ -95,7 +98,9 @@ StagedWrite::StagedWrite(StagedWrite&& other) noexcept
       temporary_(std::exchange(other.temporary_, {})), handle_(std::exchange(other.handle_, -1)),
       aside_(std::exchange(other.aside_, {})) {}
 
-StagedWrite::~StagedWrite() { discard(); }
+StagedWrite::~StagedWrite() {
+    discard();
+}
 
 void StagedWrite::discard() noexcept {
     if (!temporary_.empty()) {
@@ -116,7 +121,8 @@ void StagedWrite::release() noexcept {
     }
 }
 
-// The second name is one of the file's temporary names, so the next write removes it should this run be killed.
+// The second name is one of the file's temporary names, so the next write removes it should this run be
+// killed.
 void StagedWrite::keepOldFileAside() {
     const fs::path aside = temporaryBeside(target_, nextNumber(path_));
     if (sys::linkAside(target_, aside)) aside_ = aside;
@@ -125,11 +131,14 @@ void StagedWrite::keepOldFileAside() {
 void StagedWrite::renameIntoPlace() {
     if (temporary_.empty()) throw FileError(path_, "cannot be replaced: its new content was already used");
     const std::string error = sys::renameOver(handle_, temporary_, target_);
-    if (!error.empty()) throw FileError(path_, "cannot be replaced: " + error); // the destructor removes the temporary
+    if (!error.empty())
+        throw FileError(path_, "cannot be replaced: " + error); // the destructor removes the temporary
     temporary_.clear();
 }
 
-void StagedWrite::flushFolder() const { sys::flushFolder(path_, folderOf(target_)); }
+void StagedWrite::flushFolder() const {
+    sys::flushFolder(path_, folderOf(target_));
+}
 
 void StagedWrite::commit() {
     renameIntoPlace();
@@ -137,23 +146,31 @@ void StagedWrite::commit() {
     flushFolder();
 }
 
-// While a set is renamed, each replaced file keeps a second name: a rename then only moves names, where freeing
-// the old file's blocks could take milliseconds, so a run killed meanwhile stops between two renames for
-// microseconds at most. Closing, removing the second names and flushing wait until every file is in place.
+// While a set is renamed, each replaced file keeps a second name: a rename then only moves names, where
+// freeing the old file's blocks could take milliseconds, so a run killed meanwhile stops between two renames
+// for microseconds at most. Closing, removing the second names and flushing wait until every file is in
+// place.
 void commitAll(std::span<StagedWrite> writes) {
     if (writes.size() > 1)
-        for (StagedWrite& write : writes) write.keepOldFileAside();
-    for (StagedWrite& write : writes) write.renameIntoPlace();
-    for (StagedWrite& write : writes) write.release();
+        for (StagedWrite& write : writes)
+            write.keepOldFileAside();
+    for (StagedWrite& write : writes)
+        write.renameIntoPlace();
+    for (StagedWrite& write : writes)
+        write.release();
     std::set<fs::path> flushed;
     for (const StagedWrite& write : writes)
         if (flushed.insert(folderOf(write.target_)).second) write.flushFolder();
 }
 
-void writeFileAtomically(const fs::path& path, std::string_view bytes) { StagedWrite(path, bytes).commit(); }
+void writeFileAtomically(const fs::path& path, std::string_view bytes) {
+    StagedWrite(path, bytes).commit();
+}
 
 namespace safe_write_testing {
-void setNameSource(std::uint64_t (*source)()) { nameSource.store(source); }
+void setNameSource(std::uint64_t (*source)()) {
+    nameSource.store(source);
+}
 } // namespace safe_write_testing
 
 } // namespace corvane

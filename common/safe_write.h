@@ -19,7 +19,7 @@ namespace corvane {
 // Staging several files before committing any replaces them as a set: a failure while writing leaves
 // every one of them as it was.
 class StagedWrite {
-public:
+  public:
     // Throws FileError naming `path` when the content cannot be written (the temporary file is then gone).
     StagedWrite(const std::filesystem::path& path, std::string_view bytes);
     StagedWrite(StagedWrite&& other) noexcept;
@@ -29,12 +29,13 @@ public:
     // A write never committed removes its temporary file: the old file stays untouched.
     ~StagedWrite();
 
-    // Renames the temporary file over the file and flushes the folder to disk; throws FileError naming the file.
+    // Renames the temporary file over the file and flushes the folder to disk; throws FileError naming the
+    // file.
     void commit();
 
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     void keepOldFileAside();
     void renameIntoPlace();
     void release() noexcept;
@@ -54,7 +55,8 @@ private:
 // that could not be replaced.
 void commitAll(std::span<StagedWrite> writes);
 
-// Stages `bytes` for `path` and commits at once. On failure the old file stays untouched and FileError is thrown.
+// Stages `bytes` for `path` and commits at once. On failure the old file stays untouched and FileError is
+// thrown.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 namespace safe_write_testing {

@@ -24,7 +24,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string errnoText(int error) { return std::strerror(error); }
+std::string errnoText(int error) {
+    return std::strerror(error);
+}
 
 bool readFully(int fd, void* into, std::size_t size) {
     auto* bytes = static_cast<char*>(into);
@@ -48,13 +50,16 @@ bool writeFully(int fd, std::string_view bytes) {
     return true;
 }
 
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 // True when `fd`, open on `name`, is locked by us and `name` still names it, so no cleanup removed it between
 // the creation and the lock. A file system without locks is taken as it is.
 bool lockedAndStillNamed(int fd, const fs::path& name) {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
-    struct stat opened {}, named {};
+    struct stat opened {
+    }, named{};
     return ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 && sameFile(opened, named);
 }
 
@@ -81,7 +86,8 @@ void removeStaleTemporaries(const fs::path& target) {
         // O_NOFOLLOW: a link of that name is left alone; O_NONBLOCK: a pipe of that name never blocks.
         const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
-        struct stat opened {}, named {};
+        struct stat opened {
+        }, named{};
         if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
             ::lstat(name.c_str(), &named) == 0 && sameFile(opened, named))
             ::unlink(name.c_str());
@@ -118,7 +124,9 @@ bool linkAside(const fs::path& target, const fs::path& aside) noexcept {
     return ::link(target.c_str(), aside.c_str()) == 0;
 }
 
-void closeTemporary(std::intptr_t handle) noexcept { ::close(static_cast<int>(handle)); }
+void closeTemporary(std::intptr_t handle) noexcept {
+    ::close(static_cast<int>(handle));
+}
 
 void removeTemporary(std::intptr_t handle, const fs::path& temporary) noexcept {
     ::unlink(temporary.c_str()); // while still locked, so no cleanup meets a half-removed file
@@ -127,11 +135,15 @@ void removeTemporary(std::intptr_t handle, const fs::path& temporary) noexcept {
 
 void flushFolder(const fs::path& path, const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return; // a folder we may write but not open: its entries reach the disk with the system's next flush
-    const bool flushed = ::fsync(fd) == 0 || errno == EINVAL; // EINVAL: a file system that cannot flush folders
+    if (fd < 0)
+        return; // a folder we may write but not open: its entries reach the disk with the system's next flush
+    const bool flushed =
+        ::fsync(fd) == 0 || errno == EINVAL; // EINVAL: a file system that cannot flush folders
     const int error = errno;
     ::close(fd);
-    if (!flushed) throw FileError(path, "was replaced, but its folder could not be flushed to disk: " + errnoText(error));
+    if (!flushed)
+        throw FileError(path,
+                        "was replaced, but its folder could not be flushed to disk: " + errnoText(error));
 }
 
 } // namespace corvane::safe_write_system

@@ -24,8 +24,8 @@ void removeStaleTemporaries(const std::filesystem::path& target);
 std::intptr_t createTemporary(const std::filesystem::path& path, const std::filesystem::path& target,
                               const std::filesystem::path& temporary, std::string_view bytes);
 
-// Renames the open temporary file over `target`; returns the system's error text on failure, empty on success.
-// The handle stays open either way.
+// Renames the open temporary file over `target`; returns the system's error text on failure, empty on
+// success. The handle stays open either way.
 std::string renameOver(std::intptr_t handle, const std::filesystem::path& temporary,
                        const std::filesystem::path& target);
 

@@ -22,9 +22,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string windowsErrorText(DWORD error) { return std::system_category().message(static_cast<int>(error)); }
+std::string windowsErrorText(DWORD error) {
+    return std::system_category().message(static_cast<int>(error));
+}
 
-HANDLE handleOf(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+HANDLE handleOf(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
 
 bool writeFully(HANDLE file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -42,7 +46,8 @@ void keepAttributes(HANDLE file, const fs::path& target) {
     const DWORD kept = GetFileAttributesW(target.c_str());
     if (kept == INVALID_FILE_ATTRIBUTES) return;
     FILE_BASIC_INFO basic{}; // times of zero are left as they are
-    basic.FileAttributes = kept & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+    basic.FileAttributes =
+        kept & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
     if (basic.FileAttributes == 0) basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
     SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic);
 }
@@ -102,13 +107,18 @@ std::string renameOver(std::intptr_t handle, const fs::path&, const fs::path& ta
 }
 
 // Replacing a name frees nothing at once on NTFS, so a second name would not shorten the renames.
-bool linkAside(const fs::path&, const fs::path&) noexcept { return false; }
+bool linkAside(const fs::path&, const fs::path&) noexcept {
+    return false;
+}
 
-void closeTemporary(std::intptr_t handle) noexcept { CloseHandle(handleOf(handle)); }
+void closeTemporary(std::intptr_t handle) noexcept {
+    CloseHandle(handleOf(handle));
+}
 
 void removeTemporary(std::intptr_t handle, const fs::path& temporary) noexcept {
     FILE_DISPOSITION_INFO disposition{TRUE};
-    if (!SetFileInformationByHandle(handleOf(handle), FileDispositionInfo, &disposition, sizeof disposition)) {
+    if (!SetFileInformationByHandle(handleOf(handle), FileDispositionInfo, &disposition,
+                                    sizeof disposition)) {
         closeTemporary(handle);
         DeleteFileW(temporary.c_str());
         return;

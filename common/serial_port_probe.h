@@ -22,12 +22,12 @@ inline constexpr int kSerialPortLimit = 256;
 std::filesystem::path serialDevicePath(int portNumber, const std::filesystem::path& devDir = "/dev");
 
 class LinuxSerialPortProbe : public SerialPortProbe {
-public:
+  public:
     explicit LinuxSerialPortProbe(std::filesystem::path devDir = "/dev") : devDir_(std::move(devDir)) {}
     State probe(int portNumber) override;
     int portLimit() override { return kSerialPortLimit; }
 
-private:
+  private:
     std::filesystem::path devDir_;
 };
 

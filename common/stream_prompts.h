@@ -8,7 +8,7 @@
 namespace corvane {
 
 class StreamPrompts : public Prompts {
-public:
+  public:
     explicit StreamPrompts(std::ostream& out) : out_(out) {}
     void error(const std::string& text) override { out_ << "error: " << text << '\n'; }
     void warning(const std::string& text) override { out_ << "warning: " << text << '\n'; }
@@ -18,7 +18,7 @@ public:
         return false;
     }
 
-private:
+  private:
     std::ostream& out_;
 };
 

@@ -5,7 +5,7 @@
 namespace corvane {
 
 class TextSource {
-public:
+  public:
     virtual ~TextSource() = default;
     // Text `index`; an index without a text reads as a blank.
     virtual const std::string& operator[](int index) const = 0;

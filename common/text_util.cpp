@@ -6,7 +6,9 @@
 namespace corvane {
 
 namespace {
-bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+bool isBlankOrControl(char c) {
+    return static_cast<unsigned char>(c) <= 0x20;
+}
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -17,16 +19,21 @@ int hexDigit(char c) {
 } // namespace
 
 std::string_view trim(std::string_view text) {
-    while (!text.empty() && isBlankOrControl(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlankOrControl(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isBlankOrControl(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlankOrControl(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
-std::string trimmed(std::string_view text) { return std::string(trim(text)); }
+std::string trimmed(std::string_view text) {
+    return std::string(trim(text));
+}
 
 std::optional<std::int32_t> parseInt(std::string_view text) {
     if (std::int32_t value; parsePlainDecimal(text, value)) return value;
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         negative = text.front() == '-';
@@ -48,7 +55,8 @@ std::optional<std::int32_t> parseInt(std::string_view text) {
     std::uint64_t value = 0;
     if (hex) {
         // Leading zeros do not count towards the 8-digit limit.
-        while (text.size() > 1 && text.front() == '0') text.remove_prefix(1);
+        while (text.size() > 1 && text.front() == '0')
+            text.remove_prefix(1);
         if (text.size() > 8) return std::nullopt;
         for (char c : text) {
             int digit = hexDigit(c);
@@ -71,7 +79,8 @@ std::optional<std::int32_t> parseInt(std::string_view text) {
 
 std::string toUpperAscii(std::string_view text) {
     std::string result(text);
-    for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : result)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return result;
 }
 
@@ -92,6 +101,8 @@ std::string_view after(std::string_view text, std::string_view separator) {
     return pos == std::string_view::npos ? std::string_view{} : text.substr(pos + separator.size());
 }
 
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
 } // namespace corvane

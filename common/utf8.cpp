@@ -36,7 +36,8 @@ Utf8Step utf8StepAt(std::string_view text, std::size_t at) {
     char32_t codePoint = byte(at) & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i) {
         const ByteRange range = i == 1 ? second : kContinuation;
-        if (at + i >= text.size() || byte(at + i) < range.low || byte(at + i) > range.high) return {false, 0, i};
+        if (at + i >= text.size() || byte(at + i) < range.low || byte(at + i) > range.high)
+            return {false, 0, i};
         codePoint = codePoint << 6 | (byte(at + i) & 0x3F);
     }
     return {true, codePoint, length};

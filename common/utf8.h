@@ -1,5 +1,6 @@
 #pragma once
-// Stepping through UTF-8 text held in bytes, strictly: no overlong forms, no surrogates, nothing past U+10FFFF.
+// Stepping through UTF-8 text held in bytes, strictly: no overlong forms, no surrogates, nothing past
+// U+10FFFF.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -10,8 +11,8 @@ namespace corvane {
 struct Utf8Step {
     bool valid = false;
     char32_t codePoint = 0; // when valid
-    std::size_t length = 1; // bytes taken; when not valid, the longest start of a sequence that was well-formed
-                            // (at least one byte), which a reader replaces with one U+FFFD
+    std::size_t length = 1; // bytes taken; when not valid, the longest start of a sequence that was
+                            // well-formed (at least one byte), which a reader replaces with one U+FFFD
 };
 
 // The character starting at `at` (< text.size()).

@@ -11,7 +11,8 @@ namespace corvane {
 
 namespace {
 
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_ws_pcdata_single;
+constexpr unsigned kParseOptions =
+    pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_ws_pcdata_single;
 
 std::string lineAndColumn(std::string_view content, std::ptrdiff_t offset) {
     offset = std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(content.size()));
@@ -36,8 +37,8 @@ bool readAsUtf8(std::string_view text) {
     return head.size() >= 2 && head[0] == '<' && head[1] != '\0' && !head.starts_with("<?xm");
 }
 
-// The element's path from the root, "Conf_Settings/lastlang/language", with the position among siblings of the
-// same name where there are several: "DALI2_Access/DALI2_Functions_Rules/Function[3]".
+// The element's path from the root, "Conf_Settings/lastlang/language", with the position among siblings of
+// the same name where there are several: "DALI2_Access/DALI2_Functions_Rules/Function[3]".
 std::string placeOf(pugi::xml_node node) {
     std::string place;
     for (; node && node.type() != pugi::node_document; node = node.parent()) {
@@ -56,9 +57,12 @@ std::string placeOf(pugi::xml_node node) {
 // The node's place for a message: its element, or the element holding its text.
 std::string nodePlace(pugi::xml_node node) {
     switch (node.type()) {
-    case pugi::node_comment: return "a comment in \"" + placeOf(node.parent()) + "\"";
-    case pugi::node_pi: return "a processing instruction in \"" + placeOf(node.parent()) + "\"";
-    default: return "the element \"" + placeOf(node) + "\"";
+    case pugi::node_comment:
+        return "a comment in \"" + placeOf(node.parent()) + "\"";
+    case pugi::node_pi:
+        return "a processing instruction in \"" + placeOf(node.parent()) + "\"";
+    default:
+        return "the element \"" + placeOf(node) + "\"";
     }
 }
 
@@ -72,7 +76,8 @@ void requireWritableNode(pugi::xml_node node) {
     requireText(node.value(), [&] { return nodePlace(node); });
     for (pugi::xml_attribute attribute : node.attributes()) {
         const auto place = [&] {
-            return "the attribute \"" + std::string(attribute.name()) + "\" of the element \"" + placeOf(node) + "\"";
+            return "the attribute \"" + std::string(attribute.name()) + "\" of the element \"" +
+                   placeOf(node) + "\"";
         };
         requireText(attribute.name(), [&] { return "the name of " + place(); });
         requireText(attribute.value(), place);
@@ -89,14 +94,16 @@ void requireWritableTexts(const pugi::xml_document& document) {
             node = node.first_child();
             continue;
         }
-        while (node && !node.next_sibling()) node = node.parent();
+        while (node && !node.next_sibling())
+            node = node.parent();
         if (node) node = node.next_sibling();
     }
 }
 
 } // namespace
 
-void parseXml(std::string_view content, const std::filesystem::path& nameForErrors, pugi::xml_document& document) {
+void parseXml(std::string_view content, const std::filesystem::path& nameForErrors,
+              pugi::xml_document& document) {
     document.reset();
     pugi::xml_parse_result result = document.load_buffer(content.data(), content.size(), kParseOptions);
     if (!result) {
@@ -112,7 +119,8 @@ void loadXmlFile(const std::filesystem::path& path, pugi::xml_document& document
     document.reset();
     const AllocatedBytes bytes = readWholeFile(path, pugi::get_memory_allocation_function(),
                                                pugi::get_memory_deallocation_function(), limit);
-    std::unique_ptr<void, pugi::deallocation_function> block(bytes.data, pugi::get_memory_deallocation_function());
+    std::unique_ptr<void, pugi::deallocation_function> block(bytes.data,
+                                                             pugi::get_memory_deallocation_function());
     char* const text = static_cast<char*>(bytes.data);
     pugi::xml_parse_result result;
     if (readAsUtf8({text, bytes.size})) {
@@ -128,7 +136,9 @@ void loadXmlFile(const std::filesystem::path& path, pugi::xml_document& document
     }
 }
 
-pugi::xml_node rootOf(const pugi::xml_document& document) { return document.first_child(); }
+pugi::xml_node rootOf(const pugi::xml_document& document) {
+    return document.first_child();
+}
 
 std::optional<std::string> childText(pugi::xml_node parent, const char* name) {
     if (parent.type() != pugi::node_element) return std::nullopt;
@@ -142,7 +152,9 @@ std::string childTextOr(pugi::xml_node parent, const char* name, std::string_vie
     return text ? *text : std::string(fallback);
 }
 
-bool childFlag(pugi::xml_node parent, const char* name) { return childText(parent, name) == "1"; }
+bool childFlag(pugi::xml_node parent, const char* name) {
+    return childText(parent, name) == "1";
+}
 
 pugi::xml_node appendTextElement(pugi::xml_node parent, const char* name, std::string_view text) {
     pugi::xml_node element = parent.append_child(name);

@@ -21,13 +21,14 @@
 
 namespace corvane {
 
-
 // Loads `path`; throws FileError naming the file and the parser's message (with line and column)
 // when it cannot be read (not a regular file, larger than `limit`) or is not well-formed.
-void loadXmlFile(const std::filesystem::path& path, pugi::xml_document& document, std::size_t limit = kXmlFileLimit);
+void loadXmlFile(const std::filesystem::path& path, pugi::xml_document& document,
+                 std::size_t limit = kXmlFileLimit);
 
 // Parses XML held in memory (used by the fuzzers and the tests); same errors as loadXmlFile.
-void parseXml(std::string_view content, const std::filesystem::path& nameForErrors, pugi::xml_document& document);
+void parseXml(std::string_view content, const std::filesystem::path& nameForErrors,
+              pugi::xml_document& document);
 
 // The document's first top-level node; an element only if that node is one.
 pugi::xml_node rootOf(const pugi::xml_document& document);

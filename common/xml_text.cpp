@@ -32,7 +32,8 @@ std::optional<XmlTextFault> findXmlTextFault(std::string_view text) {
         if (!step.valid) return XmlTextFault{at, "bytes that are not UTF-8"};
         if (!allowedInXml(step.codePoint)) {
             const bool control = step.codePoint < 0x20;
-            return XmlTextFault{at, (control ? "the control character " : "the character ") + codePointName(step.codePoint)};
+            return XmlTextFault{at, (control ? "the control character " : "the character ") +
+                                        codePointName(step.codePoint)};
         }
         at += step.length;
     }

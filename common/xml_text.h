@@ -24,7 +24,7 @@ std::string unwritableTextMessage(std::string_view place, const XmlTextFault& fa
 
 // A value that an XML file cannot hold; the message names its place.
 class XmlTextError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

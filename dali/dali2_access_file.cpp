@@ -47,15 +47,16 @@ Dali2Access rowsOf(const std::vector<TableGrid>& tables, int functions, int rule
 } // namespace
 
 TableFileSpec dali2AccessFile(ListSource functionSelector) {
-    TableFileSpec spec{.file = ProjectFile::Dali2Access,
-                       .root = kDali2Root,
-                       .comment = kSoftwareVersionComment.data()};
+    TableFileSpec spec{
+        .file = ProjectFile::Dali2Access, .root = kDali2Root, .comment = kSoftwareVersionComment.data()};
     spec.tables.push_back(functionTable());
     spec.tables.push_back(ruleTable(std::move(functionSelector)));
     return spec;
 }
 
-TableFileSpec dali2AccessDeclaration(const TableFileContext&) { return dali2AccessFile(); }
+TableFileSpec dali2AccessDeclaration(const TableFileContext&) {
+    return dali2AccessFile();
+}
 
 std::optional<Dali2Access> readDali2AccessFile(const std::filesystem::path& path) {
     const TableFileSpec spec = dali2AccessFile();

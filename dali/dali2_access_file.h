@@ -1,8 +1,8 @@
 #pragma once
 // DALI2_Access.xml: the DALI-2 functions (numbered steps) and input rules, each a row of texts, declared as
 // a table file: the window, the file layer, the checks and the command line all read this declaration.
-#include "common/table/table_spec.h"
 #include "common/table/table_row.h"
+#include "common/table/table_spec.h"
 
 #include <array>
 #include <filesystem>

@@ -14,8 +14,12 @@ namespace {
 constexpr int kMaxBrightness = 255;
 
 // Column of a cell in the table: column 0 holds the row number.
-constexpr int fn(FunctionCell cell) { return 1 + cell; }
-constexpr int ru(RuleCell cell) { return 1 + cell; }
+constexpr int fn(FunctionCell cell) {
+    return 1 + cell;
+}
+constexpr int ru(RuleCell cell) {
+    return 1 + cell;
+}
 
 // A cell read as an integer: the untrimmed text through the platform parse, `fallback` when no integer.
 bool inRange(const std::string& cell, int low, int high, int fallback) {
@@ -75,7 +79,8 @@ std::optional<RuleFailure> nextFunction(const RowView& row) {
 std::optional<RuleFailure> typeOfDevice(const RowView& row) {
     std::string_view type = trim(row.cell(ru(RuType)));
     const bool device = trim(row.cell(ru(RuDevSen))) == kDevice;
-    if (device ? holdsIgnoringCase(kDeviceTypes, type) : holdsIgnoringCase(kSensorTypes, type)) return std::nullopt;
+    if (device ? holdsIgnoringCase(kDeviceTypes, type) : holdsIgnoringCase(kSensorTypes, type))
+        return std::nullopt;
     return fail(device ? 2529 : 2530);
 }
 
@@ -83,7 +88,8 @@ std::optional<RuleFailure> typeOfDevice(const RowView& row) {
 std::optional<RuleFailure> functionReference(const RowView& row) {
     const std::string& cell = row.cell(ru(RuFunction));
     if (trim(cell).empty()) return std::nullopt;
-    std::string_view number = cell.find(' ') == std::string::npos ? std::string_view(cell) : before(cell, " ");
+    std::string_view number =
+        cell.find(' ') == std::string::npos ? std::string_view(cell) : before(cell, " ");
     const int count = functionCount(row);
     if (inRange(std::string(trim(number)), 0, count, 5000000)) return std::nullopt;
     return fail(2553, count);
@@ -128,7 +134,8 @@ std::optional<std::string_view> SetConditionOnEvent(std::string_view Event) {
     return requiredCondition(eventGroup(Event));
 }
 
-std::vector<Dali2Problem> Controllo_dati(const Dali2Access& tables, char decimalSeparator, const TextSource& texts) {
+std::vector<Dali2Problem> Controllo_dati(const Dali2Access& tables, char decimalSeparator,
+                                         const TextSource& texts) {
     return checkTables(dali2AccessFile(), dali2Tables(tables), texts, {decimalSeparator});
 }
 

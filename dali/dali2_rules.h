@@ -2,8 +2,8 @@
 // The rules of the DALI-2 tables: the function selector, the automatic condition of an event, and the
 // checks OK runs before anything is written.
 #include "common/table/row_rules.h"
-#include "dali/dali2_access_file.h"
 #include "common/text_source.h"
+#include "dali/dali2_access_file.h"
 
 #include <optional>
 #include <string>
@@ -31,6 +31,7 @@ std::vector<RulePass> dali2RuleChecks();
 // functions (next function), then the enabled input rules. The first entry is what OK reports; an empty
 // list means the tables may be saved. Rules and functions are read within their extents.
 using Dali2Problem = RowProblem;
-std::vector<Dali2Problem> Controllo_dati(const Dali2Access& tables, char decimalSeparator, const TextSource& texts);
+std::vector<Dali2Problem> Controllo_dati(const Dali2Access& tables, char decimalSeparator,
+                                         const TextSource& texts);
 
 } // namespace corvane

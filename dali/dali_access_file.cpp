@@ -85,18 +85,24 @@ void appendChannels(pugi::xml_node root, const DaliChannelTable& channels) {
 } // namespace
 
 TableFileSpec daliAccessFile() {
-    TableSpec channels{.gridName = "ACG_DALI_Device", .columns = channelTableSchema(), .dataRows = kDaliChannelCount};
-    channels.readCustom = [](pugi::xml_node root, TableGrid& grid) { loadChannels(grid, channelsUnder(root)); };
+    TableSpec channels{
+        .gridName = "ACG_DALI_Device", .columns = channelTableSchema(), .dataRows = kDaliChannelCount};
+    channels.readCustom = [](pugi::xml_node root, TableGrid& grid) {
+        loadChannels(grid, channelsUnder(root));
+    };
     channels.writeCustom = [](pugi::xml_node root, const TableGrid& grid) {
         appendChannels(root, channelsFromGrid(grid));
     };
     channels.resetCustom = resetChannels;
-    TableFileSpec spec{.file = ProjectFile::DaliAccess, .root = kRoot, .comment = kSoftwareVersionComment.data()};
+    TableFileSpec spec{
+        .file = ProjectFile::DaliAccess, .root = kRoot, .comment = kSoftwareVersionComment.data()};
     spec.tables.push_back(std::move(channels));
     return spec;
 }
 
-TableFileSpec daliAccessDeclaration(const TableFileContext&) { return daliAccessFile(); }
+TableFileSpec daliAccessDeclaration(const TableFileContext&) {
+    return daliAccessFile();
+}
 
 std::string Check_ReCall_Level(std::string_view ReCall_Level) {
     for (std::string_view level : kRecallLevels)

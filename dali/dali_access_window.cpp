@@ -38,7 +38,11 @@ const EditorDeclaration kDeclaration{
     .clientHeight = 496,
     .pageControlName = "PC_DALI",
     .files = {daliAccessDeclaration, dali2AccessDeclaration},
-    .pages = {{"TS_Select_Device", catalogueText(kSelectDevicePage), TFDALI_Access::ChannelTable, false, false,
+    .pages = {{"TS_Select_Device",
+               catalogueText(kSelectDevicePage),
+               TFDALI_Access::ChannelTable,
+               false,
+               false,
                {"Btn_SelectAll", "Btn_ClearAll"}},
               {"TS_Set_Access", catalogueText(kSetAccessPage), TFDALI_Access::RuleTable},
               {"TS_Functions", catalogueText(kFunctionsPage), TFDALI_Access::FunctionTable}},
@@ -48,11 +52,13 @@ const EditorDeclaration kDeclaration{
                 EditorButton{"Btn_InsRow", 3, catalogueText(kInsertRow)},
                 EditorButton{"Btn_CopyRow", 4, catalogueText(kCopyRow)},
                 EditorButton{"Btn_PasteRow", 5, catalogueText(kPasteRow)}},
-    .extraButtons = {EditorButton{"Btn_SelectAll", 2, catalogueText(kSelectAll), catalogueText(kSelectAllHint)},
+    .extraButtons = {EditorButton{"Btn_SelectAll", 2, catalogueText(kSelectAll),
+                                  catalogueText(kSelectAllHint)},
                      EditorButton{"Btn_ClearAll", 3, catalogueText(kClearAll), catalogueText(kClearAllHint)}},
     .deleteQuestion = catalogueText(kDeleteRowQuestion),
     .copyClearsOtherTables = false,
-    .copyKeptAcrossShowings = {TFDALI_Access::FunctionTable}, // Do_Copy_Fun lasts from one opening to the next
+    .copyKeptAcrossShowings =
+        {TFDALI_Access::FunctionTable}, // Do_Copy_Fun lasts from one opening to the next
 };
 
 // The header menus of the channel table: each entry sets a whole column to one text.
@@ -81,7 +87,9 @@ TFDALI_Access::TFDALI_Access(AppState& state, Platform& platform, QWidget* paren
 void TFDALI_Access::adjustSpec(int file, TableFileSpec& spec) {
     if (spec.file != ProjectFile::Dali2Access) return;
     (void)file;
-    spec.tables[RulesTable].columns[1 + RuFunction].valuesFor = [this](const TableGrid&, int) { return SelFunct; };
+    spec.tables[RulesTable].columns[1 + RuFunction].valuesFor = [this](const TableGrid&, int) {
+        return SelFunct;
+    };
 }
 
 void TFDALI_Access::Set_Lang() {
@@ -91,9 +99,13 @@ void TFDALI_Access::Set_Lang() {
     refreshTable(ChannelTable);
 }
 
-void TFDALI_Access::tablesLoaded() { labelChannels(grid(ChannelTable), texts()); }
+void TFDALI_Access::tablesLoaded() {
+    labelChannels(grid(ChannelTable), texts());
+}
 
-void TFDALI_Access::pageChanged() { Compile_Function(); }
+void TFDALI_Access::pageChanged() {
+    Compile_Function();
+}
 
 void TFDALI_Access::Compile_Function() {
     const TableGrid& functions = grid(FunctionTable);
@@ -118,7 +130,8 @@ std::vector<TableEditorWindow::HeaderMenuEntry> TFDALI_Access::headerMenuEntries
     if (table != ChannelTable) return entries;
     for (const HeaderMenuChoice& choice : kHeaderMenus)
         if (choice.col == col)
-            entries.push_back({texts()[choice.caption], [this, choice] { setChannelColumn(choice.col, choice.value); }});
+            entries.push_back(
+                {texts()[choice.caption], [this, choice] { setChannelColumn(choice.col, choice.value); }});
     return entries;
 }
 

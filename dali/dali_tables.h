@@ -2,9 +2,9 @@
 // The columns of the three tables of the DALI access window (headers, hints, widths, colours, editors,
 // lists and file attributes) and the moves between the channel table and its file's records.
 #include "common/table/table_grid.h"
+#include "common/text_source.h"
 #include "dali/dali2_access_file.h"
 #include "dali/dali_access_file.h"
-#include "common/text_source.h"
 
 #include <string_view>
 

@@ -25,7 +25,8 @@ std::chrono::year_month_day localDateToday() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return std::chrono::year{local.tm_year + 1900} / std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)} /
+    return std::chrono::year{local.tm_year + 1900} /
+           std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)} /
            std::chrono::day{static_cast<unsigned>(local.tm_mday)};
 }
 
@@ -35,7 +36,8 @@ std::optional<std::chrono::year_month_day> parseCompactDate(std::string_view tex
         if (c < '0' || c > '9') return std::nullopt;
     const auto number = [&](std::size_t from, std::size_t length) {
         unsigned value = 0;
-        for (char c : text.substr(from, length)) value = value * 10 + static_cast<unsigned>(c - '0');
+        for (char c : text.substr(from, length))
+            value = value * 10 + static_cast<unsigned>(c - '0');
         return value;
     };
     const std::chrono::year_month_day date{std::chrono::year{static_cast<int>(number(0, 4))},
@@ -53,7 +55,8 @@ std::string gsdmlDatePart(std::chrono::year_month_day date) {
 
 bool userPartRefused(std::string_view userPart) {
     for (std::size_t at = 0; at < userPart.size(); ++at)
-        if (isControlCharacter(userPart, at) || kForbiddenInFileNames.find(userPart[at]) != std::string_view::npos)
+        if (isControlCharacter(userPart, at) ||
+            kForbiddenInFileNames.find(userPart[at]) != std::string_view::npos)
             return true;
     return false;
 }

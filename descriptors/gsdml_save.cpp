@@ -6,7 +6,8 @@
 namespace corvane {
 
 GsdmlSaveOutcome SaveGsdmlFile(const std::string& fileName, const std::filesystem::path& projectDir,
-                               const ProfinetSources& sources, const TextCatalogue& texts, Platform& platform) {
+                               const ProfinetSources& sources, const TextCatalogue& texts,
+                               Platform& platform) {
     if (!platform.files) return GsdmlSaveOutcome::Cancelled;
     FileDialogs::Request request;
     request.title = texts[kTextSaveDialogTitle];

@@ -19,6 +19,7 @@ inline constexpr int kTextReplaceFile = 1011;
 // the user chose (a name typed there does not count). An existing file is replaced only after the question
 // "File already exists!..." is answered Yes. A file that cannot be read or written is reported by name.
 GsdmlSaveOutcome SaveGsdmlFile(const std::string& fileName, const std::filesystem::path& projectDir,
-                               const ProfinetSources& sources, const TextCatalogue& texts, Platform& platform);
+                               const ProfinetSources& sources, const TextCatalogue& texts,
+                               Platform& platform);
 
 } // namespace corvane

@@ -20,9 +20,12 @@ char32_t nextCharacter(std::string_view text, std::size_t& at) {
     std::size_t length = 0;
     char32_t c = 0;
     char32_t least = 0;
-    if ((lead & 0xE0) == 0xC0) length = 2, c = lead & 0x1F, least = 0x80;
-    else if ((lead & 0xF0) == 0xE0) length = 3, c = lead & 0x0F, least = 0x800;
-    else if ((lead & 0xF8) == 0xF0) length = 4, c = lead & 0x07, least = 0x10000;
+    if ((lead & 0xE0) == 0xC0)
+        length = 2, c = lead & 0x1F, least = 0x80;
+    else if ((lead & 0xF0) == 0xE0)
+        length = 3, c = lead & 0x0F, least = 0x800;
+    else if ((lead & 0xF8) == 0xF0)
+        length = 4, c = lead & 0x07, least = 0x10000;
     if (length == 0 || at + length > text.size()) {
         ++at;
         return kReplacement;
@@ -57,16 +60,32 @@ std::string latin1AttributeValue(std::string_view utf8) {
         const char32_t c = nextCharacter(utf8, at);
         if (!allowedInXml(c)) continue;
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\t': out += "&#9;"; break;
-        case '\n': out += "&#10;"; break;
-        case '\r': out += "&#13;"; break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\t':
+            out += "&#9;";
+            break;
+        case '\n':
+            out += "&#10;";
+            break;
+        case '\r':
+            out += "&#13;";
+            break;
         default:
-            if (c <= 0xFF) out += static_cast<char>(c);
-            else out += "&#" + std::to_string(static_cast<unsigned long>(c)) + ";";
+            if (c <= 0xFF)
+                out += static_cast<char>(c);
+            else
+                out += "&#" + std::to_string(static_cast<unsigned long>(c)) + ";";
         }
     }
     return out;

@@ -11,7 +11,8 @@ namespace {
 std::vector<std::string> descriptionsOf(const std::vector<MibObject>& objects) {
     std::vector<std::string> descriptions;
     descriptions.reserve(objects.size());
-    for (const MibObject& object : objects) descriptions.push_back(object.description);
+    for (const MibObject& object : objects)
+        descriptions.push_back(object.description);
     return descriptions;
 }
 

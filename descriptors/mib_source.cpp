@@ -19,7 +19,8 @@ SnmpTrapTables loadMibSource(const std::filesystem::path& snmpTrapPath) {
     auto rows = [&](int t) {
         const TableSpec& table = spec.tables[static_cast<std::size_t>(t)];
         const TableGrid& grid = tables[static_cast<std::size_t>(t)];
-        return grid.rows(outcome.fileFound ? outcome.rowsRead[static_cast<std::size_t>(t)] : contentRows(table, grid));
+        return grid.rows(outcome.fileFound ? outcome.rowsRead[static_cast<std::size_t>(t)]
+                                           : contentRows(table, grid));
     };
     return {rows(SnmpReadTable), rows(SnmpWriteTable), snmpTrapPath};
 }

@@ -2,10 +2,10 @@
 
 #include "descriptors/gsdml_file_name.h"
 
+#include "common/dialog_panels.h"
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
-#include "common/dialog_panels.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,7 +43,8 @@ QLabel* label(QWidget* parent, const char* name, QPoint position) {
 } // namespace
 
 TFProfinetFileName::TFProfinetFileName(AppState& state, Platform& platform, QWidget* parent)
-    : CorvaneDialog(state.dialogEnvironment(platform), parent), state_(state), datePart_(gsdmlDatePart(localDateToday())) {
+    : CorvaneDialog(state.dialogEnvironment(platform), parent), state_(state),
+      datePart_(gsdmlDatePart(localDateToday())) {
     setObjectName("TFProfinetFileName");
     setClientSize(kWidth, kHeight);
     Set_Lang();
@@ -70,7 +71,8 @@ void TFProfinetFileName::buildControls() {
     L_XML_Fix2->setText(QString::fromStdString(datePart_));
     fitWithin(L_XML_Fix1, kUserPartLeft - kGap - L_XML_Fix1->x());
     fitWithin(L_XML_Fix2, kWidth - kGap - L_XML_Fix2->x());
-    for (QLabel* fixed : {L_XML_Fix1, L_XML_Fix2}) fitWhenShown(fixed);
+    for (QLabel* fixed : {L_XML_Fix1, L_XML_Fix2})
+        fitWhenShown(fixed);
 
     Btn_OK = addButton("Btn_OK", QRect(16, 6, 110, 28));
     Btn_Cancel = addButton("Btn_Cancel", QRect(134, 6, 110, 28));
@@ -84,8 +86,11 @@ void TFProfinetFileName::buildControls() {
 void TFProfinetFileName::Set_Lang() {
     setWindowTitle(text(kCaption));
     if (!controlsBuilt()) return; // the controls take their texts when they are made
-    const std::pair<QLabel*, int> labels[] = {
-        {L_SW_Desc, kDescription}, {Label1, kSelectName}, {Label2, kFixedPart}, {Label4, kUserPart}, {Label5, kFixedPart2}};
+    const std::pair<QLabel*, int> labels[] = {{L_SW_Desc, kDescription},
+                                              {Label1, kSelectName},
+                                              {Label2, kFixedPart},
+                                              {Label4, kUserPart},
+                                              {Label5, kFixedPart2}};
     for (const auto& [target, index] : labels) {
         target->setText(text(index));
         fitWhenShown(target);

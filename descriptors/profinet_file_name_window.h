@@ -11,7 +11,7 @@ namespace corvane {
 
 class TFProfinetFileName : public CorvaneDialog {
     Q_OBJECT
-public:
+  public:
     // The date part of the name is the date the window is created, at start.
     TFProfinetFileName(AppState& state, Platform& platform, QWidget* parent = nullptr);
     void Set_Lang() override;
@@ -22,11 +22,11 @@ public:
     // Composes the name and closes with OK; a user part no file name may hold is refused with a message.
     void Btn_OKClick();
 
-protected:
+  protected:
     void buildControls() override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     AppState& state_;
     std::string datePart_; // L_XML_Fix2
     std::string Name_File_XML_;

@@ -1,5 +1,6 @@
-// Any bytes given as BACnet_Master_Access.xml either read as its two tables, checked and written again, or raise
-// FileError. The BACnet type (which decides the key column and the address checks) follows the input's length.
+// Any bytes given as BACnet_Master_Access.xml either read as its two tables, checked and written again, or
+// raise FileError. The BACnet type (which decides the key column and the address checks) follows the input's
+// length.
 #include "editors/bacnet_snmp/bacnet_master_access_file.h"
 #include "fuzz/table_file_fuzz.h"
 

@@ -15,15 +15,19 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     const auto files = corvane::ProjectFileSet::inside(corvane::fuzzing::fuzzFolder());
-    for (const auto* path : {&files.path(corvane::ProjectFile::ParGen), &files.path(corvane::ProjectFile::DaliAccess), &files.path(corvane::ProjectFile::Dali2Access)}) {
+    for (const auto* path :
+         {&files.path(corvane::ProjectFile::ParGen), &files.path(corvane::ProjectFile::DaliAccess),
+          &files.path(corvane::ProjectFile::Dali2Access)}) {
         std::error_code ignored;
         std::filesystem::remove(*path, ignored);
-        if (input.ConsumeBool()) corvane::fuzzing::fuzzFile(path->filename().string(), input.ConsumeRandomLengthString());
+        if (input.ConsumeBool())
+            corvane::fuzzing::fuzzFile(path->filename().string(), input.ConsumeRandomLengthString());
     }
     const char separator = input.ConsumeBool() ? ',' : '.';
     try {
         const corvane::BuiltImages images = corvane::BuildImages(files, separator);
-        if (images.ConfigImage.usedBytes().size() != 10496 || images.AuxSettingsImage.usedBytes().size() != 2048 ||
+        if (images.ConfigImage.usedBytes().size() != 10496 ||
+            images.AuxSettingsImage.usedBytes().size() != 2048 ||
             images.AuxTablesImage.usedBytes().size() != 8448)
             std::abort();
     } catch (const corvane::FileError&) {

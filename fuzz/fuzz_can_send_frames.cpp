@@ -1,4 +1,5 @@
-// Any bytes given as CAN_Send_Frames.xml either read as its tables, checked and written again, or raise FileError.
+// Any bytes given as CAN_Send_Frames.xml either read as its tables, checked and written again, or raise
+// FileError.
 #include "editors/can_canopen/can_frames_file.h"
 #include "fuzz/table_file_fuzz.h"
 

@@ -7,7 +7,8 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    for (const corvane::TBACnet_Var& object : corvane::parseEdeBytes({reinterpret_cast<const char*>(data), size})) {
+    for (const corvane::TBACnet_Var& object :
+         corvane::parseEdeBytes({reinterpret_cast<const char*>(data), size})) {
         if (!corvane::edeObjectTypeKept(object.object_type) || !object.import || !object.read ||
             object.write != object.commandable)
             std::abort();

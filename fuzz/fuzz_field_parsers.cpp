@@ -8,7 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     for (bool slash : {false, true})
-        for (bool allowZero : {false, true}) (void)corvane::CheckKnxAddress(text, slash, allowZero);
+        for (bool allowZero : {false, true})
+            (void)corvane::CheckKnxAddress(text, slash, allowZero);
     std::string p1, p2, p3, p4;
     (void)corvane::SplitIpAddress(text, p1, p2, p3, p4);
     std::array<std::uint8_t, 4> bytes{};

@@ -29,7 +29,8 @@ inline const std::filesystem::path& fuzzFolder() {
 // Writes `bytes` to `name` in the folder (replacing it) and returns its path.
 inline std::filesystem::path fuzzFile(std::string_view name, std::string_view bytes) {
     const auto path = fuzzFolder() / name;
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 

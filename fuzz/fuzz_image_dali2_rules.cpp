@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static auto blocks = std::make_unique<corvane::ImageBlocks>();
     blocks->reset();
     try {
-        auto file = corvane::parseDali2Document({reinterpret_cast<const char*>(data), size}, "DALI2_Access.xml");
+        auto file =
+            corvane::parseDali2Document({reinterpret_cast<const char*>(data), size}, "DALI2_Access.xml");
         corvane::ImportInputRules(blocks->Rules, blocks->Settings, file.get());
         corvane::ImportFunctionRules(blocks->Functions, file.get(), '.');
     } catch (const corvane::FileError&) {

@@ -11,7 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     corvane::ChannelFlags flags{};
     try {
-        const auto channels = corvane::parseDaliAccess({reinterpret_cast<const char*>(data), size}, "DALI_Access.xml");
+        const auto channels =
+            corvane::parseDaliAccess({reinterpret_cast<const char*>(data), size}, "DALI_Access.xml");
         corvane::ImportChannelTable(flags, channels);
     } catch (const corvane::FileError&) {
     } catch (const corvane::ImageBuildError&) {

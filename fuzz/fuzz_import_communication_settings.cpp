@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static auto image = std::make_unique<corvane::ImageBuffer>();
     blocks->reset();
     try {
-        const auto parGen = corvane::parseParGenXml({reinterpret_cast<const char*>(data), size}, "ParGen.xml");
+        const auto parGen =
+            corvane::parseParGenXml({reinterpret_cast<const char*>(data), size}, "ParGen.xml");
         corvane::ImportCommunicationSettings(blocks->Settings, parGen);
         corvane::SerializeConfigImage(*blocks, *image);
     } catch (const corvane::FileError&) {

@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int operations = input.ConsumeIntegralInRange(0, 8);
     for (int number = 1; number <= operations; ++number) {
         const auto& file = kFiles[input.ConsumeIntegralInRange<std::size_t>(0, kFiles.size() - 1)];
-        job.operations.push_back({input.ConsumeBool() ? "main" : "ESP32", number, corvane::fuzzing::fuzzFolder() / file.name,
+        job.operations.push_back({input.ConsumeBool() ? "main" : "ESP32", number,
+                                  corvane::fuzzing::fuzzFolder() / file.name,
                                   input.ConsumeIntegral<std::uint32_t>()});
     }
     for (const ImageFile& file : kFiles) {
@@ -48,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto checks = corvane::checkUpdateJob(job);
     if (checks.size() != job.operations.size()) std::abort();
-    for (const auto& check : checks) (void)corvane::describe(check);
+    for (const auto& check : checks)
+        (void)corvane::describe(check);
     return 0;
 }

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     pugi::xml_node root = corvane::rootOf(document);
-    for (pugi::xml_node child : root.children()) (void)corvane::childText(root, child.name());
+    for (pugi::xml_node child : root.children())
+        (void)corvane::childText(root, child.name());
     try {
         (void)corvane::serializeXml(document);
     } catch (const corvane::XmlTextError&) {

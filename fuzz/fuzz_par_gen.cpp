@@ -3,8 +3,8 @@
 #include "common/file_error.h"
 #include "common/xml_text.h"
 #include "settings/par_gen_check.h"
-#include "text/text_catalogue.h"
 #include "settings/par_gen_file.h"
+#include "text/text_catalogue.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return catalogue;
     }();
     try {
-        auto values = corvane::windowValues(corvane::parseParGenXml({reinterpret_cast<const char*>(data), size}, "ParGen.xml"));
+        auto values = corvane::windowValues(
+            corvane::parseParGenXml({reinterpret_cast<const char*>(data), size}, "ParGen.xml"));
         (void)corvane::checkParGen(values, texts);
         std::string written = corvane::serializeParGen(values);
         if (corvane::windowValues(corvane::parseParGenXml(written, "ParGen.xml")) != values) std::abort();

@@ -1,4 +1,5 @@
-// Any bytes given as PDO_CANopen.xml either read as its tables, checked and written again, or raise FileError.
+// Any bytes given as PDO_CANopen.xml either read as its tables, checked and written again, or raise
+// FileError.
 #include "editors/can_canopen/pdo_file.h"
 #include "fuzz/table_file_fuzz.h"
 

@@ -1,4 +1,5 @@
-// Any bytes given as SDO_Server_CANopen.xml either read as its tables, checked and written again, or raise FileError.
+// Any bytes given as SDO_Server_CANopen.xml either read as its tables, checked and written again, or raise
+// FileError.
 #include "editors/can_canopen/sdo_files.h"
 #include "fuzz/table_file_fuzz.h"
 

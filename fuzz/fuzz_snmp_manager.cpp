@@ -1,4 +1,5 @@
-// Any bytes given as SNMP_Manager.xml either read as its tables, checked and written again, or raise FileError.
+// Any bytes given as SNMP_Manager.xml either read as its tables, checked and written again, or raise
+// FileError.
 #include "editors/bacnet_snmp/snmp_manager_file.h"
 #include "fuzz/table_file_fuzz.h"
 

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     pugi::xml_node root = corvane::rootOf(document);
-    for (pugi::xml_node child : root.children()) (void)corvane::childText(root, child.name());
+    for (pugi::xml_node child : root.children())
+        (void)corvane::childText(root, child.name());
     (void)corvane::childFlag(root, "flag");
     try {
         (void)corvane::serializeXml(document); // written back, or refused as text an XML file cannot hold

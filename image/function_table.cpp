@@ -4,7 +4,8 @@
 
 namespace corvane {
 
-void serializeFunction(const FunctionRecord& function, std::span<std::uint8_t, FunctionRecord::kSerializedSize> out) {
+void serializeFunction(const FunctionRecord& function,
+                       std::span<std::uint8_t, FunctionRecord::kSerializedSize> out) {
     out[0] = function.NextFunction;
     out[1] = function.FunctionCode;
     out[2] = function.ConditionCode;
@@ -31,8 +32,9 @@ FunctionRecord deserializeFunction(std::span<const std::uint8_t, FunctionRecord:
 std::size_t SerializeFunctions(const FunctionTable& table, ImageBuffer& buffer, std::size_t position) {
     const std::span<std::uint8_t> out = buffer.place(position, FunctionTable::kSerializedSize);
     for (std::size_t i = 0; i < FunctionTable::kEntries; ++i)
-        serializeFunction(table.entries[i],
-                          out.subspan(i * FunctionRecord::kSerializedSize).first<FunctionRecord::kSerializedSize>());
+        serializeFunction(
+            table.entries[i],
+            out.subspan(i * FunctionRecord::kSerializedSize).first<FunctionRecord::kSerializedSize>());
     return position + FunctionTable::kSerializedSize;
 }
 

@@ -10,17 +10,18 @@
 namespace corvane {
 
 struct FunctionRecord {
-    std::uint8_t NextFunction = 0;  // function run after this one; 0 for none
+    std::uint8_t NextFunction = 0; // function run after this one; 0 for none
     std::uint8_t FunctionCode = 0;
     std::uint8_t ConditionCode = 0;
-    float Value = 0.0f;             // operand, or the event value of the condition
+    float Value = 0.0f;              // operand, or the event value of the condition
     std::uint8_t ChannelAddress = 0; // 0..63 short address, 64..79 group 1..16, 80 broadcast
     std::uint8_t Brightness = 0;
 
     static constexpr std::size_t kSerializedSize = 12;
 };
 
-void serializeFunction(const FunctionRecord& function, std::span<std::uint8_t, FunctionRecord::kSerializedSize> out);
+void serializeFunction(const FunctionRecord& function,
+                       std::span<std::uint8_t, FunctionRecord::kSerializedSize> out);
 FunctionRecord deserializeFunction(std::span<const std::uint8_t, FunctionRecord::kSerializedSize> in);
 
 struct FunctionTable {

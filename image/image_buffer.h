@@ -9,7 +9,7 @@
 namespace corvane {
 
 class ImageBuffer {
-public:
+  public:
     static constexpr std::size_t kCapacity = 100001;
 
     // Empties the buffer: used length 0, and nothing of an earlier image survives.
@@ -29,7 +29,7 @@ public:
 
     std::span<const std::uint8_t> usedBytes() const { return {bytes_.data(), used_}; }
 
-private:
+  private:
     void growTo(std::size_t size);
 
     std::vector<std::uint8_t> bytes_;

@@ -6,7 +6,7 @@
 namespace corvane {
 
 class ImageBuildError : public FileError {
-public:
+  public:
     using FileError::FileError;
 };
 

@@ -11,12 +11,14 @@ namespace corvane {
 namespace {
 
 int countEnabledChannels(const ChannelFlags& flags) {
-    return static_cast<int>(std::count_if(flags.words.begin(), flags.words.begin() + ChannelFlags::kChannels,
-                                          [](std::uint16_t word) { return (word & channel_flag::Enabled) != 0; }));
+    return static_cast<int>(
+        std::count_if(flags.words.begin(), flags.words.begin() + ChannelFlags::kChannels,
+                      [](std::uint16_t word) { return (word & channel_flag::Enabled) != 0; }));
 }
 
 // Every file is read before any block is filled, so a file that stops the build leaves nothing half-done.
-void fillBlocks(ImageBlocks& blocks, const ProjectFileSet& files, char decimalSeparator, BuiltImages& images) {
+void fillBlocks(ImageBlocks& blocks, const ProjectFileSet& files, char decimalSeparator,
+                BuiltImages& images) {
     const auto parGen = readParGenFile(files.path(ProjectFile::ParGen));
     const auto channels = readDaliAccessFile(files.path(ProjectFile::DaliAccess));
     const auto dali2 = loadDali2Document(files.path(ProjectFile::Dali2Access));

@@ -25,7 +25,7 @@ inline constexpr BlockAddresses kConfigImageAddresses{0x66000, 0x67400, 0x68800,
 // Auxiliary processor: bank_ESP32_2.bin is written at 0x310000, the web files at 0x350000.
 inline constexpr BlockAddresses kAuxImageAddresses{0x310000, 0x311400, 0x312000, 0x350000};
 
-inline constexpr std::size_t kConfigImageSize = 10496;   // 0x2900
+inline constexpr std::size_t kConfigImageSize = 10496; // 0x2900
 inline constexpr std::size_t kAuxSettingsImageSize = 2048;
 inline constexpr std::size_t kAuxTablesImageSize = 8448; // 0x2100
 

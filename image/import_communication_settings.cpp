@@ -20,11 +20,15 @@ void importAddress(SettingsBlock& settings, std::size_t offset, const ParGenText
         settings.putU8(offset + i, static_cast<std::uint8_t>(integerOf(parGen, keys[i], defaults[i])));
 }
 
-bool isExactlyOne(const ParGenTexts& parGen, ParGenKey key) { return parGen[key] == "1"; }
+bool isExactlyOne(const ParGenTexts& parGen, ParGenKey key) {
+    return parGen[key] == "1";
+}
 
 } // namespace
 
-void SetVersionText(SettingsBlock& settings) { settings.setVersionText(kSoftwareVersion); }
+void SetVersionText(SettingsBlock& settings) {
+    settings.setVersionText(kSoftwareVersion);
+}
 
 void ImportCommunicationSettings(SettingsBlock& settings, const std::optional<ParGenTexts>& parGen) {
     settings.setAddresses(kConfigImageAddresses);
@@ -32,15 +36,20 @@ void ImportCommunicationSettings(SettingsBlock& settings, const std::optional<Pa
     SetVersionText(settings);
 
     using K = ParGenKey;
-    importAddress(settings, settings_offset::IpAddress, *parGen, {K::IP1, K::IP2, K::IP3, K::IP4}, {192, 168, 0, 10});
-    importAddress(settings, settings_offset::SubnetMask, *parGen, {K::SUB1, K::SUB2, K::SUB3, K::SUB4}, {255, 255, 255, 0});
-    importAddress(settings, settings_offset::Gateway, *parGen, {K::GAT1, K::GAT2, K::GAT3, K::GAT4}, {192, 168, 0, 1});
+    importAddress(settings, settings_offset::IpAddress, *parGen, {K::IP1, K::IP2, K::IP3, K::IP4},
+                  {192, 168, 0, 10});
+    importAddress(settings, settings_offset::SubnetMask, *parGen, {K::SUB1, K::SUB2, K::SUB3, K::SUB4},
+                  {255, 255, 255, 0});
+    importAddress(settings, settings_offset::Gateway, *parGen, {K::GAT1, K::GAT2, K::GAT3, K::GAT4},
+                  {192, 168, 0, 1});
     // Only "0" or a missing element disables the gateway; any other text keeps the bytes as read.
     const auto& gatewayEnabled = (*parGen)[K::EN_GAT];
     if (!gatewayEnabled || *gatewayEnabled == "0")
-        for (std::size_t i = 0; i < 4; ++i) settings.putU8(settings_offset::Gateway + i, 255);
+        for (std::size_t i = 0; i < 4; ++i)
+            settings.putU8(settings_offset::Gateway + i, 255);
 
-    settings.putU16(settings_offset::ConsolePort, static_cast<std::uint16_t>(integerOf(*parGen, K::ConsolePort, 10001)));
+    settings.putU16(settings_offset::ConsolePort,
+                    static_cast<std::uint16_t>(integerOf(*parGen, K::ConsolePort, 10001)));
     const bool switchOff = isExactlyOne(*parGen, K::SwitchOff);
     settings.putI32(settings_offset::DaliTimeout, switchOff ? integerOf(*parGen, K::TimeOut, 0) : 0);
 

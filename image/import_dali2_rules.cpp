@@ -22,7 +22,8 @@ namespace {
 enum BuilderRuleCell : std::size_t { RuEvent = kRuleCells, kBuilderRuleCells };
 constexpr std::array<std::string_view, kBuilderRuleCells> builderRuleAttributes() {
     std::array<std::string_view, kBuilderRuleCells> names{};
-    for (std::size_t i = 0; i < kRuleCells; ++i) names[i] = kRuleAttributes[i];
+    for (std::size_t i = 0; i < kRuleCells; ++i)
+        names[i] = kRuleAttributes[i];
     names[RuEvent] = "Event";
     return names;
 }
@@ -37,15 +38,16 @@ std::int32_t integerOf(std::optional<std::string_view> text, std::int32_t fallba
 }
 
 // Rows are the section's child elements in document order; their names are not checked.
-template <typename Visit>
-void forEachRow(pugi::xml_node section, Visit visit) {
+template <typename Visit> void forEachRow(pugi::xml_node section, Visit visit) {
     int number = 0;
     for (pugi::xml_node row = section.first_child(); row; row = row.next_sibling())
         if (row.type() == pugi::node_element) visit(row, ++number);
 }
 
 // Unless exactly "Y" (a missing attribute is not "Y") the row takes no entry.
-bool isEnabled(const RuleAttributes& cells) { return cells[RuEnable] == "Y"; }
+bool isEnabled(const RuleAttributes& cells) {
+    return cells[RuEnable] == "Y";
+}
 
 [[noreturn]] void missingAttribute(const Dali2Document& file, int rowNumber, std::size_t cell) {
     throw ImageBuildError(file.path, "input rule row " + std::to_string(rowNumber) + " has no " +
@@ -63,7 +65,8 @@ std::int32_t functionNumberOf(std::string_view text) {
 std::uint8_t typeCodeOf(std::optional<std::string_view> cell, bool isSensor) {
     if (!cell) return 0;
     const std::string_view text = trim(*cell);
-    const auto code = isSensor ? codeOfIgnoringCase(kInputTypeCodes, text) : codeOfIgnoringCase(kDeviceTypeCodes, text);
+    const auto code =
+        isSensor ? codeOfIgnoringCase(kInputTypeCodes, text) : codeOfIgnoringCase(kDeviceTypeCodes, text);
     return static_cast<std::uint8_t>(code.value_or(0));
 }
 
@@ -74,7 +77,8 @@ std::uint16_t eventCodeOf(std::optional<std::string_view> text) {
 }
 
 // Reads one enabled rule's attributes in the device's order; `positionCount` tracks the data array's end.
-RuleRecord ruleOf(const Dali2Document& file, const RuleAttributes& cells, int rowNumber, std::int32_t& positionCount) {
+RuleRecord ruleOf(const Dali2Document& file, const RuleAttributes& cells, int rowNumber,
+                  std::int32_t& positionCount) {
     RuleRecord rule;
     rule.IsSensor = cells[RuDevSen] && trim(*cells[RuDevSen]) == "Sensor" ? 1 : 0;
     rule.TypeCode = typeCodeOf(cells[RuType], rule.IsSensor == 1);
@@ -102,7 +106,8 @@ RuleRecord ruleOf(const Dali2Document& file, const RuleAttributes& cells, int ro
 
 // The event table first, then the text as a decimal number with either separator, else 1.0.
 // The text is trimmed as the checks trim it, so a value they accepted is the one the device gets.
-float valueOf(const Dali2Document& file, int rowNumber, std::optional<std::string_view> cell, char decimalSeparator) {
+float valueOf(const Dali2Document& file, int rowNumber, std::optional<std::string_view> cell,
+              char decimalSeparator) {
     if (!cell) return kEventValueFallback;
     const std::string_view text = trim(*cell);
     if (auto value = corvane::valueOf(kEventValues, text)) return *value;
@@ -114,11 +119,13 @@ float valueOf(const Dali2Document& file, int rowNumber, std::optional<std::strin
     return static_cast<float>(*number);
 }
 
-FunctionRecord functionOf(const Dali2Document& file, pugi::xml_node row, int rowNumber, char decimalSeparator) {
+FunctionRecord functionOf(const Dali2Document& file, pugi::xml_node row, int rowNumber,
+                          char decimalSeparator) {
     const FunctionAttributes cells = readRowAttributes(row, kFunctionAttributes);
     FunctionRecord function;
     const auto operation = cells[FnFunction];
-    function.FunctionCode = static_cast<std::uint8_t>(operation ? codeOf(kFunctionCodes, *operation).value_or(0) : 0);
+    function.FunctionCode =
+        static_cast<std::uint8_t>(operation ? codeOf(kFunctionCodes, *operation).value_or(0) : 0);
     const auto condition = cells[FnCondition];
     function.ConditionCode =
         static_cast<std::uint8_t>(condition ? codeOf(kConditionCodes, trim(*condition)).value_or(0) : 0);
@@ -149,7 +156,8 @@ std::unique_ptr<Dali2Document> loadDali2Document(const std::filesystem::path& pa
     return file;
 }
 
-std::unique_ptr<Dali2Document> parseDali2Document(std::string_view content, const std::filesystem::path& nameForErrors) {
+std::unique_ptr<Dali2Document> parseDali2Document(std::string_view content,
+                                                  const std::filesystem::path& nameForErrors) {
     auto file = std::make_unique<Dali2Document>();
     file->path = nameForErrors;
     parseXml(content, nameForErrors, file->document);
@@ -174,7 +182,8 @@ int ImportInputRules(RuleTable& rules, SettingsBlock& settings, const Dali2Docum
         ++enabled;
     });
     if (enabled > RuleTable::kEntries)
-        throw ImageBuildError(file->path, "holds " + std::to_string(enabled) + " enabled input rules; at most " +
+        throw ImageBuildError(file->path, "holds " + std::to_string(enabled) +
+                                              " enabled input rules; at most " +
                                               std::to_string(RuleTable::kEntries) + " fit in the device");
     std::int32_t positionCount = -2; // no position seen
     for (std::size_t i = 0; i < enabled; ++i)
@@ -190,9 +199,11 @@ int ImportFunctionRules(FunctionTable& functions, const Dali2Document* file, cha
     forEachRow(file->functions, [&](pugi::xml_node, int) { ++count; });
     if (count > static_cast<int>(FunctionTable::kUsableEntries))
         throw ImageBuildError(file->path, "holds " + std::to_string(count) + " function rows; at most " +
-                                              std::to_string(FunctionTable::kUsableEntries) + " fit in the device");
+                                              std::to_string(FunctionTable::kUsableEntries) +
+                                              " fit in the device");
     forEachRow(file->functions, [&](pugi::xml_node row, int rowNumber) {
-        functions.entries[static_cast<std::size_t>(rowNumber)] = functionOf(*file, row, rowNumber, decimalSeparator);
+        functions.entries[static_cast<std::size_t>(rowNumber)] =
+            functionOf(*file, row, rowNumber, decimalSeparator);
     });
     return count;
 }

@@ -31,13 +31,14 @@ void ImportChannelTable(ChannelFlags& flags, const std::optional<DaliChannelTabl
 struct Dali2Document {
     std::filesystem::path path; // for messages
     pugi::xml_document document;
-    pugi::xml_node rules;       // DALI2_SetAccess_Rules
-    pugi::xml_node functions;   // DALI2_Functions_Rules
+    pugi::xml_node rules;     // DALI2_SetAccess_Rules
+    pugi::xml_node functions; // DALI2_Functions_Rules
 };
 // Null when there is no file; throws FileError when it is not well-formed XML.
 std::unique_ptr<Dali2Document> loadDali2Document(const std::filesystem::path& path);
 // The same reading of bytes held in memory; errors name `nameForErrors`.
-std::unique_ptr<Dali2Document> parseDali2Document(std::string_view content, const std::filesystem::path& nameForErrors);
+std::unique_ptr<Dali2Document> parseDali2Document(std::string_view content,
+                                                  const std::filesystem::path& nameForErrors);
 
 // The enabled input rules into entries 0, 1, ... in file order, and DataArrayLength; returns their count.
 // Throws ImageBuildError for more than 256 enabled rules, an enabled rule without Function, and a

@@ -13,7 +13,8 @@ inline void putU16(std::span<std::uint8_t> bytes, std::size_t offset, std::uint1
 }
 
 inline void putU32(std::span<std::uint8_t> bytes, std::size_t offset, std::uint32_t value) {
-    for (std::size_t i = 0; i < 4; ++i) bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 inline void putF32(std::span<std::uint8_t> bytes, std::size_t offset, float value) {
@@ -28,7 +29,8 @@ inline std::uint16_t getU16(std::span<const std::uint8_t> bytes, std::size_t off
 
 inline std::uint32_t getU32(std::span<const std::uint8_t> bytes, std::size_t offset) {
     std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value |= std::uint32_t{bytes[offset + i]} << (8 * i);
+    for (std::size_t i = 0; i < 4; ++i)
+        value |= std::uint32_t{bytes[offset + i]} << (8 * i);
     return value;
 }
 

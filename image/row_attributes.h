@@ -14,17 +14,17 @@ namespace corvane {
 
 // The texts are kept as the document's own pointers, null for a missing attribute: the array is cleared in a
 // few stores for every row, and a text's length is counted only when the text is read.
-template <std::size_t N>
-class RowAttributes {
-public:
+template <std::size_t N> class RowAttributes {
+  public:
     std::optional<std::string_view> operator[](std::size_t index) const {
         if (!values_[index]) return std::nullopt;
         return std::string_view(values_[index]);
     }
 
-private:
+  private:
     template <std::size_t M>
-    friend RowAttributes<M> readRowAttributes(pugi::xml_node row, const std::array<std::string_view, M>& names);
+    friend RowAttributes<M> readRowAttributes(pugi::xml_node row,
+                                              const std::array<std::string_view, M>& names);
 
     std::array<const char*, N> values_{};
 };
@@ -33,14 +33,18 @@ private:
 template <std::size_t N>
 RowAttributes<N> readRowAttributes(pugi::xml_node row, const std::array<std::string_view, N>& names) {
     RowAttributes<N> cells;
-    auto isNamed = [&](std::size_t index, const char* name) { return std::strcmp(names[index].data(), name) == 0; };
+    auto isNamed = [&](std::size_t index, const char* name) {
+        return std::strcmp(names[index].data(), name) == 0;
+    };
     std::size_t expected = 0;
-    for (pugi::xml_attribute attribute = row.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+    for (pugi::xml_attribute attribute = row.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
         const char* name = attribute.name();
         std::size_t index = expected;
         if (index >= N || !isNamed(index, name)) { // out of order: look through every name
             index = 0;
-            while (index < N && !isNamed(index, name)) ++index;
+            while (index < N && !isNamed(index, name))
+                ++index;
             if (index == N) continue; // an attribute the builder does not read
         }
         if (!cells.values_[index]) cells.values_[index] = attribute.value(); // the first of a name wins

@@ -44,7 +44,8 @@ std::size_t SerializeRules(RuleTable& table, ImageBuffer& buffer, std::size_t po
     for (std::size_t i = 0; i < RuleTable::kEntries; ++i) {
         RuleRecord& rule = table.entries[i];
         rule.PackedHeader = packedHeaderOf(rule);
-        serializeRule(rule, out.subspan(i * RuleRecord::kSerializedSize).first<RuleRecord::kSerializedSize>());
+        serializeRule(rule,
+                      out.subspan(i * RuleRecord::kSerializedSize).first<RuleRecord::kSerializedSize>());
     }
     return position + RuleTable::kSerializedSize;
 }

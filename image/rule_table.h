@@ -11,15 +11,15 @@ namespace corvane {
 
 struct RuleRecord {
     std::uint8_t Instance = 0;
-    std::uint8_t ChannelNumber = 0;  // DALI short address 0..63
-    std::uint8_t TypeCode = 0;       // device-type or input-type code
-    std::uint8_t IsSensor = 0;       // 1: input device, 0: control gear
+    std::uint8_t ChannelNumber = 0; // DALI short address 0..63
+    std::uint8_t TypeCode = 0;      // device-type or input-type code
+    std::uint8_t IsSensor = 0;      // 1: input device, 0: control gear
     std::uint16_t EventCode = 0;
-    std::uint8_t TwoByteValue = 0;   // 1 when a sensor rule reads two bytes
-    std::uint32_t PackedHeader = 0;  // computed from the fields above when serialised
-    std::int32_t TimeSend = 0;       // ms
-    std::int32_t TimeOut = 0;        // ms
-    std::uint16_t Position = 0;      // index in the gateway's data array
+    std::uint8_t TwoByteValue = 0;  // 1 when a sensor rule reads two bytes
+    std::uint32_t PackedHeader = 0; // computed from the fields above when serialised
+    std::int32_t TimeSend = 0;      // ms
+    std::int32_t TimeOut = 0;       // ms
+    std::uint16_t Position = 0;     // index in the gateway's data array
     std::uint8_t Command = 0;
     std::int32_t FunctionNumber = 0; // FunctionRecord the rule starts; 0 for none
 

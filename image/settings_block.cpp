@@ -8,30 +8,46 @@ namespace corvane {
 
 void SettingsBlock::reset() {
     bytes_.fill(0);
-    for (const SettingsField& field : kSettingsFields) putField(field);
+    for (const SettingsField& field : kSettingsFields)
+        putField(field);
 }
 
 void SettingsBlock::putField(const SettingsField& field) {
     switch (field.kind) {
-    case SettingsFieldKind::U8: putU8(field.offset, static_cast<std::uint8_t>(field.resetValue)); break;
-    case SettingsFieldKind::U16: putU16(field.offset, static_cast<std::uint16_t>(field.resetValue)); break;
+    case SettingsFieldKind::U8:
+        putU8(field.offset, static_cast<std::uint8_t>(field.resetValue));
+        break;
+    case SettingsFieldKind::U16:
+        putU16(field.offset, static_cast<std::uint16_t>(field.resetValue));
+        break;
     case SettingsFieldKind::U32:
-    case SettingsFieldKind::I32: putU32(field.offset, field.resetValue); break;
+    case SettingsFieldKind::I32:
+        putU32(field.offset, field.resetValue);
+        break;
     case SettingsFieldKind::Address4:
         for (std::size_t i = 0; i < 4; ++i)
             bytes_[field.offset + i] = static_cast<std::uint8_t>(field.resetValue >> (24 - 8 * i));
         break;
     case SettingsFieldKind::Text8:
     case SettingsFieldKind::Bytes8:
-        for (std::size_t i = 0; i < 8; ++i) bytes_[field.offset + i] = static_cast<std::uint8_t>(field.resetValue);
+        for (std::size_t i = 0; i < 8; ++i)
+            bytes_[field.offset + i] = static_cast<std::uint8_t>(field.resetValue);
         break;
     }
 }
 
-void SettingsBlock::putU16(std::size_t offset, std::uint16_t value) { le::putU16(bytes_, offset, value); }
-void SettingsBlock::putU32(std::size_t offset, std::uint32_t value) { le::putU32(bytes_, offset, value); }
-std::uint16_t SettingsBlock::u16(std::size_t offset) const { return le::getU16(bytes_, offset); }
-std::uint32_t SettingsBlock::u32(std::size_t offset) const { return le::getU32(bytes_, offset); }
+void SettingsBlock::putU16(std::size_t offset, std::uint16_t value) {
+    le::putU16(bytes_, offset, value);
+}
+void SettingsBlock::putU32(std::size_t offset, std::uint32_t value) {
+    le::putU32(bytes_, offset, value);
+}
+std::uint16_t SettingsBlock::u16(std::size_t offset) const {
+    return le::getU16(bytes_, offset);
+}
+std::uint32_t SettingsBlock::u32(std::size_t offset) const {
+    return le::getU32(bytes_, offset);
+}
 
 void SettingsBlock::setAddresses(const BlockAddresses& addresses) {
     putU32(settings_offset::RuleTableAddress, addresses.RuleTable);
@@ -45,7 +61,9 @@ void SettingsBlock::setVersionText(std::string_view text) {
         bytes_[settings_offset::VersionText + i] = i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0;
 }
 
-std::uint32_t SettingsBlock::computeChecksum() const { return settingsChecksum(bytes_); }
+std::uint32_t SettingsBlock::computeChecksum() const {
+    return settingsChecksum(bytes_);
+}
 
 std::uint32_t settingsChecksum(std::span<const std::uint8_t> block) {
     const auto covered = block.first(kChecksummedBytes);

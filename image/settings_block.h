@@ -21,7 +21,7 @@ struct BlockAddresses {
 };
 
 class SettingsBlock {
-public:
+  public:
     SettingsBlock() { reset(); }
 
     // Every field of kSettingsFields to its reset value, every other byte 0.
@@ -41,7 +41,7 @@ public:
     std::uint32_t computeChecksum() const;
     std::span<const std::uint8_t, kSettingsBlockSize> bytes() const { return bytes_; }
 
-private:
+  private:
     void putField(const SettingsField& field);
 
     std::array<std::uint8_t, kSettingsBlockSize> bytes_{};

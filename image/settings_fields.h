@@ -10,7 +10,7 @@
 namespace corvane {
 
 enum class SettingsFieldKind {
-    U8,       // one byte
+    U8, // one byte
     U16,
     U32,
     I32,
@@ -55,7 +55,8 @@ inline constexpr std::uint32_t Dali2Enabled = 0x00020000;
 inline constexpr std::size_t kSettingsBlockSize = 2048;
 inline constexpr std::size_t kChecksummedBytes = settings_offset::Checksum; // 2044
 
-// In offset order. The "Fixed_" fields have no meaning for the configurator but the device needs them exactly.
+// In offset order. The "Fixed_" fields have no meaning for the configurator but the device needs them
+// exactly.
 inline constexpr std::array<SettingsField, 30> kSettingsFields = {{
     {"Fixed_000", 0x000, SettingsFieldKind::U32, 125000},
     {"Fixed_004", 0x004, SettingsFieldKind::U32, 125000},
@@ -91,13 +92,17 @@ inline constexpr std::array<SettingsField, 30> kSettingsFields = {{
 
 constexpr std::size_t widthOf(SettingsFieldKind kind) {
     switch (kind) {
-    case SettingsFieldKind::U8: return 1;
-    case SettingsFieldKind::U16: return 2;
+    case SettingsFieldKind::U8:
+        return 1;
+    case SettingsFieldKind::U16:
+        return 2;
     case SettingsFieldKind::U32:
     case SettingsFieldKind::I32:
-    case SettingsFieldKind::Address4: return 4;
+    case SettingsFieldKind::Address4:
+        return 4;
     case SettingsFieldKind::Text8:
-    case SettingsFieldKind::Bytes8: return 8;
+    case SettingsFieldKind::Bytes8:
+        return 8;
     }
     return 0;
 }

@@ -44,8 +44,10 @@ std::uint8_t channelAddressOf(std::string_view text) {
     for (auto at = text.find(kDali); at != std::string_view::npos; at = text.find(kDali, at + 1)) {
         const std::string_view rest = text.substr(at + kDali.size());
         if (rest.starts_with("Channel ")) return static_cast<std::uint8_t>(parseIntOr(rest.substr(8), 0));
-        if (!group && rest.starts_with("Group ")) group = rest.substr(6);
-        else if (rest.starts_with("Broadcast")) broadcast = true;
+        if (!group && rest.starts_with("Group "))
+            group = rest.substr(6);
+        else if (rest.starts_with("Broadcast"))
+            broadcast = true;
     }
     if (group) return static_cast<std::uint8_t>(63u + static_cast<std::uint32_t>(parseIntOr(*group, 1)));
     return broadcast ? kBroadcastAddress : 0;

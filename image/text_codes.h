@@ -24,16 +24,19 @@ struct TextValue {
 };
 
 template <std::size_t N>
-constexpr std::array<TextCode, N> zipCodes(const std::array<std::string_view, N>& texts, const std::array<int, N>& codes) {
+constexpr std::array<TextCode, N> zipCodes(const std::array<std::string_view, N>& texts,
+                                           const std::array<int, N>& codes) {
     std::array<TextCode, N> table{};
-    for (std::size_t i = 0; i < N; ++i) table[i] = {texts[i], codes[i]};
+    for (std::size_t i = 0; i < N; ++i)
+        table[i] = {texts[i], codes[i]};
     return table;
 }
 
 template <std::size_t N>
 constexpr std::array<TextCode, N> positionCodes(const std::array<std::string_view, N>& texts) {
     std::array<int, N> codes{};
-    for (std::size_t i = 0; i < N; ++i) codes[i] = static_cast<int>(i);
+    for (std::size_t i = 0; i < N; ++i)
+        codes[i] = static_cast<int>(i);
     return zipCodes(texts, codes);
 }
 
@@ -50,9 +53,10 @@ inline constexpr std::array<TextCode, kConditions.size()> kConditionCodes = posi
 // Fallback: the text as a decimal number, else 1.0.
 constexpr std::array<TextValue, kEvents.size()> eventValues() {
     constexpr std::array<float, kEvents.size()> values = {0, 1, 2, 5, 9, 11, 12, 14, 15, // push button
-                                                          1, 1, 2, 4, 2, 6, 8, 8};     // occupancy pairs
+                                                          1, 1, 2, 4, 2, 6,  8,  8};     // occupancy pairs
     std::array<TextValue, kEvents.size()> table{};
-    for (std::size_t i = 0; i < kEvents.size(); ++i) table[i] = {kEvents[i], values[i]};
+    for (std::size_t i = 0; i < kEvents.size(); ++i)
+        table[i] = {kEvents[i], values[i]};
     return table;
 }
 inline constexpr std::array<TextValue, kEvents.size()> kEventValues = eventValues();

@@ -39,7 +39,9 @@ bool passes(const ParGenRule& rule, const ParGenValues& values) {
 
 } // namespace
 
-std::span<const ParGenRule> parGenRules() { return kRules; }
+std::span<const ParGenRule> parGenRules() {
+    return kRules;
+}
 
 std::vector<int> failingParGenRules(const ParGenValues& values) {
     std::vector<int> failing;
@@ -50,7 +52,8 @@ std::vector<int> failingParGenRules(const ParGenValues& values) {
 
 std::vector<std::string> checkParGen(const ParGenValues& values, const TextSource& texts) {
     std::vector<std::string> messages;
-    for (int index : failingParGenRules(values)) messages.push_back(texts[index]);
+    for (int index : failingParGenRules(values))
+        messages.push_back(texts[index]);
     return messages;
 }
 

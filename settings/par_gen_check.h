@@ -1,7 +1,7 @@
 #pragma once
 // The checks the communication settings window runs on OK, in the window's order.
-#include "settings/par_gen_file.h"
 #include "common/text_source.h"
+#include "settings/par_gen_file.h"
 
 #include <filesystem>
 #include <optional>

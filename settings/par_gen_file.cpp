@@ -33,15 +33,20 @@ constexpr std::array<ParGenKeyInfo, kParGenKeyCount> kKeys{{
 ParGenTexts textsOf(const pugi::xml_document& document) {
     ParGenTexts found;
     pugi::xml_node root = rootOf(document);
-    for (const ParGenKeyInfo& info : kKeys) found.texts[static_cast<std::size_t>(info.key)] = childText(root, info.element);
+    for (const ParGenKeyInfo& info : kKeys)
+        found.texts[static_cast<std::size_t>(info.key)] = childText(root, info.element);
     return found;
 }
 
 } // namespace
 
-std::span<const ParGenKeyInfo> parGenKeys() { return kKeys; }
+std::span<const ParGenKeyInfo> parGenKeys() {
+    return kKeys;
+}
 
-const ParGenKeyInfo& parGenKeyInfo(ParGenKey key) { return kKeys[static_cast<std::size_t>(key)]; }
+const ParGenKeyInfo& parGenKeyInfo(ParGenKey key) {
+    return kKeys[static_cast<std::size_t>(key)];
+}
 
 ParGenTexts parseParGenXml(std::string_view content, const std::filesystem::path& nameForErrors) {
     pugi::xml_document document;
@@ -57,14 +62,18 @@ std::optional<ParGenTexts> readParGenFile(const std::filesystem::path& path) {
     return textsOf(document);
 }
 
-ParGenValues defaultParGenValues() { return windowValues(std::nullopt); }
+ParGenValues defaultParGenValues() {
+    return windowValues(std::nullopt);
+}
 
 ParGenValues windowValues(const std::optional<ParGenTexts>& found) {
     ParGenValues values;
     for (const ParGenKeyInfo& info : kKeys) {
         const std::optional<std::string> text = found ? (*found)[info.key] : std::nullopt;
-        if (info.isFlag) values.setFlag(info.key, text == "1");
-        else values[info.key] = text.value_or(info.windowDefault);
+        if (info.isFlag)
+            values.setFlag(info.key, text == "1");
+        else
+            values[info.key] = text.value_or(info.windowDefault);
     }
     return values;
 }
@@ -74,7 +83,8 @@ std::string serializeParGen(const ParGenValues& values) {
     pugi::xml_node root = startProjectDocument(document, kParGenRoot);
     for (const ParGenKeyInfo& info : kKeys) {
         // A check box is stored as "1"/"0" whatever the value holds; edit texts go in verbatim.
-        std::string_view text = info.isFlag ? (values.flag(info.key) ? "1" : "0") : std::string_view(values[info.key]);
+        std::string_view text =
+            info.isFlag ? (values.flag(info.key) ? "1" : "0") : std::string_view(values[info.key]);
         appendTextElement(root, info.element, text);
     }
     return serializeXml(document);

@@ -16,10 +16,24 @@ inline constexpr const char* kParGenRoot = "Par_Gen";
 
 // The keys in file order.
 enum class ParGenKey {
-    IP1, IP2, IP3, IP4,
-    SUB1, SUB2, SUB3, SUB4,
-    EN_GAT, GAT1, GAT2, GAT3, GAT4,
-    ConsolePort, SwitchOff, TimeOut, DisableScan, EnableDali2,
+    IP1,
+    IP2,
+    IP3,
+    IP4,
+    SUB1,
+    SUB2,
+    SUB3,
+    SUB4,
+    EN_GAT,
+    GAT1,
+    GAT2,
+    GAT3,
+    GAT4,
+    ConsolePort,
+    SwitchOff,
+    TimeOut,
+    DisableScan,
+    EnableDali2,
     Count
 };
 inline constexpr std::size_t kParGenKeyCount = static_cast<std::size_t>(ParGenKey::Count);
@@ -39,7 +53,9 @@ const ParGenKeyInfo& parGenKeyInfo(ParGenKey key);
 // the root's name is not checked (the document's first top-level node is the root).
 struct ParGenTexts {
     std::array<std::optional<std::string>, kParGenKeyCount> texts;
-    const std::optional<std::string>& operator[](ParGenKey key) const { return texts[static_cast<std::size_t>(key)]; }
+    const std::optional<std::string>& operator[](ParGenKey key) const {
+        return texts[static_cast<std::size_t>(key)];
+    }
 };
 
 // nullopt when no file exists at `path`; throws FileError for a malformed or unreadable file.

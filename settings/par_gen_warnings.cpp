@@ -52,14 +52,17 @@ bool holds(NetworkCheck check, const ParGenValues& values) {
         const auto gateway = addressOf(values, K::GAT1);
         return !gateway || (*gateway & *mask) == (*address & *mask);
     }
-    case NetworkCheck::ContiguousMask: break;
+    case NetworkCheck::ContiguousMask:
+        break;
     }
     return true;
 }
 
 } // namespace
 
-std::span<const ParGenWarningRule> parGenWarningRules() { return kWarningRules; }
+std::span<const ParGenWarningRule> parGenWarningRules() {
+    return kWarningRules;
+}
 
 std::vector<int> parGenWarnings(const ParGenValues& values) {
     std::vector<int> found;
@@ -72,7 +75,8 @@ std::vector<int> parGenWarnings(const ParGenValues& values) {
 
 std::vector<std::string> checkParGenWarnings(const ParGenValues& values, const TextSource& texts) {
     std::vector<std::string> messages;
-    for (int index : parGenWarnings(values)) messages.push_back(texts[index]);
+    for (int index : parGenWarnings(values))
+        messages.push_back(texts[index]);
     return messages;
 }
 

@@ -2,8 +2,8 @@
 // Network settings the device would take but that are almost always typing mistakes. They are not
 // errors: OK of the communication window asks before saving them, `corvane-cli check` prints them
 // as warnings. Each rule looks only at fields that pass their range rules.
-#include "settings/par_gen_file.h"
 #include "common/text_source.h"
+#include "settings/par_gen_file.h"
 
 #include <optional>
 #include <span>

@@ -34,7 +34,9 @@ struct FieldInfo {
     int hintIndex;
 };
 
-constexpr QRect byteField(int column, int top) { return {kByteFieldLefts[column], top, kByteFieldWidth, kFieldHeight}; }
+constexpr QRect byteField(int column, int top) {
+    return {kByteFieldLefts[column], top, kByteFieldWidth, kFieldHeight};
+}
 
 const FieldInfo kFields[kParGenKeyCount] = {
     {K::IP1, "E_IP1", BoxId::Ethernet, byteField(0, kIpFieldTop), -1, 427},
@@ -45,27 +47,57 @@ const FieldInfo kFields[kParGenKeyCount] = {
     {K::SUB2, "E_SM2", BoxId::Ethernet, byteField(1, kMaskFieldTop), -1, 432},
     {K::SUB3, "E_SM3", BoxId::Ethernet, byteField(2, kMaskFieldTop), -1, 433},
     {K::SUB4, "E_SM4", BoxId::Ethernet, byteField(3, kMaskFieldTop), -1, 434},
-    {K::EN_GAT, "CB_ModTCPs_EN_GAT", BoxId::Ethernet, {16, kGatewayCheckTop, kGatewayCheckWidth, kCheckHeight}, 407, 435},
+    {K::EN_GAT,
+     "CB_ModTCPs_EN_GAT",
+     BoxId::Ethernet,
+     {16, kGatewayCheckTop, kGatewayCheckWidth, kCheckHeight},
+     407,
+     435},
     {K::GAT1, "E_GAT1", BoxId::Ethernet, byteField(0, kGatewayFieldTop), -1, 436},
     {K::GAT2, "E_GAT2", BoxId::Ethernet, byteField(1, kGatewayFieldTop), -1, 437},
     {K::GAT3, "E_GAT3", BoxId::Ethernet, byteField(2, kGatewayFieldTop), -1, 438},
     {K::GAT4, "E_GAT4", BoxId::Ethernet, byteField(3, kGatewayFieldTop), -1, 439},
-    {K::ConsolePort, "E_DALI_Console_Port", BoxId::Dali, {kDaliFieldLeft, kConsolePortTop, kDaliFieldWidth, kFieldHeight}, -1, 465},
-    {K::SwitchOff, "CB_DALI_SwitchOff", BoxId::Dali, {kDaliLabelLeft, kSwitchOffTop, kDaliCheckWidth, kCheckHeight}, 553, 555},
-    {K::TimeOut, "E_DALI_TimeOut", BoxId::Dali, {kDaliFieldLeft, kTimeOutFieldTop, kDaliFieldWidth, kFieldHeight}, -1, 556},
-    {K::DisableScan, "CB_DALI_Disable_Scan", BoxId::Dali, {kDaliLabelLeft, kDisableScanTop, kDaliCheckWidth, kCheckHeight}, 1290, 1291},
-    {K::EnableDali2, "CB_DALI_En_DALI2", BoxId::Dali, {kDaliLabelLeft, kEnableDali2Top, kDaliCheckWidth, kCheckHeight}, 1292, 1293},
+    {K::ConsolePort,
+     "E_DALI_Console_Port",
+     BoxId::Dali,
+     {kDaliFieldLeft, kConsolePortTop, kDaliFieldWidth, kFieldHeight},
+     -1,
+     465},
+    {K::SwitchOff,
+     "CB_DALI_SwitchOff",
+     BoxId::Dali,
+     {kDaliLabelLeft, kSwitchOffTop, kDaliCheckWidth, kCheckHeight},
+     553,
+     555},
+    {K::TimeOut,
+     "E_DALI_TimeOut",
+     BoxId::Dali,
+     {kDaliFieldLeft, kTimeOutFieldTop, kDaliFieldWidth, kFieldHeight},
+     -1,
+     556},
+    {K::DisableScan,
+     "CB_DALI_Disable_Scan",
+     BoxId::Dali,
+     {kDaliLabelLeft, kDisableScanTop, kDaliCheckWidth, kCheckHeight},
+     1290,
+     1291},
+    {K::EnableDali2,
+     "CB_DALI_En_DALI2",
+     BoxId::Dali,
+     {kDaliLabelLeft, kEnableDali2Top, kDaliCheckWidth, kCheckHeight},
+     1292,
+     1293},
 };
 
 // The fields the '.' key walks through, in order.
-constexpr K kAddressKeys[12] = {K::IP1, K::IP2, K::IP3, K::IP4, K::SUB1, K::SUB2,
+constexpr K kAddressKeys[12] = {K::IP1,  K::IP2,  K::IP3,  K::IP4,  K::SUB1, K::SUB2,
                                 K::SUB3, K::SUB4, K::GAT1, K::GAT2, K::GAT3, K::GAT4};
 
 // Tab order: the Ethernet box with its check box last, then the DALI box top to bottom.
-constexpr K kTabOrder[kParGenKeyCount] = {K::IP1, K::IP2, K::IP3, K::IP4, K::SUB1, K::SUB2,
-                                          K::SUB3, K::SUB4, K::GAT1, K::GAT2, K::GAT3, K::GAT4,
-                                          K::EN_GAT, K::ConsolePort, K::SwitchOff, K::TimeOut,
-                                          K::DisableScan, K::EnableDali2};
+constexpr K kTabOrder[kParGenKeyCount] = {
+    K::IP1,    K::IP2,         K::IP3,       K::IP4,     K::SUB1,        K::SUB2,
+    K::SUB3,   K::SUB4,        K::GAT1,      K::GAT2,    K::GAT3,        K::GAT4,
+    K::EN_GAT, K::ConsolePort, K::SwitchOff, K::TimeOut, K::DisableScan, K::EnableDali2};
 
 constexpr int kEthernetCaption = 468, kDaliCaption = 463;
 constexpr int kIpLabel = 405, kMaskLabel = 406, kPortLabel = 408, kPortHint = 440;
@@ -99,7 +131,8 @@ QToolButton* addToggle(QWidget* parent, const QString& objectName, Qt::ArrowType
 
 } // namespace
 
-TFParGen::TFParGen(AppState& state, Platform& platform, QWidget* parent) : CorvaneDialog(state.dialogEnvironment(platform), parent), state_(state) {
+TFParGen::TFParGen(AppState& state, Platform& platform, QWidget* parent)
+    : CorvaneDialog(state.dialogEnvironment(platform), parent), state_(state) {
     setClientSize(kClientWidth, parGenLayout(true, true).clientHeight);
     Set_Lang();
 }
@@ -142,7 +175,8 @@ void TFParGen::buildEthernetBox() {
 void TFParGen::buildDaliBox() {
     Box& box = GB_DALI_;
     box.group = addBox(this, "GB_DALI");
-    box.group->setGeometry(kBoxLeft, kEthernetTop + kEthernetExpandedHeight + kBoxGap, kBoxWidth, kDaliExpandedHeight);
+    box.group->setGeometry(kBoxLeft, kEthernetTop + kEthernetExpandedHeight + kBoxGap, kBoxWidth,
+                           kDaliExpandedHeight);
     L_DALI_Console_Port = addLabel(box.group, "L_DALI_Console_Port", {kDaliLabelLeft, kConsoleLabelTop});
     L_DALI_TimeOut = addLabel(box.group, "L_DALI_TimeOut", {kDaliLabelLeft, kTimeOutLabelTop});
 
@@ -178,7 +212,8 @@ void TFParGen::buildButtons() {
 
 void TFParGen::setTabOrder() {
     for (std::size_t i = 0; i + 1 < kParGenKeyCount; ++i)
-        QWidget::setTabOrder(fields_[static_cast<std::size_t>(kTabOrder[i])], fields_[static_cast<std::size_t>(kTabOrder[i + 1])]);
+        QWidget::setTabOrder(fields_[static_cast<std::size_t>(kTabOrder[i])],
+                             fields_[static_cast<std::size_t>(kTabOrder[i + 1])]);
     QWidget::setTabOrder(fields_[static_cast<std::size_t>(kTabOrder[kParGenKeyCount - 1])], Btn_OK);
     QWidget::setTabOrder(Btn_OK, Btn_Cancel);
 }
@@ -211,7 +246,8 @@ void TFParGen::Move_GroupBoxs() {
 }
 
 void TFParGen::Btn_GB_Collapse(Box& box) {
-    for (QWidget* control : box.captionLineControls) control->hide();
+    for (QWidget* control : box.captionLineControls)
+        control->hide();
     box.collapse->hide();
     box.expand->show();
     box.visible = false;
@@ -220,7 +256,8 @@ void TFParGen::Btn_GB_Collapse(Box& box) {
 }
 
 void TFParGen::Btn_GB_Expande(Box& box) {
-    for (QWidget* control : box.captionLineControls) control->show();
+    for (QWidget* control : box.captionLineControls)
+        control->show();
     box.collapse->show();
     box.expand->hide();
     box.visible = true;
@@ -232,7 +269,8 @@ void TFParGen::Btn_GB_Expande(Box& box) {
 void TFParGen::setBoxControlsFocusable(Box& box, bool focusable) {
     for (const FieldInfo& info : kFields) {
         QWidget* field = fields_[static_cast<std::size_t>(info.key)];
-        if (field->parentWidget() == box.group) field->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
+        if (field->parentWidget() == box.group)
+            field->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
     }
     if (!focusable && box.group->isAncestorOf(focusWidget())) Btn_OK->setFocus();
 }
@@ -265,16 +303,20 @@ void TFParGen::FormShow() {
 ParGenValues TFParGen::values() const {
     ParGenValues values;
     for (const ParGenKeyInfo& info : parGenKeys()) {
-        if (info.isFlag) values.setFlag(info.key, check(info.key)->isChecked());
-        else values[info.key] = edit(info.key)->text().toStdString();
+        if (info.isFlag)
+            values.setFlag(info.key, check(info.key)->isChecked());
+        else
+            values[info.key] = edit(info.key)->text().toStdString();
     }
     return values;
 }
 
 void TFParGen::showValues(const ParGenValues& values) {
     for (const ParGenKeyInfo& info : parGenKeys()) {
-        if (info.isFlag) check(info.key)->setChecked(values.flag(info.key));
-        else edit(info.key)->setText(QString::fromStdString(values[info.key]));
+        if (info.isFlag)
+            check(info.key)->setChecked(values.flag(info.key));
+        else
+            edit(info.key)->setText(QString::fromStdString(values[info.key]));
     }
 }
 
@@ -290,7 +332,8 @@ bool TFParGen::confirmWarnings() {
     const std::vector<std::string> warnings = checkParGenWarnings(values(), state_.Texts);
     if (warnings.empty()) return true;
     std::string question;
-    for (const std::string& warning : warnings) question += warning + '\n';
+    for (const std::string& warning : warnings)
+        question += warning + '\n';
     return prompts().confirm(question + '\n' + state_.Texts[kSaveDespiteWarnings]);
 }
 
@@ -337,8 +380,12 @@ QLineEdit* TFParGen::nextAddressField(const QObject* field) const {
     return nullptr;
 }
 
-QLineEdit* TFParGen::edit(K key) const { return static_cast<QLineEdit*>(fields_[static_cast<std::size_t>(key)]); }
-QCheckBox* TFParGen::check(K key) const { return static_cast<QCheckBox*>(fields_[static_cast<std::size_t>(key)]); }
+QLineEdit* TFParGen::edit(K key) const {
+    return static_cast<QLineEdit*>(fields_[static_cast<std::size_t>(key)]);
+}
+QCheckBox* TFParGen::check(K key) const {
+    return static_cast<QCheckBox*>(fields_[static_cast<std::size_t>(key)]);
+}
 
 void TFParGen::Set_Lang() {
     setWindowTitle(text(kCaption));
@@ -351,8 +398,10 @@ void TFParGen::Set_Lang() {
     Btn_Cancel->setToolTip(text(kCancelHint));
     GB_Modbus_TCP_Slave_.group->setTitle(text(kEthernetCaption));
     GB_DALI_.group->setTitle(text(kDaliCaption));
-    const std::pair<QLabel*, int> labels[] = {{L_ModTCPs_IP, kIpLabel},         {L_ModTCPs_SM, kMaskLabel},
-                                              {L_ModTCPs_Port, kPortLabel},     {L_DALI_Console_Port, kConsolePortLabel},
+    const std::pair<QLabel*, int> labels[] = {{L_ModTCPs_IP, kIpLabel},
+                                              {L_ModTCPs_SM, kMaskLabel},
+                                              {L_ModTCPs_Port, kPortLabel},
+                                              {L_DALI_Console_Port, kConsolePortLabel},
                                               {L_DALI_TimeOut, kTimeOutLabel}};
     for (auto [label, index] : labels) {
         label->setText(text(index));

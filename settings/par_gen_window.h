@@ -18,7 +18,7 @@ namespace corvane {
 
 class TFParGen : public CorvaneDialog {
     Q_OBJECT
-public:
+  public:
     TFParGen(AppState& state, Platform& platform, QWidget* parent = nullptr);
 
     void Set_Lang() override;
@@ -26,13 +26,13 @@ public:
     // A file that cannot be read is reported and keeps the window closed.
     bool loadForShowing() override;
 
-protected:
+  protected:
     void buildControls() override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     AppState& state_;
     // One collapsible box with its two caption-line buttons and the controls a collapse hides.
     struct Box {

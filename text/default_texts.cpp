@@ -351,12 +351,15 @@ constexpr DefaultText kTexts[] = {
     {900, "Row Already used. Do you want to overwrite the values?"},
     {901, "Error in the Copy values!!! Copy a valid row before Paste it"},
     {902, "Error!!! Copy a valid row before Paste it"},
-    {903, "\"%s\" holds %s rows beyond the %s the table can show: they are not shown, and OK would drop them"},
+    {903,
+     "\"%s\" holds %s rows beyond the %s the table can show: they are not shown, and OK would drop them"},
     {905, "File already exists! Do you want to overwrite the file?"},
     {910, "%s: rows %s lie below the first row without %s and would not be saved. Save without them?"},
     {911, "The last row of the table holds data that Insert Row would push out of the table. Insert anyway?"},
-    {912, "The pasted cells do not fit: the table ends at row %d and with its last column. Nothing was pasted."},
-    {913, "%d pasted values were left out: a list takes only its own entries, a check box only Y or N, and some cells cannot be changed."},
+    {912,
+     "The pasted cells do not fit: the table ends at row %d and with its last column. Nothing was pasted."},
+    {913, "%d pasted values were left out: a list takes only its own entries, a check box only Y or N, and "
+          "some cells cannot be changed."},
 
     // PROFINET descriptor file-name dialog
     {1000, "PROFINET XML File Name"},
@@ -678,7 +681,8 @@ constexpr DefaultText kTexts[] = {
     {1946, "Select the Index of Internal Data Array"},
     {1947, "Select the first Bit of the value, 0 for String"},
     {1948, "Insert the Number of Bits (Int, 1 to 64) or of Bytes (String, 1 to 16)"},
-    {1949, "Insert the Description, the object name in the MIB: a lower-case letter, then letters and digits"},
+    {1949,
+     "Insert the Description, the object name in the MIB: a lower-case letter, then letters and digits"},
     {1950, "Insert the IP Address of the Trap receiver"},
     {1951, "Insert a description of the SNMP Trap"},
     {1952, "Enable/Disable the SNMP Write value"},
@@ -687,7 +691,8 @@ constexpr DefaultText kTexts[] = {
     {1955, "Select the Index of Internal Data Array"},
     {1956, "Select the first Bit of the value, 0 for String"},
     {1957, "Insert the Number of Bits (Int, 1 to 64) or of Bytes (String, 1 to 16)"},
-    {1958, "Insert the Description, the object name in the MIB: a lower-case letter, then letters and digits"},
+    {1958,
+     "Insert the Description, the object name in the MIB: a lower-case letter, then letters and digits"},
     {1959, "Insert a description of the SNMP Write value"},
     {1960, "Error row "},
     {1961, "!! [SNMP Read] Type must be selected"},
@@ -751,7 +756,8 @@ constexpr DefaultText kTexts[] = {
     {2030, "Insert the CobID of the CAN Frame in receive"},
     {2031, "Select the Type of CAN for each CAN Frame (2.0A 11 bits of CobID or 2.0B 29 bits of CobID"},
     {2032, "Insert the Dimension in Byte of CAN Frame (from 1 to 8)"},
-    {2034, "Insert the TimeOut in milliseconds of data for each CAN frames, insert 0 do disable the function"},
+    {2034,
+     "Insert the TimeOut in milliseconds of data for each CAN frames, insert 0 do disable the function"},
     {2035, "Insert the position of DeviceNet array where put the byte 1 of CAN frame"},
     {2036, "Insert the position of DeviceNet array where put the byte 2 of CAN frame"},
     {2037, "Insert the position of DeviceNet array where put the byte 3 of CAN frame"},
@@ -815,7 +821,8 @@ constexpr DefaultText kTexts[] = {
     {2134, "Insert the Dimension in Byte of CAN Frame (from 1 to 8)"},
     {2135, "Enable or Disable the possibility to send the CAN Frame if a Data Byte changes"},
     {2136, "Enable or Disable the possibility to send the CAN Frame on Timer"},
-    {2137, "Insert the Time in milliseconds between the sending of CAN frames, only if checked the OnTimer Option"},
+    {2137,
+     "Insert the Time in milliseconds between the sending of CAN frames, only if checked the OnTimer Option"},
     {2138, "Insert the position of DeviceNet array to place in byte 1 of CAN frame"},
     {2139, "Insert the position of DeviceNet array to place in byte 2 of CAN frame"},
     {2140, "Insert the position of DeviceNet array to place in byte 3 of CAN frame"},
@@ -897,7 +904,8 @@ constexpr DefaultText kTexts[] = {
     {2250, "Insert the position of array where put the byte 6 of CANopen PDO frame"},
     {2251, "Insert the position of array where put the byte 7 of CANopen PDO frame"},
     {2252, "Insert the position of array where put the byte 8 of CANopen PDO frame"},
-    {2253, "Insert the TimeOut in milliseconds of data for each CANopen PDO frames, insert 0 do disable the function"},
+    {2253, "Insert the TimeOut in milliseconds of data for each CANopen PDO frames, insert 0 do disable the "
+           "function"},
     {2254, "Insert a description of the CANopen PDO frame"},
     {2255, "Insert the CobID of the CANopen PDO in Transmit"},
     {2256, "Insert the Dimension in Byte of CANopen PDO frame (from 1 to 8)"},
@@ -1148,7 +1156,8 @@ constexpr DefaultText kTexts[] = {
     {2565, "Function - Error Row %d!! Condition for this Event / Value must be \"NAND Logic with Value\""},
     {2566, "Function - Error Row %d!! Condition for this Event / Value must be \"AND Logic with Value\""},
     {2567, "Functions - Error Row %d!! Brightness must be empty or between 0 and 255"},
-    {2568, "Set Access - Row %d!! Enable must be Y or N: the window shows this rule enabled, the device does not take it"},
+    {2568, "Set Access - Row %d!! Enable must be Y or N: the window shows this rule enabled, the device does "
+           "not take it"},
     {2569, "Delete Row"},
     {2570, "Insert Row"},
     {2571, "Copy Row"},
@@ -1304,8 +1313,10 @@ constexpr DefaultText kTexts[] = {
     {2789, "Error!! Too many charaters used for Community Name / User, OID, AuthPass and PrivPass"},
 };
 
-}  // namespace
+} // namespace
 
-std::span<const DefaultText> defaultTexts() { return kTexts; }
+std::span<const DefaultText> defaultTexts() {
+    return kTexts;
+}
 
-}  // namespace corvane
+} // namespace corvane

@@ -41,7 +41,8 @@ template <typename Visit> void forEachLine(std::string_view content, Visit visit
 
 void TextCatalogue::FillDefaultTexts() {
     texts_.assign(TEXT_COUNT, kBlank);
-    for (const DefaultText& entry : defaultTexts()) texts_[static_cast<size_t>(entry.index)] = entry.text;
+    for (const DefaultText& entry : defaultTexts())
+        texts_[static_cast<size_t>(entry.index)] = entry.text;
 }
 
 void TextCatalogue::applyLanguageText(std::string_view utf8Content) {
@@ -89,7 +90,8 @@ void TextCatalogue::InitLanguage(const std::filesystem::path& languageDir, std::
 bool isPlainLanguageName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
     if (name.find_first_of("/\\:") != std::string_view::npos) return false;
-    return std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    return std::none_of(name.begin(), name.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
 const std::string& TextCatalogue::operator[](int index) const {

@@ -17,7 +17,7 @@ inline constexpr int TEXT_COUNT = 2800;
 bool isPlainLanguageName(std::string_view name);
 
 class TextCatalogue : public TextSource {
-public:
+  public:
     // Clears the table and puts the 2800 English defaults in index order.
     void FillDefaultTexts();
 
@@ -42,7 +42,7 @@ public:
     // one line each, "STR<i> = ¶<text>¶".
     std::string asLanguageFile() const;
 
-private:
+  private:
     std::vector<std::string> texts_;
 };
 

@@ -11,10 +11,10 @@ namespace {
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 // Windows-1252 bytes 0x80-0x9F; the five undefined ones map to the C1 controls as Windows does.
-constexpr char16_t kHighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kHighControls[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
     std::string out;
@@ -49,9 +49,12 @@ std::string windows1252ToUtf8(std::string_view bytes) {
     out.reserve(bytes.size() + bytes.size() / 8);
     for (char ch : bytes) {
         auto b = static_cast<unsigned char>(ch);
-        if (b < 0x80) out += ch;
-        else if (b < 0xA0) appendUtf8(out, kHighControls[b - 0x80]);
-        else appendUtf8(out, b);
+        if (b < 0x80)
+            out += ch;
+        else if (b < 0xA0)
+            appendUtf8(out, kHighControls[b - 0x80]);
+        else
+            appendUtf8(out, b);
     }
     return out;
 }
@@ -63,8 +66,10 @@ std::string utf8WithReplacements(std::string_view bytes) {
     out.reserve(bytes.size() + bytes.size() / 8);
     for (std::size_t at = bad; at < bytes.size();) {
         const Utf8Step step = utf8StepAt(bytes, at);
-        if (step.valid) out.append(bytes.substr(at, step.length));
-        else appendUtf8(out, kReplacementCharacter);
+        if (step.valid)
+            out.append(bytes.substr(at, step.length));
+        else
+            appendUtf8(out, kReplacementCharacter);
         at += step.length;
     }
     return out;
@@ -74,8 +79,8 @@ std::string decodeTextFile(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) return utf8WithReplacements(bytes.substr(3));
     if (bytes.starts_with("\xFF\xFE")) return utf16ToUtf8(bytes.substr(2), false);
     if (bytes.starts_with("\xFE\xFF")) return utf16ToUtf8(bytes.substr(2), true);
-    // Without a mark: UTF-8 when the bytes are well-formed UTF-8 (Windows-1252 text with accented letters almost
-    // never is), otherwise the 8-bit code page. Plain ASCII reads the same either way.
+    // Without a mark: UTF-8 when the bytes are well-formed UTF-8 (Windows-1252 text with accented letters
+    // almost never is), otherwise the 8-bit code page. Plain ASCII reads the same either way.
     if (firstInvalidUtf8(bytes) == std::string_view::npos) return std::string(bytes);
     return windows1252ToUtf8(bytes);
 }

@@ -8,13 +8,14 @@
 namespace corvane {
 
 class BackgroundEchoClient : public EchoClient {
-public:
+  public:
     BackgroundEchoClient(EchoClient& client, std::function<void()> processEvents)
         : client_(client), processEvents_(std::move(processEvents)) {}
 
-    Result echo(const std::string& address, const std::string& payload, std::chrono::milliseconds timeout) override;
+    Result echo(const std::string& address, const std::string& payload,
+                std::chrono::milliseconds timeout) override;
 
-private:
+  private:
     EchoClient& client_;
     std::function<void()> processEvents_;
 };

@@ -47,8 +47,7 @@ QWidget* panel(QWidget* parent, const char* name, int top, int height) {
     return widget;
 }
 
-template <typename Widget>
-Widget* control(QWidget* parent, const char* name, QRect geometry) {
+template <typename Widget> Widget* control(QWidget* parent, const char* name, QRect geometry) {
     auto* widget = new Widget(parent);
     widget->setObjectName(name);
     widget->setGeometry(geometry);
@@ -59,7 +58,8 @@ Widget* control(QWidget* parent, const char* name, QRect geometry) {
 
 TFBoot::TFBoot(AppState& state, Platform& platform, QWidget* parent)
     : CorvaneDialog(state.dialogEnvironment(platform), parent),
-      waitClock(realWaitClock([] { QCoreApplication::processEvents(QEventLoop::AllEvents); })), state_(state) {
+      waitClock(realWaitClock([] { QCoreApplication::processEvents(QEventLoop::AllEvents); })),
+      state_(state) {
     setObjectName("TFBoot");
     buildPanels();
     setClientSize(kClientWidth, kTitleHeight + kAddressHeight + kOptionsHeight + kButtonHeight);
@@ -80,13 +80,16 @@ void TFBoot::buildPanels() {
         E_IP[i] = control<QLineEdit>(P_IP_Address, kEditNames[i], QRect(left, 14, kAddressEditWidth, 21));
         E_IP[i]->setText("0");
         E_IP[i]->installEventFilter(this);
-        if (i < 3) control<QLabel>(P_IP_Address, "L_Dot", QRect(left + kAddressEditWidth + 3, 18, 4, 17))->setText(".");
+        if (i < 3)
+            control<QLabel>(P_IP_Address, "L_Dot", QRect(left + kAddressEditWidth + 3, 18, 4, 17))
+                ->setText(".");
     }
 
     P_Options = panel(this, "P_Options", kTitleHeight + kAddressHeight, kOptionsHeight);
     L_Update_Option = control<QLabel>(P_Options, "L_Update_Option", QRect(16, 4, 382, 17));
     CB_Update_Options = control<QComboBox>(P_Options, "CB_Update_Options", QRect(16, 22, 382, 22));
-    CB_Update_Option_Read_Back = control<QCheckBox>(P_Options, "CB_Update_Option_Read_Back", QRect(16, 49, 382, 19));
+    CB_Update_Option_Read_Back =
+        control<QCheckBox>(P_Options, "CB_Update_Option_Read_Back", QRect(16, 49, 382, 19));
     CB_Update_Option_Read_Back->setChecked(true);
 
     P_Button = panel(this, "P_Button", kTitleHeight + kAddressHeight + kOptionsHeight, kButtonHeight);
@@ -98,9 +101,11 @@ void TFBoot::buildPanels() {
     connect(Btn_Cancel, &QPushButton::clicked, this, &TFBoot::reject);
 
     // Tab order: address, options, buttons.
-    QWidget* order[] = {E_IP[0], E_IP[1], E_IP[2], E_IP[3], CB_Update_Options, CB_Update_Option_Read_Back,
+    QWidget* order[] = {E_IP[0],    E_IP[1],           E_IP[2],
+                        E_IP[3],    CB_Update_Options, CB_Update_Option_Read_Back,
                         Btn_Update, Btn_Cancel};
-    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
 }
 
 void TFBoot::Set_Lang() {
@@ -110,12 +115,14 @@ void TFBoot::Set_Lang() {
     L_IP_Address->setText(text(kAddressLabel));
     L_Update_Option->setText(text(kOptionLabel));
     CB_Update_Options->clear();
-    for (int i = 0; i < kOptionCount; ++i) CB_Update_Options->addItem(text(kFirstOption + i));
+    for (int i = 0; i < kOptionCount; ++i)
+        CB_Update_Options->addItem(text(kFirstOption + i));
     CB_Update_Options->setCurrentIndex(0);
     CB_Update_Option_Read_Back->setText(text(kReadBack));
     Btn_Cancel->setText(text(kCancel));
     Btn_Update->setText(text(kUpdate));
-    for (int i = 0; i < 4; ++i) E_IP[i]->setToolTip(text(kFirstAddressHint + i));
+    for (int i = 0; i < 4; ++i)
+        E_IP[i]->setToolTip(text(kFirstAddressHint + i));
     CB_Update_Options->setToolTip(text(kOptionsHint));
     CB_Update_Option_Read_Back->setToolTip(text(kReadBackHint));
     Btn_Cancel->setToolTip(text(kCancelHint));
@@ -140,9 +147,11 @@ void TFBoot::FormShow() {
     std::string parts[4];
     if (!state_.LastIpAddress.empty() &&
         SplitIpAddress(state_.LastIpAddress, parts[0], parts[1], parts[2], parts[3]))
-        for (int i = 0; i < 4; ++i) E_IP[i]->setText(QString::fromStdString(parts[i]));
+        for (int i = 0; i < 4; ++i)
+            E_IP[i]->setText(QString::fromStdString(parts[i]));
 
-    CB_Update_Options->setCurrentIndex(state_.UpdateOptionIndex < kOptionCount ? state_.UpdateOptionIndex : -1);
+    CB_Update_Options->setCurrentIndex(state_.UpdateOptionIndex < kOptionCount ? state_.UpdateOptionIndex
+                                                                               : -1);
     CB_Update_Option_Read_Back->setChecked(state_.UpdateReadBack);
     E_IP[0]->setFocus();
 }
@@ -168,7 +177,8 @@ void TFBoot::reject() {
 
 std::string TFBoot::typedAddress() const {
     std::string address;
-    for (int i = 0; i < 4; ++i) address += (i ? "." : "") + E_IP[i]->text().toStdString();
+    for (int i = 0; i < 4; ++i)
+        address += (i ? "." : "") + E_IP[i]->text().toStdString();
     return address;
 }
 
@@ -214,12 +224,13 @@ void TFBoot::reportNoAnswer(const PingOutcome& outcome) {
 }
 
 bool TFBoot::reportMissingFiles() {
-    const UpdateJob job{state_.MasterDir, state_.ProjectDir, typedAddress(), CB_Update_Options->currentIndex(),
-                        CB_Update_Option_Read_Back->isChecked()};
+    const UpdateJob job{state_.MasterDir, state_.ProjectDir, typedAddress(),
+                        CB_Update_Options->currentIndex(), CB_Update_Option_Read_Back->isChecked()};
     const std::vector<std::filesystem::path> missing = missingJobFiles(job);
     if (missing.empty()) return false;
     std::string message = state_.Texts[kFilesMissing];
-    for (const std::filesystem::path& file : missing) message += "\n" + file.string();
+    for (const std::filesystem::path& file : missing)
+        message += "\n" + file.string();
     prompts().error(message);
     return true;
 }

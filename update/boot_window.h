@@ -20,7 +20,7 @@ class UpdaterWaitDialog;
 
 class TFBoot : public CorvaneDialog {
     Q_OBJECT
-public:
+  public:
     TFBoot(AppState& state, Platform& platform, QWidget* parent = nullptr);
 
     int Form_Type = 1; // 1 = update over Ethernet, the only mode of this product
@@ -34,11 +34,11 @@ public:
     // Cancel and the close box; refused while the echo test or the updater runs.
     void reject() override;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     AppState& state_;
     void buildPanels();
     void FormShow();
@@ -49,7 +49,8 @@ private:
     bool reportMissingFiles();
     bool writeJob();
     void runUpdater();
-    void reportUpdaterEnd(StartOutcome outcome, const std::filesystem::path& program, std::chrono::milliseconds ran);
+    void reportUpdaterEnd(StartOutcome outcome, const std::filesystem::path& program,
+                          std::chrono::milliseconds ran);
 
     QWidget* P_Title = nullptr;
     QWidget* P_IP_Address = nullptr;

@@ -9,8 +9,9 @@
 namespace corvane {
 
 class IcmpEchoClient : public EchoClient {
-public:
-    Result echo(const std::string& address, const std::string& payload, std::chrono::milliseconds timeout) override;
+  public:
+    Result echo(const std::string& address, const std::string& payload,
+                std::chrono::milliseconds timeout) override;
 };
 
 // The four bytes of a dotted address as the update window's fields hold it: each part may carry

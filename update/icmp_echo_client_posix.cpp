@@ -23,7 +23,7 @@ constexpr size_t kIcmpHeaderSize = 8;
 constexpr size_t kMaxPacket = 1024; // the echo client's packet size
 
 class Socket {
-public:
+  public:
     explicit Socket(int fd) : fd_(fd) {}
     ~Socket() {
         if (fd_ >= 0) ::close(fd_);
@@ -32,7 +32,7 @@ public:
     Socket& operator=(const Socket&) = delete;
     int fd() const { return fd_; }
 
-private:
+  private:
     int fd_;
 };
 
@@ -41,7 +41,8 @@ std::uint16_t internetChecksum(const std::string& bytes) {
     for (size_t i = 0; i + 1 < bytes.size(); i += 2)
         sum += static_cast<std::uint8_t>(bytes[i]) << 8 | static_cast<std::uint8_t>(bytes[i + 1]);
     if (bytes.size() % 2) sum += static_cast<std::uint8_t>(bytes.back()) << 8;
-    while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
+    while (sum >> 16)
+        sum = (sum & 0xFFFF) + (sum >> 16);
     return static_cast<std::uint16_t>(~sum);
 }
 
@@ -66,11 +67,13 @@ std::string programPath() {
 }
 
 std::string notPermittedDetail() {
-    return "This program may not send ICMP echo requests (ping), so it cannot test whether the device answers.\n"
+    return "This program may not send ICMP echo requests (ping), so it cannot test whether the device "
+           "answers.\n"
            "To allow it, either let your group use unprivileged ping sockets:\n"
            "    sudo sysctl -w net.ipv4.ping_group_range=\"0 2147483647\"\n"
            "or give the program the capability to open raw sockets:\n"
-           "    sudo setcap cap_net_raw+ep " + programPath();
+           "    sudo setcap cap_net_raw+ep " +
+           programPath();
 }
 
 // Opens a datagram ICMP socket, or a raw one when datagram ICMP is not allowed. -1 with errno set on failure.
@@ -101,7 +104,8 @@ EchoClient::Result IcmpEchoClient::echo(const std::string& address, const std::s
     const auto identifier = static_cast<std::uint16_t>(std::random_device{}());
     const std::uint16_t sequence = 0;
     const std::string request = echoRequest(identifier, sequence, payload);
-    if (::sendto(socket.fd(), request.data(), request.size(), 0, reinterpret_cast<sockaddr*>(&target), sizeof target) < 0) {
+    if (::sendto(socket.fd(), request.data(), request.size(), 0, reinterpret_cast<sockaddr*>(&target),
+                 sizeof target) < 0) {
         if (errno == EACCES || errno == EPERM) return {Outcome::NotPermitted, {}, notPermittedDetail()};
         return {Outcome::NoReply, {}, std::string("cannot send the echo request: ") + std::strerror(errno)};
     }
@@ -109,12 +113,15 @@ EchoClient::Result IcmpEchoClient::echo(const std::string& address, const std::s
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     char buffer[kMaxPacket + 128];
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return {Outcome::NoReply, {}, "no reply within " + std::to_string(timeout.count()) + " ms"};
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return {Outcome::NoReply, {}, "no reply within " + std::to_string(timeout.count()) + " ms"};
         pollfd wait{socket.fd(), POLLIN, 0};
         const int ready = ::poll(&wait, 1, static_cast<int>(left.count()));
         if (ready < 0 && errno == EINTR) continue;
-        if (ready < 0) return {Outcome::NoReply, {}, std::string("cannot wait for the reply: ") + std::strerror(errno)};
+        if (ready < 0)
+            return {Outcome::NoReply, {}, std::string("cannot wait for the reply: ") + std::strerror(errno)};
         if (ready == 0) continue; // time-out: the loop head reports it
         sockaddr_in from{};
         socklen_t fromSize = sizeof from;

@@ -2,10 +2,10 @@
 #ifdef _WIN32
 #include "update/icmp_echo_client.h"
 
-#include <winsock2.h>
-#include <windows.h>
-#include <iphlpapi.h>
 #include <icmpapi.h>
+#include <iphlpapi.h>
+#include <windows.h>
+#include <winsock2.h>
 
 #include <cstring>
 #include <vector>
@@ -22,9 +22,9 @@ EchoClient::Result IcmpEchoClient::echo(const std::string& address, const std::s
     IPAddr target;
     std::memcpy(&target, bytes->data(), 4);
     std::vector<char> reply(sizeof(ICMP_ECHO_REPLY) + payload.size() + 8 + 1024);
-    const DWORD count = IcmpSendEcho(icmp, target, const_cast<char*>(payload.data()), static_cast<WORD>(payload.size()),
-                                     nullptr, reply.data(), static_cast<DWORD>(reply.size()),
-                                     static_cast<DWORD>(timeout.count()));
+    const DWORD count = IcmpSendEcho(icmp, target, const_cast<char*>(payload.data()),
+                                     static_cast<WORD>(payload.size()), nullptr, reply.data(),
+                                     static_cast<DWORD>(reply.size()), static_cast<DWORD>(timeout.count()));
     IcmpCloseHandle(icmp);
     if (count == 0) return {Outcome::NoReply, {}, "no reply"};
     const auto* echo = reinterpret_cast<const ICMP_ECHO_REPLY*>(reply.data());

@@ -12,7 +12,7 @@ namespace corvane {
 // ICMP packet of the host, IP header in front, so only a reply with our identifier and sequence counts. A
 // datagram socket receives only replies to its own requests without the IP header, and the kernel replaces
 // the identifier, so only the sequence is compared.
-std::optional<std::string> parseEchoReply(const char* bytes, std::size_t size, bool raw, std::uint16_t identifier,
-                                          std::uint16_t sequence);
+std::optional<std::string> parseEchoReply(const char* bytes, std::size_t size, bool raw,
+                                          std::uint16_t identifier, std::uint16_t sequence);
 
 } // namespace corvane

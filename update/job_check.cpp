@@ -1,7 +1,7 @@
 #include "update/job_check.h"
 
-#include "common/file_error.h"
 #include "common/bounded_read.h"
+#include "common/file_error.h"
 #include "common/text_util.h"
 #include "common/xml_file.h"
 #include "image/image_layout.h"
@@ -69,9 +69,12 @@ void readSection(pugi::xml_node operations, const std::string& section, ReadJob&
         const std::string address = requiredText(node, "Ope_Start_Address", where);
         const auto start = parseInt(address);
         if (file.empty()) throw JobFormatError(where + " names no file");
-        if (!start || *start < 0) throw JobFormatError(where + " has no usable start address \"" + address + "\"");
-        for (const char* name : {"Ope_Bank_Type", "Ope_Read_Back", "Ope_GoToApp_After"}) requiredText(node, name, where);
-        job.operations.push_back({section, number, std::filesystem::path(file), static_cast<std::uint32_t>(*start)});
+        if (!start || *start < 0)
+            throw JobFormatError(where + " has no usable start address \"" + address + "\"");
+        for (const char* name : {"Ope_Bank_Type", "Ope_Read_Back", "Ope_GoToApp_After"})
+            requiredText(node, name, where);
+        job.operations.push_back(
+            {section, number, std::filesystem::path(file), static_cast<std::uint32_t>(*start)});
     }
 }
 
@@ -82,9 +85,11 @@ pugi::xml_node requiredChild(pugi::xml_node parent, const char* name, const std:
 }
 
 // The start address of the job's operation that writes `fileName` in the same section, if any.
-std::optional<std::uint32_t> startOf(const ReadJob& job, const std::string& section, std::string_view fileName) {
+std::optional<std::uint32_t> startOf(const ReadJob& job, const std::string& section,
+                                     std::string_view fileName) {
     for (const JobEntry& entry : job.operations)
-        if (entry.section == section && lastComponent(entry.file.string()) == fileName) return entry.startAddress;
+        if (entry.section == section && lastComponent(entry.file.string()) == fileName)
+            return entry.startAddress;
     return std::nullopt;
 }
 
@@ -93,7 +98,8 @@ std::uint32_t layoutStartOf(const std::string& section, std::string_view fileNam
     const auto& operations = section == "main" ? std::span<const JobOperation>(kMainOperations)
                                                : std::span<const JobOperation>(kAuxOperations);
     for (const JobOperation& operation : operations)
-        if (operation.fileName == fileName) return static_cast<std::uint32_t>(parseIntOr(operation.startAddress, 0));
+        if (operation.fileName == fileName)
+            return static_cast<std::uint32_t>(parseIntOr(operation.startAddress, 0));
     return 0;
 }
 
@@ -102,7 +108,8 @@ std::uint32_t expectedStart(const ReadJob& job, const JobEntry& entry, std::stri
     return startOf(job, entry.section, fileName).value_or(layoutStartOf(entry.section, fileName));
 }
 
-void checkSettingsBlock(const ReadJob& job, const ImageShape& shape, const std::string& bytes, OperationCheck& check) {
+void checkSettingsBlock(const ReadJob& job, const ImageShape& shape, const std::string& bytes,
+                        OperationCheck& check) {
     const auto block = std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()) + *shape.settingsAt,
                                  kSettingsBlockSize);
     const std::uint32_t sum = settingsChecksum(block);
@@ -121,7 +128,8 @@ void checkSettingsBlock(const ReadJob& job, const ImageShape& shape, const std::
         {"RuleTableAddress", settings_offset::RuleTableAddress, tables},
         {"FunctionTableAddress", settings_offset::FunctionTableAddress, tables + shape.functionsAt},
         {"ChannelFlagsAddress", settings_offset::ChannelFlagsAddress, tables + shape.channelsAt},
-        {"WebFilesAddress", settings_offset::WebFilesAddress, expectedStart(job, check.entry, kWebFilesImageFile)},
+        {"WebFilesAddress", settings_offset::WebFilesAddress,
+         expectedStart(job, check.entry, kWebFilesImageFile)},
     };
     for (const auto& field : fields) {
         const std::uint32_t value = le::getU32(block, field.at);
@@ -189,17 +197,23 @@ ReadJob readUpdateJob(std::string_view xml) {
 
 std::vector<OperationCheck> checkUpdateJob(const ReadJob& job) {
     std::vector<OperationCheck> checks;
-    for (const JobEntry& entry : job.operations) checks.push_back(checkOperation(job, entry));
+    for (const JobEntry& entry : job.operations)
+        checks.push_back(checkOperation(job, entry));
     return checks;
 }
 
 std::string_view verdictText(OperationVerdict verdict) {
     switch (verdict) {
-    case OperationVerdict::Ready: return "ready";
-    case OperationVerdict::Missing: return "missing";
-    case OperationVerdict::WrongSize: return "wrong size";
-    case OperationVerdict::BadChecksum: return "bad checksum";
-    case OperationVerdict::AddressMismatch: return "address mismatch";
+    case OperationVerdict::Ready:
+        return "ready";
+    case OperationVerdict::Missing:
+        return "missing";
+    case OperationVerdict::WrongSize:
+        return "wrong size";
+    case OperationVerdict::BadChecksum:
+        return "bad checksum";
+    case OperationVerdict::AddressMismatch:
+        return "address mismatch";
     }
     return "?";
 }

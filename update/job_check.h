@@ -13,7 +13,7 @@ namespace corvane {
 
 // The job file is not XML or lacks an element the updater needs.
 class JobFormatError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

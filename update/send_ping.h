@@ -19,7 +19,7 @@ inline constexpr int kPingRepliesNeeded = 2;
 enum class PingResult { None = 0, ReplyWithData = 1, NoData = 2 };
 
 struct PingOutcome {
-    bool reachable = false;  // the last attempt got a reply with data
+    bool reachable = false; // the last attempt got a reply with data
     PingResult ping_res = PingResult::None;
     bool notPermitted = false; // the system forbids this program to send echo requests
     std::string detail;        // the echo client's explanation of the last failure

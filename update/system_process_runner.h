@@ -5,7 +5,7 @@
 namespace corvane {
 
 class SystemProcessRunner : public ProcessRunner {
-public:
+  public:
     std::unique_ptr<Process> start(const std::string& program, const std::string& workingDir) override;
 };
 

@@ -15,7 +15,7 @@ namespace corvane {
 namespace {
 
 class SpawnedProcess : public ProcessRunner::Process {
-public:
+  public:
     explicit SpawnedProcess(pid_t pid) : pid_(pid) {}
 
     // A program that outlives the wait keeps running; a thread collects its exit status later so
@@ -32,7 +32,7 @@ public:
         return reaped_;
     }
 
-private:
+  private:
     pid_t pid_;
     bool reaped_ = false;
 };

@@ -11,12 +11,12 @@ namespace corvane {
 namespace {
 
 class WindowsProcess : public ProcessRunner::Process {
-public:
+  public:
     explicit WindowsProcess(HANDLE process) : process_(process) {}
     ~WindowsProcess() override { CloseHandle(process_); }
     bool finished() override { return WaitForSingleObject(process_, 0) != WAIT_TIMEOUT; }
 
-private:
+  private:
     HANDLE process_;
 };
 

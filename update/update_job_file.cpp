@@ -18,9 +18,12 @@ std::string filePath(const JobOperation& operation, const UpdateJob& job) {
 
 std::string_view goToAppAfter(const JobOperation& operation, const UpdateJob& job) {
     switch (operation.goToAppAfter) {
-    case GoToAppAfter::OnFirmwareOption: return job.OptionIndex == kUpdateFirmware ? "1" : "0";
-    case GoToAppAfter::Always: return "1";
-    case GoToAppAfter::Never: return "0";
+    case GoToAppAfter::OnFirmwareOption:
+        return job.OptionIndex == kUpdateFirmware ? "1" : "0";
+    case GoToAppAfter::Always:
+        return "1";
+    case GoToAppAfter::Never:
+        return "0";
     }
     return "0";
 }

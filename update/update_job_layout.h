@@ -27,7 +27,7 @@ inline constexpr int kUpdateFirmware = 1;
 inline constexpr int kUpdateConfiguration = 2;
 inline constexpr int kUpdateNoSelection = -1;
 
-enum class JobFolder { Master, ProjectBin };     // firmware lies in MASTER, images in <project>/bin
+enum class JobFolder { Master, ProjectBin };       // firmware lies in MASTER, images in <project>/bin
 enum class JobContent { Firmware, Configuration }; // which update options write the file
 enum class GoToAppAfter { OnFirmwareOption, Always, Never };
 
@@ -50,20 +50,20 @@ inline constexpr std::array<JobOperation, 3> kMainOperations = {{
      GoToAppAfter::OnFirmwareOption},
     {"M2", JobContent::Firmware, JobFolder::Master, kWebFilesImageFile, "0xC0000", "1", "0", "0x78100", false,
      GoToAppAfter::OnFirmwareOption},
-    {"M3", JobContent::Configuration, JobFolder::ProjectBin, kConfigImageFile, "0x66000", "2", "0", "0x50100", false,
-     GoToAppAfter::Always},
+    {"M3", JobContent::Configuration, JobFolder::ProjectBin, kConfigImageFile, "0x66000", "2", "0", "0x50100",
+     false, GoToAppAfter::Always},
 }};
 
 // In file order inside ESP32/Operations.
 inline constexpr std::array<JobOperation, 4> kAuxOperations = {{
     {"A1", JobContent::Firmware, JobFolder::Master, kAuxFirmwareFile, "0x110000", "1", "0", "0x78100", true,
      GoToAppAfter::OnFirmwareOption},
-    {"A2", JobContent::Firmware, JobFolder::Master, kWebFilesImageFile, "0x350000", "1", "0", "0x78100", false,
-     GoToAppAfter::OnFirmwareOption},
-    {"A3", JobContent::Configuration, JobFolder::ProjectBin, kAuxSettingsImageFile, "0x09000", "2", "0", "0x50100", true,
-     GoToAppAfter::Never},
-    {"A4", JobContent::Configuration, JobFolder::ProjectBin, kAuxTablesImageFile, "0x310000", "2", "0", "0x50100", true,
-     GoToAppAfter::Always},
+    {"A2", JobContent::Firmware, JobFolder::Master, kWebFilesImageFile, "0x350000", "1", "0", "0x78100",
+     false, GoToAppAfter::OnFirmwareOption},
+    {"A3", JobContent::Configuration, JobFolder::ProjectBin, kAuxSettingsImageFile, "0x09000", "2", "0",
+     "0x50100", true, GoToAppAfter::Never},
+    {"A4", JobContent::Configuration, JobFolder::ProjectBin, kAuxTablesImageFile, "0x310000", "2", "0",
+     "0x50100", true, GoToAppAfter::Always},
 }};
 
 // True when the update option writes operations of this content (no selection writes none).

@@ -31,6 +31,8 @@ void UpdaterWaitDialog::showWaited(std::chrono::milliseconds waited) {
     if (!isVisible()) show();
 }
 
-void UpdaterWaitDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
+void UpdaterWaitDialog::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
 
 } // namespace corvane

@@ -12,16 +12,16 @@ namespace corvane {
 
 class UpdaterWaitDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     // `running`: the catalogue text telling that the updater runs, "%d" standing for the seconds.
     UpdaterWaitDialog(QWidget* parent, std::string running);
     void showWaited(std::chrono::milliseconds waited);
 
-protected:
+  protected:
     void reject() override {} // the wait ends only when the updater ends or the limit is reached
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     QLabel* label_ = nullptr;
     std::string running_;
 };

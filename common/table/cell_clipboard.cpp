@@ -42,8 +42,10 @@ bool isEditable(const TableGrid& grid, int row, int col) {
 
 std::string copyCells(const TableGrid& grid, const std::vector<CellPosition>& cells) {
     if (cells.empty()) return {};
-    auto [top, bottom] = std::minmax_element(cells.begin(), cells.end(), [](auto& a, auto& b) { return a.row < b.row; });
-    auto [left, right] = std::minmax_element(cells.begin(), cells.end(), [](auto& a, auto& b) { return a.col < b.col; });
+    auto [top, bottom] =
+        std::minmax_element(cells.begin(), cells.end(), [](auto& a, auto& b) { return a.row < b.row; });
+    auto [left, right] =
+        std::minmax_element(cells.begin(), cells.end(), [](auto& a, auto& b) { return a.col < b.col; });
     std::string text;
     for (int row = top->row; row <= bottom->row; ++row) {
         bool first = true;
@@ -65,8 +67,10 @@ PasteOutcome pasteCells(TableGrid& grid, CellPosition at, std::string_view text)
         if (col >= at.col) columns.push_back(col);
     const std::vector<std::string_view> lines = linesOf(text);
     std::size_t widest = 0;
-    for (std::string_view line : lines) widest = std::max(widest, split(line, '\t').size());
-    if (at.row < 1 || at.row + static_cast<int>(lines.size()) - 1 >= grid.RowCount() || widest > columns.size()) {
+    for (std::string_view line : lines)
+        widest = std::max(widest, split(line, '\t').size());
+    if (at.row < 1 || at.row + static_cast<int>(lines.size()) - 1 >= grid.RowCount() ||
+        widest > columns.size()) {
         outcome.pastEnd = true;
         return outcome;
     }

@@ -45,7 +45,8 @@ struct ColumnSpec {
     std::string xmlAttribute{}; // the row attribute holding the cell in the table's file; empty: not stored
     // A row read without the attribute: the cell takes this text; without one it keeps its reset value.
     std::optional<std::string> absent{};
-    // A row without the attribute makes the file one that cannot be loaded (tables whose rows have no defaults).
+    // A row without the attribute makes the file one that cannot be loaded (tables whose rows have no
+    // defaults).
     bool required = false;
     // The attribute is always written with this text, whatever the cell holds.
     std::optional<std::string> written{};

@@ -15,8 +15,12 @@ struct EditorText {
     int index = -1;
     const char* fixed = "";
 };
-inline EditorText catalogueText(int index) { return {index, ""}; }
-inline EditorText fixedText(const char* text) { return {-1, text}; }
+inline EditorText catalogueText(int index) {
+    return {index, ""};
+}
+inline EditorText fixedText(const char* text) {
+    return {-1, text};
+}
 
 // A button of the bottom bar: object name, place (slot 0 is the left one), caption and hint.
 struct EditorButton {
@@ -27,16 +31,23 @@ struct EditorButton {
 };
 
 // The six buttons every table editor has, in this order in `EditorDeclaration::buttons`.
-enum EditorButtonRole { OkButton, CancelButton, DeleteRowButton, InsertRowButton, CopyRowButton, PasteRowButton };
+enum EditorButtonRole {
+    OkButton,
+    CancelButton,
+    DeleteRowButton,
+    InsertRowButton,
+    CopyRowButton,
+    PasteRowButton
+};
 inline constexpr std::size_t kRowButtonCount = 6;
 
 // One page: the table it shows and what it offers. An editor of one page shows its table without tabs.
 struct EditorPage {
     const char* pageName = nullptr; // object name of the page; unused without tabs
     EditorText caption{};
-    int table = 0;                  // the editor's tables counted across its files, in file order
-    bool rowCommands = true;        // Delete, Insert, Copy and Paste Row act on this page's table
-    bool sharedBehaviours = true;   // row-number click selects the row; Enter and header double click options
+    int table = 0;                // the editor's tables counted across its files, in file order
+    bool rowCommands = true;      // Delete, Insert, Copy and Paste Row act on this page's table
+    bool sharedBehaviours = true; // row-number click selects the row; Enter and header double click options
     std::vector<std::string> buttons{}; // extra buttons shown only on this page
 };
 
@@ -60,10 +71,11 @@ struct EditorDeclaration {
     std::vector<int> copyKeptAcrossShowings{};
 };
 
-// The six buttons as most editors lay them out: OK, Cancel, Delete, Insert, Copy and Paste Row in slots 0 to 5.
-std::array<EditorButton, kRowButtonCount> standardButtons(EditorText ok, EditorText cancel, EditorText deleteRow,
-                                                          EditorText insertRow, EditorText copyRow,
-                                                          EditorText pasteRow);
+// The six buttons as most editors lay them out: OK, Cancel, Delete, Insert, Copy and Paste Row in slots 0
+// to 5.
+std::array<EditorButton, kRowButtonCount> standardButtons(EditorText ok, EditorText cancel,
+                                                          EditorText deleteRow, EditorText insertRow,
+                                                          EditorText copyRow, EditorText pasteRow);
 // The same with the six captions consecutive in the catalogue from `firstCaption`, and their hints from
 // `firstHint` (none when -1).
 std::array<EditorButton, kRowButtonCount> consecutiveButtons(int firstCaption, int firstHint = -1);

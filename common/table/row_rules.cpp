@@ -12,13 +12,16 @@ namespace {
 // Decimal digits beyond 32 bits (an instance number reaches 4294967295): blanks, a sign, up to 18 digits.
 std::optional<long long> wideDecimal(std::string_view text) {
     std::size_t at = 0;
-    while (at < text.size() && text[at] == ' ') ++at;
+    while (at < text.size() && text[at] == ' ')
+        ++at;
     bool negative = at < text.size() && (text[at] == '-' || text[at] == '+') && text[at++] == '-';
     std::string_view digits = text.substr(at);
-    if (digits.empty() || digits.size() > 18 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+    if (digits.empty() || digits.size() > 18 ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos)
         return std::nullopt;
     long long value = 0;
-    for (char c : digits) value = value * 10 + (c - '0');
+    for (char c : digits)
+        value = value * 10 + (c - '0');
     return negative ? -value : value;
 }
 
@@ -145,7 +148,9 @@ RowRule notBlank(int column, int message) {
     return RowRule{.column = column, .kind = CheckKind::NotBlank, .message = message};
 }
 
-RowRule ipv4(int column, int message) { return RowRule{.column = column, .kind = CheckKind::Ipv4, .message = message}; }
+RowRule ipv4(int column, int message) {
+    return RowRule{.column = column, .kind = CheckKind::Ipv4, .message = message};
+}
 
 RowRule addressAndPort(int column, int message) {
     return RowRule{.column = column, .kind = CheckKind::AddressAndPort, .message = message};
@@ -176,9 +181,13 @@ RowRule customRule(std::function<std::optional<RuleFailure>(const RowView&)> che
     return RowRule{.kind = CheckKind::Custom, .custom = std::move(check)};
 }
 
-Applies ticked(int column) { return Applies{Applies::WhenTicked, column}; }
+Applies ticked(int column) {
+    return Applies{Applies::WhenTicked, column};
+}
 
-Applies equals(int column, std::string text) { return Applies{Applies::WhenEquals, column, std::move(text)}; }
+Applies equals(int column, std::string text) {
+    return Applies{Applies::WhenEquals, column, std::move(text)};
+}
 
 std::optional<RuleFailure> firstFailure(const std::vector<RowRule>& rules, const RowView& row) {
     for (const RowRule& rule : rules)
@@ -186,7 +195,8 @@ std::optional<RuleFailure> firstFailure(const std::vector<RowRule>& rules, const
     return std::nullopt;
 }
 
-std::string composeMessage(const MessageStyle& style, int row, const RuleFailure& failure, const TextSource& texts) {
+std::string composeMessage(const MessageStyle& style, int row, const RuleFailure& failure,
+                           const TextSource& texts) {
     const std::string following = failure.tailText >= 0 ? texts[failure.tailText] : std::string();
     if (style.kind == MessageStyle::Pattern)
         return formatRowMessage(texts[failure.message], row, failure.second) + following;
@@ -214,6 +224,8 @@ long long cellInteger(std::string_view text, long long fallback) {
     return wideDecimal(text).value_or(fallback);
 }
 
-bool isTicked(std::string_view cell) { return equalsIgnoringCase(trim(cell), "Y"); }
+bool isTicked(std::string_view cell) {
+    return equalsIgnoringCase(trim(cell), "Y");
+}
 
 } // namespace corvane

@@ -22,9 +22,9 @@ struct CheckEnvironment {
 // A failed rule: its catalogue message, and what follows it.
 struct RuleFailure {
     int message = -1;
-    std::string tail{};                 // appended after the message (a limit, a name)
-    std::optional<int> second{};        // the second number of a message written with "%d" placeholders
-    int tailText = -1;                  // a catalogue text after the tail
+    std::string tail{};          // appended after the message (a limit, a name)
+    std::optional<int> second{}; // the second number of a message written with "%d" placeholders
+    int tailText = -1;           // a catalogue text after the tail
 };
 
 // One row as a rule sees it, with the other tables of its file.
@@ -75,8 +75,8 @@ struct RowRule {
 
     // Modifiers, so that a rule reads as one line of a table.
     RowRule when(Applies condition) const;
-    RowRule thenMax() const;           // the limit follows the message
-    RowRule thenText(int text) const;  // a catalogue text follows
+    RowRule thenMax() const;          // the limit follows the message
+    RowRule thenText(int text) const; // a catalogue text follows
 };
 
 RowRule intRange(int column, long long min, long long max, int message);
@@ -106,8 +106,8 @@ struct RulePass {
 };
 
 // How a table words its messages: the prefix text, the row number, then the rule's message and its tail
-// ("Error row " 5 "!! Port must be …"); or the rule's message alone, its "%d" placeholders filled with the row
-// and a second number.
+// ("Error row " 5 "!! Port must be …"); or the rule's message alone, its "%d" placeholders filled with the
+// row and a second number.
 struct MessageStyle {
     enum Kind { Prefixed, Pattern } kind = Prefixed;
     int prefix = -1;
@@ -126,7 +126,8 @@ struct RowProblem {
 std::optional<RuleFailure> firstFailure(const std::vector<RowRule>& rules, const RowView& row);
 
 // The message of a failure in the table's style.
-std::string composeMessage(const MessageStyle& style, int row, const RuleFailure& failure, const TextSource& texts);
+std::string composeMessage(const MessageStyle& style, int row, const RuleFailure& failure,
+                           const TextSource& texts);
 
 // Catalogue text `pattern` with its first "%d" replaced by `first` and a second "%d" by `second`.
 // The text is never used as a format string, so a translated text cannot break it.

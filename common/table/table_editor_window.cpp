@@ -36,7 +36,8 @@ constexpr int kInsertPushesOutText = 911;
 // "5, 7, 9", at most a dozen numbers then "…".
 std::string rowList(const std::vector<int>& rows) {
     std::string list;
-    for (std::size_t k = 0; k < rows.size() && k < 12; ++k) list += (k ? ", " : "") + std::to_string(rows[k]);
+    for (std::size_t k = 0; k < rows.size() && k < 12; ++k)
+        list += (k ? ", " : "") + std::to_string(rows[k]);
     if (rows.size() > 12) list += ", …";
     return list;
 }
@@ -55,25 +56,29 @@ std::string fill(std::string text, std::initializer_list<std::string> values) {
 
 } // namespace
 
-std::array<EditorButton, kRowButtonCount> standardButtons(EditorText ok, EditorText cancel, EditorText deleteRow,
-                                                          EditorText insertRow, EditorText copyRow,
-                                                          EditorText pasteRow) {
-    return {EditorButton{"Btn_OK", 0, ok},           EditorButton{"Btn_Cancel", 1, cancel},
-            EditorButton{"Btn_DelRow", 2, deleteRow}, EditorButton{"Btn_InsRow", 3, insertRow},
-            EditorButton{"Btn_CopyRow", 4, copyRow},  EditorButton{"Btn_PasteRow", 5, pasteRow}};
+std::array<EditorButton, kRowButtonCount> standardButtons(EditorText ok, EditorText cancel,
+                                                          EditorText deleteRow, EditorText insertRow,
+                                                          EditorText copyRow, EditorText pasteRow) {
+    return {EditorButton{"Btn_OK", 0, ok},
+            EditorButton{"Btn_Cancel", 1, cancel},
+            EditorButton{"Btn_DelRow", 2, deleteRow},
+            EditorButton{"Btn_InsRow", 3, insertRow},
+            EditorButton{"Btn_CopyRow", 4, copyRow},
+            EditorButton{"Btn_PasteRow", 5, pasteRow}};
 }
 
 std::array<EditorButton, kRowButtonCount> consecutiveButtons(int firstCaption, int firstHint) {
-    std::array<EditorButton, kRowButtonCount> buttons =
-        standardButtons(catalogueText(firstCaption), catalogueText(firstCaption + 1), catalogueText(firstCaption + 2),
-                        catalogueText(firstCaption + 3), catalogueText(firstCaption + 4), catalogueText(firstCaption + 5));
+    std::array<EditorButton, kRowButtonCount> buttons = standardButtons(
+        catalogueText(firstCaption), catalogueText(firstCaption + 1), catalogueText(firstCaption + 2),
+        catalogueText(firstCaption + 3), catalogueText(firstCaption + 4), catalogueText(firstCaption + 5));
     if (firstHint >= 0)
-        for (std::size_t k = 0; k < buttons.size(); ++k) buttons[k].hint = catalogueText(firstHint + static_cast<int>(k));
+        for (std::size_t k = 0; k < buttons.size(); ++k)
+            buttons[k].hint = catalogueText(firstHint + static_cast<int>(k));
     return buttons;
 }
 
-TableEditorWindow::TableEditorWindow(const EditorDeclaration& declaration, const EditorEnvironment& environment,
-                                     QWidget* parent)
+TableEditorWindow::TableEditorWindow(const EditorDeclaration& declaration,
+                                     const EditorEnvironment& environment, QWidget* parent)
     : CorvaneDialog(environment.dialog, parent), declaration_(declaration), environment_(environment) {
     setObjectName(declaration.objectName);
     if (declaration.resizable) {
@@ -89,13 +94,17 @@ TableEditorWindow::TableEditorWindow(const EditorDeclaration& declaration, const
 
 // The grids are members, gone before QDialog's destructor hides the tables, whose views would then ask the
 // models for headers over freed grids: hide while everything is still alive.
-TableEditorWindow::~TableEditorWindow() { hide(); }
+TableEditorWindow::~TableEditorWindow() {
+    hide();
+}
 
 QString TableEditorWindow::textOf(const EditorText& text) const {
     return text.index >= 0 ? this->text(text.index) : QString::fromUtf8(text.fixed);
 }
 
-std::pair<int, int> TableEditorWindow::place(int table) const { return tableIndex_.at(static_cast<std::size_t>(table)); }
+std::pair<int, int> TableEditorWindow::place(int table) const {
+    return tableIndex_.at(static_cast<std::size_t>(table));
+}
 
 TableGrid& TableEditorWindow::grid(int table) {
     auto [file, index] = place(table);
@@ -107,7 +116,9 @@ const TableSpec& TableEditorWindow::tableSpec(int table) const {
     return specs_[static_cast<std::size_t>(file)].tables[static_cast<std::size_t>(index)];
 }
 
-TableModel* TableEditorWindow::model(int table) const { return models_.at(static_cast<std::size_t>(table)); }
+TableModel* TableEditorWindow::model(int table) const {
+    return models_.at(static_cast<std::size_t>(table));
+}
 
 TableView* TableEditorWindow::view(int table) const {
     return views_.empty() ? nullptr : views_.at(static_cast<std::size_t>(table));
@@ -135,7 +146,8 @@ void TableEditorWindow::makeTables() {
         specs_.push_back(std::move(spec));
     }
     copied_.assign(tableIndex_.size(), false);
-    for (int table = 0; table < tableCount(); ++table) models_.push_back(new TableModel(grid(table), texts(), this));
+    for (int table = 0; table < tableCount(); ++table)
+        models_.push_back(new TableModel(grid(table), texts(), this));
 }
 
 void TableEditorWindow::buildControls() {
@@ -171,10 +183,11 @@ void TableEditorWindow::buildPages() {
         }
         connectTable(page.table);
     }
-    if (pages_) connect(pages_, &QTabWidget::currentChanged, this, [this] {
-        showPageButtons();
-        pageChanged();
-    });
+    if (pages_)
+        connect(pages_, &QTabWidget::currentChanged, this, [this] {
+            showPageButtons();
+            pageChanged();
+        });
 }
 
 void TableEditorWindow::connectTable(int table) {
@@ -183,21 +196,24 @@ void TableEditorWindow::connectTable(int table) {
             [this, table](const QModelIndex& index, const QString& text) {
                 listPicked(table, TableModel::tableRow(index), index.column(), text.toStdString());
             });
-    connect(model(table), &TableModel::dataChanged, this, [this, table](const QModelIndex& from, const QModelIndex& to) {
-        if (from == to && isCheck(grid(table).column(from.column())))
-            cellToggled(table, TableModel::tableRow(from), from.column());
-    });
+    connect(model(table), &TableModel::dataChanged, this,
+            [this, table](const QModelIndex& from, const QModelIndex& to) {
+                if (from == to && isCheck(grid(table).column(from.column())))
+                    cellToggled(table, TableModel::tableRow(from), from.column());
+            });
     connect(tableView, &TableView::headerMenuRequested, this, [this, table](int col, const QPoint& at) {
         if (auto menu = headerMenu(table, col)) menu->exec(at);
     });
-    connect(tableView, &TableView::warning, this, [this](const QString& text) { prompts().warning(text.toStdString()); });
+    connect(tableView, &TableView::warning, this,
+            [this](const QString& text) { prompts().warning(text.toStdString()); });
 }
 
 void TableEditorWindow::buildButtons() {
     // A button without a name is one the window does not have (an editor without row commands).
     auto make = [this](const EditorButton& spec, auto onClick) {
         if (!*spec.name) return;
-        QPushButton* made = addButton(spec.name, {kFirstButtonLeft + spec.slot * kButtonStep, 0, kButtonWidth, kButtonHeight});
+        QPushButton* made = addButton(
+            spec.name, {kFirstButtonLeft + spec.slot * kButtonStep, 0, kButtonWidth, kButtonHeight});
         buttons_[spec.name] = made;
         connect(made, &QPushButton::clicked, this, onClick);
     };
@@ -244,15 +260,20 @@ void TableEditorWindow::Set_Lang() {
         pushButton->setText(textOf(spec.caption));
         pushButton->setToolTip(textOf(spec.hint));
     };
-    for (const EditorButton& spec : declaration_.buttons) apply(spec);
-    for (const EditorButton& spec : declaration_.extraButtons) apply(spec);
+    for (const EditorButton& spec : declaration_.buttons)
+        apply(spec);
+    for (const EditorButton& spec : declaration_.extraButtons)
+        apply(spec);
     if (pages_)
         for (std::size_t p = 0; p < declaration_.pages.size(); ++p)
             pages_->setTabText(static_cast<int>(p), textOf(declaration_.pages[p].caption));
-    for (TableModel* tableModel : models_) tableModel->headersChanged();
+    for (TableModel* tableModel : models_)
+        tableModel->headersChanged();
 }
 
-int TableEditorWindow::currentPage() const { return pages_ ? pages_->currentIndex() : 0; }
+int TableEditorWindow::currentPage() const {
+    return pages_ ? pages_->currentIndex() : 0;
+}
 
 void TableEditorWindow::setCurrentPage(int page) {
     if (pages_) pages_->setCurrentIndex(page);
@@ -270,18 +291,20 @@ int TableEditorWindow::activeRow() const {
 void TableEditorWindow::showPageButtons() {
     const EditorPage& page = declaration_.pages.at(static_cast<std::size_t>(currentPage()));
     for (EditorButtonRole role : {DeleteRowButton, InsertRowButton, CopyRowButton, PasteRowButton})
-        if (QPushButton* rowButton = button(declaration_.buttons[role].name)) rowButton->setVisible(page.rowCommands);
+        if (QPushButton* rowButton = button(declaration_.buttons[role].name))
+            rowButton->setVisible(page.rowCommands);
     for (const EditorButton& extra : declaration_.extraButtons) {
         bool onPage = std::find(page.buttons.begin(), page.buttons.end(), extra.name) != page.buttons.end();
-        bool onEveryPage = std::none_of(declaration_.pages.begin(), declaration_.pages.end(), [&](const EditorPage& p) {
-            return std::find(p.buttons.begin(), p.buttons.end(), extra.name) != p.buttons.end();
-        });
+        bool onEveryPage =
+            std::none_of(declaration_.pages.begin(), declaration_.pages.end(), [&](const EditorPage& p) {
+                return std::find(p.buttons.begin(), p.buttons.end(), extra.name) != p.buttons.end();
+            });
         button(extra.name)->setVisible(onPage || onEveryPage);
     }
 }
 
-// Each showing starts from reset tables and the files as they are: nothing entered and cancelled survives, and
-// nothing of another configuration.
+// Each showing starts from reset tables and the files as they are: nothing entered and cancelled survives,
+// and nothing of another configuration.
 bool TableEditorWindow::loadForShowing() {
     std::vector<std::string> notices;
     for (std::size_t f = 0; f < declaration_.files.size(); ++f) {
@@ -291,10 +314,12 @@ bool TableEditorWindow::loadForShowing() {
     }
     for (int table = 0; table < tableCount(); ++table) {
         const TableSpec& spec = tableSpec(table);
-        model(table)->replaceGrid([&](TableGrid& current) { current = TableGrid(spec.columns, spec.dataRows); });
+        model(table)->replaceGrid(
+            [&](TableGrid& current) { current = TableGrid(spec.columns, spec.dataRows); });
         if (view(table)) view(table)->applyColumnLayout();
     }
-    for (const std::string& notice : notices) prompts().error(notice);
+    for (const std::string& notice : notices)
+        prompts().error(notice);
     std::vector<std::string> warnings;
     for (std::size_t f = 0; f < specs_.size(); ++f) {
         const TableFileSpec& spec = specs_[f];
@@ -307,15 +332,19 @@ bool TableEditorWindow::loadForShowing() {
             return false;
         }
     }
-    for (TableModel* tableModel : models_) tableModel->rowsChanged();
-    for (const std::string& warning : warnings) prompts().warning(warning);
+    for (TableModel* tableModel : models_)
+        tableModel->rowsChanged();
+    for (const std::string& warning : warnings)
+        prompts().warning(warning);
     for (int table = 0; table < tableCount(); ++table) {
         const auto& kept = declaration_.copyKeptAcrossShowings;
-        if (std::find(kept.begin(), kept.end(), table) == kept.end()) copied_[static_cast<std::size_t>(table)] = false;
+        if (std::find(kept.begin(), kept.end(), table) == kept.end())
+            copied_[static_cast<std::size_t>(table)] = false;
     }
     tablesLoaded();
     loaded_.clear();
-    for (int table = 0; table < tableCount(); ++table) loaded_.push_back(grid(table).rows(grid(table).dataRows()));
+    for (int table = 0; table < tableCount(); ++table)
+        loaded_.push_back(grid(table).rows(grid(table).dataRows()));
     return true;
 }
 
@@ -341,7 +370,9 @@ void TableEditorWindow::showEvent(QShowEvent* event) {
     pageChanged();
 }
 
-void TableEditorWindow::refreshTable(int table, int firstRow, int lastRow) { model(table)->rowsChanged(firstRow, lastRow); }
+void TableEditorWindow::refreshTable(int table, int firstRow, int lastRow) {
+    model(table)->rowsChanged(firstRow, lastRow);
+}
 
 bool TableEditorWindow::Controllo_dati() {
     const CheckEnvironment environment = fileContext().environment;
@@ -377,8 +408,10 @@ bool TableEditorWindow::mayDropRowsBelowGaps() {
         const std::string keyName = key.headerIndex >= 0 ? texts()[key.headerIndex] : key.headerText;
         std::string where = textOf(declaration_.caption).toStdString();
         for (const EditorPage& page : declaration_.pages)
-            if (page.table == table && declaration_.pages.size() > 1) where = textOf(page.caption).toStdString();
-        if (!prompts().confirm(fill(texts()[kRowsBelowGapText], {where, rowList(rows), keyName}))) return false;
+            if (page.table == table && declaration_.pages.size() > 1)
+                where = textOf(page.caption).toStdString();
+        if (!prompts().confirm(fill(texts()[kRowsBelowGapText], {where, rowList(rows), keyName})))
+            return false;
     }
     return true;
 }
@@ -394,7 +427,7 @@ void TableEditorWindow::Btn_DelRowClick() {
     const int table = activeTable(), row = activeRow();
     const std::string question = textOf(declaration_.deleteQuestion).toStdString();
     const std::string asked = question.find("%d") != std::string::npos ? formatRowMessage(question, row)
-                                                                        : question + std::to_string(row);
+                                                                       : question + std::to_string(row);
     if (!prompts().confirm(asked)) return;
     const TableSpec& spec = tableSpec(table);
     if (spec.family == RowFamily::CheckBox)
@@ -408,7 +441,8 @@ void TableEditorWindow::Btn_InsRowClick() {
     const int table = activeTable(), row = activeRow();
     const TableSpec& spec = tableSpec(table);
     const TableGrid& current = grid(table);
-    if (rowHoldsData(current, current.dataRows()) && !prompts().confirm(texts()[kInsertPushesOutText])) return;
+    if (rowHoldsData(current, current.dataRows()) && !prompts().confirm(texts()[kInsertPushesOutText]))
+        return;
     if (spec.family == RowFamily::CheckBox)
         CheckGrid_InsRow(grid(table), row, spec.tickFirst);
     else
@@ -441,7 +475,8 @@ std::unique_ptr<QMenu> TableEditorWindow::headerMenu(int table, int col) {
     if (entries.empty()) return nullptr;
     auto menu = std::make_unique<QMenu>(this);
     for (HeaderMenuEntry& entry : entries)
-        connect(menu->addAction(QString::fromStdString(entry.caption)), &QAction::triggered, this, std::move(entry.action));
+        connect(menu->addAction(QString::fromStdString(entry.caption)), &QAction::triggered, this,
+                std::move(entry.action));
     return menu;
 }
 

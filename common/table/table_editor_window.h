@@ -4,10 +4,11 @@
 //
 // Every showing resets the tables and loads the files; a file that cannot be loaded is reported and the
 // window does not open, and rows a file holds beyond a table are reported once. OK runs the checks of every
-// file, shows the first problem and stays open, asks before dropping rows below the first blank key cell, then
-// writes every file and closes; Cancel, Escape and the close box ask before discarding changes. The row commands act on the table of the page shown, at its current row, with the family of that
-// table; Copy sets the table's copy flag, which Paste requires. Controls and tables are made on the first
-// showing. What a window does beyond this lives in the hooks below, overridden by its class.
+// file, shows the first problem and stays open, asks before dropping rows below the first blank key cell,
+// then writes every file and closes; Cancel, Escape and the close box ask before discarding changes. The row
+// commands act on the table of the page shown, at its current row, with the family of that table; Copy sets
+// the table's copy flag, which Paste requires. Controls and tables are made on the first showing. What a
+// window does beyond this lives in the hooks below, overridden by its class.
 #include "common/corvane_dialog.h"
 #include "common/dialog_panels.h"
 #include "common/table/editor_declaration.h"
@@ -74,7 +75,9 @@ class TableEditorWindow : public CorvaneDialog {
     // Every time another page is shown, and on showing.
     virtual void pageChanged() {}
     // A choice picked from a list cell (already stored).
-    virtual void listPicked(int table, int row, int col, const std::string& text) { (void)table, (void)row, (void)col, (void)text; }
+    virtual void listPicked(int table, int row, int col, const std::string& text) {
+        (void)table, (void)row, (void)col, (void)text;
+    }
     // A check box of a cell was clicked (already stored).
     virtual void cellToggled(int table, int row, int col) { (void)table, (void)row, (void)col; }
     // Entries of the header menu of a column: caption and action.
@@ -82,7 +85,10 @@ class TableEditorWindow : public CorvaneDialog {
         std::string caption;
         std::function<void()> action;
     };
-    virtual std::vector<HeaderMenuEntry> headerMenuEntries(int table, int col) { (void)table, (void)col; return {}; }
+    virtual std::vector<HeaderMenuEntry> headerMenuEntries(int table, int col) {
+        (void)table, (void)col;
+        return {};
+    }
     // A click on an extra button.
     virtual void extraButtonClicked(const std::string& name) { (void)name; }
 
@@ -119,7 +125,7 @@ class TableEditorWindow : public CorvaneDialog {
     std::vector<std::pair<int, int>> tableIndex_;
     std::vector<TableModel*> models_;
     std::vector<TableView*> views_;
-    std::vector<bool> copied_; // per table: a row was copied since the window was shown
+    std::vector<bool> copied_;                  // per table: a row was copied since the window was shown
     std::vector<std::vector<TableRow>> loaded_; // per table: its rows as the showing loaded them
 
     QTabWidget* pages_ = nullptr;

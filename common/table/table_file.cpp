@@ -39,7 +39,9 @@ struct FileText {
     }
 };
 
-bool isRowElement(pugi::xml_node node) { return node.type() == pugi::node_element; }
+bool isRowElement(pugi::xml_node node) {
+    return node.type() == pugi::node_element;
+}
 
 // Fills one table from its section; counts the rows read and those that did not fit.
 void readRows(const TableSpec& spec, pugi::xml_node section, TableGrid& grid, const FileText& text, int& read,
@@ -63,8 +65,9 @@ void readRows(const TableSpec& spec, pugi::xml_node section, TableGrid& grid, co
             if (attribute)
                 grid.setText(row, col, attribute.value());
             else if (column.required)
-                throw FileError(text.path, "row " + std::to_string(row) + " of \"" + section.name() + "\" has no \"" +
-                                               column.xmlAttribute + "\" attribute" + text.lineOf(element));
+                throw FileError(text.path, "row " + std::to_string(row) + " of \"" + section.name() +
+                                               "\" has no \"" + column.xmlAttribute + "\" attribute" +
+                                               text.lineOf(element));
             else if (column.absent)
                 grid.setText(row, col, *column.absent);
         }
@@ -78,8 +81,10 @@ LoadOutcome fillTables(const TableFileSpec& spec, const pugi::xml_document& docu
                        std::vector<TableGrid>& tables) {
     pugi::xml_node root = document.first_child();
     if (root.type() != pugi::node_element)
-        throw FileError(text.path, root ? "does not start with an element" + text.lineOf(root) : "holds no element");
-    LoadOutcome outcome{true, std::vector<int>(spec.tables.size(), 0), std::vector<int>(spec.tables.size(), 0)};
+        throw FileError(text.path,
+                        root ? "does not start with an element" + text.lineOf(root) : "holds no element");
+    LoadOutcome outcome{true, std::vector<int>(spec.tables.size(), 0),
+                        std::vector<int>(spec.tables.size(), 0)};
     for (std::size_t t = 0; t < spec.tables.size(); ++t) {
         const TableSpec& table = spec.tables[t];
         if (table.readCustom) {
@@ -142,7 +147,8 @@ void resetTable(const TableSpec& spec, TableGrid& grid) {
             if (isCheck(grid.column(col))) checkColumns.push_back(col);
     for (int row = 1; row < grid.RowCount(); ++row) {
         if (grid.ColCount() > 1) grid.setText(row, 1, spec.firstCellReset);
-        for (int col : checkColumns) grid.setText(row, col, "");
+        for (int col : checkColumns)
+            grid.setText(row, col, "");
     }
 }
 
@@ -161,7 +167,8 @@ void resetTables(const TableFileSpec& spec, std::vector<TableGrid>& tables) {
         tables = makeTables(spec); // already reset as they are made
         return;
     }
-    for (std::size_t t = 0; t < spec.tables.size(); ++t) resetTable(spec.tables[t], tables[t]);
+    for (std::size_t t = 0; t < spec.tables.size(); ++t)
+        resetTable(spec.tables[t], tables[t]);
 }
 
 LoadOutcome loadTableFile(const TableFileSpec& spec, const fs::path& path, std::vector<TableGrid>& tables) {
@@ -227,23 +234,26 @@ std::vector<RowProblem> checkTables(const TableFileSpec& spec, const std::vector
                 if (auto failure = firstFailure(pass.rules, view)) {
                     failed[static_cast<std::size_t>(row)] = true;
                     problems.push_back({static_cast<int>(t), row,
-                                        composeMessage(table.messages, row, *failure, texts), failure->message});
+                                        composeMessage(table.messages, row, *failure, texts),
+                                        failure->message});
                 }
             }
     }
     for (const FileWideCheck& check : spec.fileWideChecks)
-        for (RowProblem& problem : check(tables, texts)) problems.push_back(std::move(problem));
+        for (RowProblem& problem : check(tables, texts))
+            problems.push_back(std::move(problem));
     return problems;
 }
 
-std::vector<std::string> loadProblems(const TableFileSpec& spec, const LoadOutcome& outcome, const TextSource& texts) {
+std::vector<std::string> loadProblems(const TableFileSpec& spec, const LoadOutcome& outcome,
+                                      const TextSource& texts) {
     std::vector<std::string> messages;
     for (std::size_t t = 0; t < outcome.rowsBeyond.size() && t < spec.tables.size(); ++t) {
         if (outcome.rowsBeyond[t] == 0) continue;
         std::string message = texts[kRowsBeyondTableText];
         const std::string section = spec.tables[t].section ? spec.tables[t].section : spec.root;
-        for (const std::string& value : {section, std::to_string(outcome.rowsBeyond[t]),
-                                         std::to_string(spec.tables[t].dataRows)})
+        for (const std::string& value :
+             {section, std::to_string(outcome.rowsBeyond[t]), std::to_string(spec.tables[t].dataRows)})
             if (auto at = message.find("%s"); at != std::string::npos) message.replace(at, 2, value);
         messages.push_back(std::move(message));
     }

@@ -2,8 +2,8 @@
 // Reading, writing and checking every declared table file, written once for all of them.
 //
 // Reading: the document's first top-level node is the root and must be an element (a file that starts with
-// anything else would read as empty tables that the next OK writes over the file); the k-th child element of a
-// table's section fills row k + 1; an absent attribute gives its column's `absent` text or leaves the reset
+// anything else would read as empty tables that the next OK writes over the file); the k-th child element of
+// a table's section fills row k + 1; an absent attribute gives its column's `absent` text or leaves the reset
 // value; rows beyond the table are counted, never stored. A file that is not well-formed, lacks a section its
 // format needs or has a row without a required attribute cannot be loaded: FileError names the file, the
 // reason and the line.
@@ -31,7 +31,8 @@ struct LoadOutcome {
 
 // Resets the tables, then fills them from `path`; a missing file gives the reset tables and the defaults for
 // a configuration without the file. Throws FileError when the file cannot be loaded.
-LoadOutcome loadTableFile(const TableFileSpec& spec, const std::filesystem::path& path, std::vector<TableGrid>& tables);
+LoadOutcome loadTableFile(const TableFileSpec& spec, const std::filesystem::path& path,
+                          std::vector<TableGrid>& tables);
 // The same from a text held in memory (`nameForErrors` names it in messages).
 LoadOutcome parseTableFile(const TableFileSpec& spec, std::string_view content,
                            const std::filesystem::path& nameForErrors, std::vector<TableGrid>& tables);
@@ -42,7 +43,8 @@ int contentRows(const TableSpec& spec, const TableGrid& grid);
 // Throws XmlTextError naming the row and column of a cell an XML file cannot hold (a control character).
 std::string serializeTableFile(const TableFileSpec& spec, const std::vector<TableGrid>& tables);
 // Replaces the file atomically; throws FileError naming it (and the place of a cell it cannot hold).
-void writeTableFile(const TableFileSpec& spec, const std::vector<TableGrid>& tables, const std::filesystem::path& path);
+void writeTableFile(const TableFileSpec& spec, const std::vector<TableGrid>& tables,
+                    const std::filesystem::path& path);
 
 // Every row's first problem, table by table in file order, pass by pass, then the file-wide problems.
 std::vector<RowProblem> checkTables(const TableFileSpec& spec, const std::vector<TableGrid>& tables,

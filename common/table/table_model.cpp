@@ -40,7 +40,8 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         if (check) return {};
-        if (column.masked) return QString(static_cast<qsizetype>(qs(grid_.text(row, col)).size()), QChar(0x2022));
+        if (column.masked)
+            return QString(static_cast<qsizetype>(qs(grid_.text(row, col)).size()), QChar(0x2022));
         return qs(grid_.text(row, col));
     case Qt::EditRole:
         return qs(grid_.text(row, col));

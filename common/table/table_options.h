@@ -12,8 +12,8 @@ struct TableOptions {
 };
 
 struct SharedRowClipboard {
-    std::vector<std::string> RowClipboard;  // the cells of the last copied row, column 1 first
-    std::vector<bool> RowClipboardChecks;   // per cell: it was a check box (set only by the check-box family)
+    std::vector<std::string> RowClipboard; // the cells of the last copied row, column 1 first
+    std::vector<bool> RowClipboardChecks;  // per cell: it was a check box (set only by the check-box family)
 };
 
 } // namespace corvane

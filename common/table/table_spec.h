@@ -29,19 +29,19 @@ enum class TableExtent { UpToBlankKey, AllRows };
 enum class ExcessRows { Reported, Dropped };
 
 struct TableSpec {
-    std::string gridName{};     // object name of the table control
-    TableSchema columns{};      // column 0 is the row number
+    std::string gridName{}; // object name of the table control
+    TableSchema columns{};  // column 0 is the row number
     int dataRows = 0;
-    int keyColumn = 1;          // its first blank cell (after trimming) ends the content
+    int keyColumn = 1; // its first blank cell (after trimming) ends the content
     TableExtent extent = TableExtent::UpToBlankKey;
     const char* section = nullptr; // element under the root holding the rows; none: the root holds them
     const char* rowElement = "row";
-    bool sectionRequired = false;  // a file without the section cannot be loaded
+    bool sectionRequired = false; // a file without the section cannot be loaded
     ExcessRows excess = ExcessRows::Reported;
     RowFamily family = RowFamily::Plain;
-    bool tickFirst = false;        // Insert Row ticks column 1
-    std::string firstCellReset{};  // column 1 of a reset row; every other cell is emptied (check boxes of the
-                                   // check-box family unticked)
+    bool tickFirst = false;       // Insert Row ticks column 1
+    std::string firstCellReset{}; // column 1 of a reset row; every other cell is emptied (check boxes of the
+                                  // check-box family unticked)
 
     // A row just read: fix what depends on other cells (`present[c]`: column c had its attribute).
     std::function<void(TableGrid&, int row, const std::vector<bool>& present)> afterRowRead{};
@@ -55,8 +55,8 @@ struct TableSpec {
 };
 
 // The checks of a whole file, after the rows of every table: unique names, duplicate pairs, budgets.
-using FileWideCheck = std::function<std::vector<RowProblem>(const std::vector<TableGrid>& tables,
-                                                            const TextSource& texts)>;
+using FileWideCheck =
+    std::function<std::vector<RowProblem>(const std::vector<TableGrid>& tables, const TextSource& texts)>;
 
 struct TableFileSpec {
     ProjectFile file = ProjectFile::ParGen;

@@ -108,7 +108,8 @@ std::vector<CellPosition> TableView::selectedCells() const {
     std::vector<CellPosition> cells;
     for (const QModelIndex& index : selectionModel()->selectedIndexes())
         cells.push_back({TableModel::tableRow(index), index.column()});
-    if (cells.empty() && currentIndex().isValid()) cells.push_back({currentTableRow(), currentIndex().column()});
+    if (cells.empty() && currentIndex().isValid())
+        cells.push_back({currentTableRow(), currentIndex().column()});
     return cells;
 }
 
@@ -119,7 +120,8 @@ bool TableView::spreadsheetKey(QKeyEvent* event) {
         return true;
     }
     if (event->matches(QKeySequence::Copy)) {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(copyCells(model_->grid(), selectedCells())));
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(copyCells(model_->grid(), selectedCells())));
         return true;
     }
     if (event->matches(QKeySequence::Paste)) {
@@ -137,7 +139,8 @@ void TableView::pasteFromClipboard() {
     const PasteOutcome outcome = pasteCells(model_->grid(), {row, current.column()}, text);
     const TextSource& texts = model_->texts();
     if (outcome.pastEnd) {
-        emit warning(QString::fromStdString(formatRowMessage(texts[kPastePastEndText], model_->grid().dataRows())));
+        emit warning(
+            QString::fromStdString(formatRowMessage(texts[kPastePastEndText], model_->grid().dataRows())));
         return;
     }
     model_->rowsChanged(row, outcome.lastRow);

@@ -4,10 +4,10 @@
 // the row, Enter to the next cell and header double-click fitting under the user's option flags. In every
 // table Delete empties the selected cells, Ctrl+C copies them as tab-separated text and Ctrl+V pastes such
 // text from the system clipboard at the current cell.
-#include "common/table/table_navigation.h"
-#include "common/table/table_options.h"
 #include "common/table/table_delegate.h"
 #include "common/table/table_model.h"
+#include "common/table/table_navigation.h"
+#include "common/table/table_options.h"
 
 #include <QTableView>
 

@@ -157,7 +157,8 @@ TableFileSpec bacnetMasterAccessFile(const BacnetAccessLayout& layout) {
 }
 
 int bacnetTypeOf(const ProjectFileSet& files, std::vector<std::string>* notices, const TextSource* texts) {
-    const std::string missing = texts ? (*texts)[kBacnetTypeMissingText] : defaultText(kBacnetTypeMissingText);
+    const std::string missing =
+        texts ? (*texts)[kBacnetTypeMissingText] : defaultText(kBacnetTypeMissingText);
     std::vector<std::string> told;
     int type = kBacnetIp;
     try {

@@ -105,7 +105,9 @@ std::vector<TBACnet_Var> parseEdeText(std::string_view text) {
     return objects;
 }
 
-std::vector<TBACnet_Var> parseEdeBytes(std::string_view bytes) { return parseEdeText(decodeTextFile(bytes)); }
+std::vector<TBACnet_Var> parseEdeBytes(std::string_view bytes) {
+    return parseEdeText(decodeTextFile(bytes));
+}
 
 std::vector<TBACnet_Var> Load_EDE_File(const std::filesystem::path& path) {
     return parseEdeBytes(readWholeFile(path));

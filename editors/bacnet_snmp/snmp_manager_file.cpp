@@ -11,17 +11,29 @@ constexpr int kErrorRow = 2737;
 constexpr int kUserLength = 15;
 
 ColumnSpec check(int header, int hint, int width, const char* attribute, const char* absent) {
-    return {.kind = ColumnKind::Check, .headerIndex = header, .hintIndex = hint, .width = width, .centred = true,
-            .xmlAttribute = attribute, .absent = absent};
+    return {.kind = ColumnKind::Check,
+            .headerIndex = header,
+            .hintIndex = hint,
+            .width = width,
+            .centred = true,
+            .xmlAttribute = attribute,
+            .absent = absent};
 }
 
 ColumnSpec list(int header, int hint, int width, std::vector<std::string> values, const char* attribute) {
-    return {.kind = ColumnKind::List, .headerIndex = header, .hintIndex = hint, .width = width,
-            .values = std::move(values), .xmlAttribute = attribute};
+    return {.kind = ColumnKind::List,
+            .headerIndex = header,
+            .hintIndex = hint,
+            .width = width,
+            .values = std::move(values),
+            .xmlAttribute = attribute};
 }
 
 ColumnSpec text(int header, int hint, int width, const char* attribute) {
-    return {.kind = ColumnKind::Text, .headerIndex = header, .hintIndex = hint, .width = width,
+    return {.kind = ColumnKind::Text,
+            .headerIndex = header,
+            .hintIndex = hint,
+            .width = width,
             .xmlAttribute = attribute};
 }
 
@@ -33,7 +45,8 @@ ColumnSpec password(int header, int hint, const char* attribute) {
 
 // Every column, in the order of SnmpManagerColumn.
 TableSchema managerSchema() {
-    ColumnSpec conversion = list(2754, 2755, 95, {"None", "Float", "Float * 10", "Float * 100"}, "ConvertFrom");
+    ColumnSpec conversion =
+        list(2754, 2755, 95, {"None", "Float", "Float * 10", "Float * 100"}, "ConvertFrom");
     conversion.absent = "None";
     ColumnSpec user = text(2762, 2768, 70, "User");
     user.maxLength = kUserLength;
@@ -42,8 +55,12 @@ TableSchema managerSchema() {
         check(2709, 2723, 50, "Enable", "Y"),
         text(2710, 2724, 90, "IP_Address"),
         list(2711, 2725, 60, {"1", "2", "3"}, "Version"),
-        {.kind = ColumnKind::EditableList, .headerIndex = 2712, .hintIndex = 2726, .width = 106,
-         .values = kCommunityNames, .xmlAttribute = "Community_String"},
+        {.kind = ColumnKind::EditableList,
+         .headerIndex = 2712,
+         .hintIndex = 2726,
+         .width = 106,
+         .values = kCommunityNames,
+         .xmlAttribute = "Community_String"},
         text(2713, 2727, 100, "OID"),
         list(2714, 2728, 65, {"String", "Int"}, "Type"),
         list(2715, 2729, 65, {"Get", "Set", "Trap"}, "Mode"),
@@ -84,6 +101,8 @@ TableFileSpec snmpManagerFile() {
     return spec;
 }
 
-TableFileSpec snmpManagerDeclaration(const TableFileContext&) { return snmpManagerFile(); }
+TableFileSpec snmpManagerDeclaration(const TableFileContext&) {
+    return snmpManagerFile();
+}
 
 } // namespace corvane

@@ -33,7 +33,9 @@ enum class SnmpManagerColumn {
     Count
 };
 
-constexpr int column(SnmpManagerColumn cell) { return 1 + static_cast<int>(cell); }
+constexpr int column(SnmpManagerColumn cell) {
+    return 1 + static_cast<int>(cell);
+}
 
 inline constexpr int kSnmpManagerRows = 512;
 inline constexpr int kSnmpManagerPositions = 2000;

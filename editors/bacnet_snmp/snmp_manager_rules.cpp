@@ -35,7 +35,9 @@ constexpr long long kMaxTime = 100000000;
 constexpr long long kMaxBytes = 1024;
 constexpr int kAuthentication = 1, kPrivacy = 2; // SNMPv3 message-flag bits
 
-std::optional<RuleFailure> fail(int message) { return RuleFailure{.message = message}; }
+std::optional<RuleFailure> fail(int message) {
+    return RuleFailure{.message = message};
+}
 
 // Four dotted decimal parts 0 to 255, untrimmed.
 std::optional<RuleFailure> ipAddress(const RowView& row) {
@@ -43,10 +45,14 @@ std::optional<RuleFailure> ipAddress(const RowView& row) {
     return ParseIpBytes(row.cell(column(C::IpAddress)), bytes) ? fail(kIpAddress) : std::nullopt;
 }
 
-bool isVersion3(const TableGrid& grid, int row) { return trim(grid.text(row, column(C::Version))) == "3"; }
+bool isVersion3(const TableGrid& grid, int row) {
+    return trim(grid.text(row, column(C::Version))) == "3";
+}
 
 // The security bits of a version-3 row: -1 when no level is selected.
-int securityOf(const TableGrid& grid, int row) { return ParseSecurityLevel(grid.text(row, column(C::SecurityLevel))); }
+int securityOf(const TableGrid& grid, int row) {
+    return ParseSecurityLevel(grid.text(row, column(C::SecurityLevel)));
+}
 
 std::optional<RuleFailure> securityLevel(const RowView& row) {
     if (!isVersion3(row.grid, row.row)) return std::nullopt;
@@ -57,11 +63,17 @@ std::optional<RuleFailure> securityLevel(const RowView& row) {
     return std::nullopt;
 }
 
-bool isEnabled(const TableGrid& grid, int row) { return trim(grid.text(row, column(C::Enable))) == "Y"; }
+bool isEnabled(const TableGrid& grid, int row) {
+    return trim(grid.text(row, column(C::Enable))) == "Y";
+}
 
-int contentOf(const TableGrid& grid) { return grid.extent(column(C::IpAddress)); }
+int contentOf(const TableGrid& grid) {
+    return grid.extent(column(C::IpAddress));
+}
 
-long long counted(const std::string& text) { return text.empty() ? 0 : static_cast<long long>(text.size()) + 1; }
+long long counted(const std::string& text) {
+    return text.empty() ? 0 : static_cast<long long>(text.size()) + 1;
+}
 
 } // namespace
 
@@ -86,8 +98,8 @@ std::vector<RowProblem> snmpManagerDuplicates(const std::vector<TableGrid>& tabl
     std::vector<std::pair<int, int>> pairs;
     for (int row = 1, rows = contentOf(grid); row <= rows; ++row) {
         if (!isEnabled(grid, row)) continue;
-        const Request request{trim(grid.text(row, column(C::IpAddress))), trim(grid.text(row, column(C::Version))),
-                              trim(grid.text(row, column(C::Oid)))};
+        const Request request{trim(grid.text(row, column(C::IpAddress))),
+                              trim(grid.text(row, column(C::Version))), trim(grid.text(row, column(C::Oid)))};
         auto [earlier, added] = firstRow.emplace(request, row);
         if (!added) pairs.emplace_back(earlier->second, row);
     }
@@ -96,8 +108,8 @@ std::vector<RowProblem> snmpManagerDuplicates(const std::vector<TableGrid>& tabl
     std::vector<RowProblem> problems;
     for (auto [earlier, later] : pairs)
         problems.push_back({0, 0,
-                            texts[kRowsBefore] + std::to_string(earlier) + texts[kRowsBetween] + std::to_string(later) +
-                                texts[kSameRequest],
+                            texts[kRowsBefore] + std::to_string(earlier) + texts[kRowsBetween] +
+                                std::to_string(later) + texts[kSameRequest],
                             kSameRequest});
     return problems;
 }
@@ -113,13 +125,15 @@ long long snmpManagerCharacters(const TableGrid& grid) {
         }
         characters += counted(grid.text(row, column(C::User)));
         const int security = securityOf(grid, row);
-        if (security > 0 && (security & kAuthentication)) characters += counted(grid.text(row, column(C::AuthPass)));
+        if (security > 0 && (security & kAuthentication))
+            characters += counted(grid.text(row, column(C::AuthPass)));
         if (security > 0 && (security & kPrivacy)) characters += counted(grid.text(row, column(C::PrivPass)));
     }
     return characters;
 }
 
-std::vector<RowProblem> snmpManagerCharacterBudget(const std::vector<TableGrid>& tables, const TextSource& texts) {
+std::vector<RowProblem> snmpManagerCharacterBudget(const std::vector<TableGrid>& tables,
+                                                   const TextSource& texts) {
     if (snmpManagerCharacters(tables.front()) < kSnmpManagerCharacterLimit) return {};
     return {{0, 0, texts[kTooManyCharacters], kTooManyCharacters}};
 }

@@ -17,6 +17,7 @@ std::vector<RowProblem> snmpManagerDuplicates(const std::vector<TableGrid>& tabl
 // the community name (versions 1 and 2) or the user (version 3) and the passwords its security level uses.
 long long snmpManagerCharacters(const TableGrid& grid);
 inline constexpr long long kSnmpManagerCharacterLimit = 47105; // the count must stay below it
-std::vector<RowProblem> snmpManagerCharacterBudget(const std::vector<TableGrid>& tables, const TextSource& texts);
+std::vector<RowProblem> snmpManagerCharacterBudget(const std::vector<TableGrid>& tables,
+                                                   const TextSource& texts);
 
 } // namespace corvane

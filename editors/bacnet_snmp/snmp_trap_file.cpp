@@ -16,26 +16,45 @@ constexpr int kReadPositionStep = 8; // the default read rows take eight bytes a
 
 const std::vector<std::string> kTypes = {"Int", "String"};
 const std::vector<std::string> kStartBits = {"0", "1", "2", "3", "4", "5", "6", "7"};
-const std::vector<std::string> kConversions = {"None", "Float", "Float * 10", "Float * 100", "Float / 10", "Float / 100"};
+const std::vector<std::string> kConversions = {"None",        "Float",      "Float * 10",
+                                               "Float * 100", "Float / 10", "Float / 100"};
 
 ColumnSpec check(int header, int hint, int width, const char* attribute, const char* absent) {
-    return {.kind = ColumnKind::Check, .headerIndex = header, .hintIndex = hint, .width = width, .centred = true,
-            .xmlAttribute = attribute, .absent = absent};
+    return {.kind = ColumnKind::Check,
+            .headerIndex = header,
+            .hintIndex = hint,
+            .width = width,
+            .centred = true,
+            .xmlAttribute = attribute,
+            .absent = absent};
 }
 
 ColumnSpec list(int header, int hint, int width, std::vector<std::string> values, const char* attribute) {
-    return {.kind = ColumnKind::List, .headerIndex = header, .hintIndex = hint, .width = width,
-            .values = std::move(values), .xmlAttribute = attribute};
+    return {.kind = ColumnKind::List,
+            .headerIndex = header,
+            .hintIndex = hint,
+            .width = width,
+            .values = std::move(values),
+            .xmlAttribute = attribute};
 }
 
 ColumnSpec text(int header, int hint, int width, const char* attribute, int maxLength = 0) {
-    return {.kind = ColumnKind::Text, .headerIndex = header, .hintIndex = hint, .width = width,
-            .xmlAttribute = attribute, .maxLength = maxLength};
+    return {.kind = ColumnKind::Text,
+            .headerIndex = header,
+            .hintIndex = hint,
+            .width = width,
+            .xmlAttribute = attribute,
+            .maxLength = maxLength};
 }
 
 ColumnSpec communityName(int header, int hint) {
-    return {.kind = ColumnKind::EditableList, .headerIndex = header, .hintIndex = hint, .width = 110,
-            .values = kCommunityNames, .xmlAttribute = "Community_Name", .maxLength = kNameLength};
+    return {.kind = ColumnKind::EditableList,
+            .headerIndex = header,
+            .hintIndex = hint,
+            .width = 110,
+            .values = kCommunityNames,
+            .xmlAttribute = "Community_Name",
+            .maxLength = kNameLength};
 }
 
 ColumnSpec conversion(int header, int hint) {
@@ -81,7 +100,8 @@ TableSchema writeSchema() {
     };
 }
 
-TableSpec trapTable(const char* gridName, TableSchema columns, const char* section, std::vector<RulePass> checks) {
+TableSpec trapTable(const char* gridName, TableSchema columns, const char* section,
+                    std::vector<RulePass> checks) {
     TableSpec table{.gridName = gridName,
                     .columns = std::move(columns),
                     .dataRows = kSnmpTrapRows,
@@ -103,26 +123,32 @@ void defaultRows(std::vector<TableGrid>& tables) {
         tables[SnmpReadTable].setRowCells(n + 1, {"Y", "wondra", "Int", "N", "N", "N", "1000",
                                                   std::to_string(kReadPositionStep * n), "0", "8", input,
                                                   "192.168.2.16", "None", input});
-        tables[SnmpWriteTable].setRowCells(n + 1, {"Y", "wondra", "Int", number, "0", "8", output, "None", output});
+        tables[SnmpWriteTable].setRowCells(n + 1,
+                                           {"Y", "wondra", "Int", number, "0", "8", output, "None", output});
     }
 }
 
 } // namespace
 
 TableFileSpec snmpTrapFile() {
-    TableFileSpec spec{.file = ProjectFile::SnmpTrap,
-                       .root = kSnmpTrapRoot,
-                       .comment = kSnmpFileComment,
-                       .tables = {trapTable("ACG_SNMP_Read", readSchema(), kSnmpReadSection, snmpReadChecks()),
-                                  trapTable("ACG_SNMP_Write", writeSchema(), kSnmpWriteSection, snmpWriteChecks())}};
+    TableFileSpec spec{
+        .file = ProjectFile::SnmpTrap,
+        .root = kSnmpTrapRoot,
+        .comment = kSnmpFileComment,
+        .tables = {trapTable("ACG_SNMP_Read", readSchema(), kSnmpReadSection, snmpReadChecks()),
+                   trapTable("ACG_SNMP_Write", writeSchema(), kSnmpWriteSection, snmpWriteChecks())}};
     spec.fileWideChecks = {snmpDescriptionsDiffer};
     spec.defaultsWithoutFile = defaultRows;
     return spec;
 }
 
-TableFileSpec snmpTrapDeclaration(const TableFileContext&) { return snmpTrapFile(); }
+TableFileSpec snmpTrapDeclaration(const TableFileContext&) {
+    return snmpTrapFile();
+}
 
-bool isSnmpEntryEnabled(std::string_view enable) { return toUpperAscii(enable) == "Y"; }
+bool isSnmpEntryEnabled(std::string_view enable) {
+    return toUpperAscii(enable) == "Y";
+}
 
 bool Index_Row_Build(const TableSpec& spec, TableGrid& grid) {
     const int content = contentRows(spec, grid);

@@ -17,8 +17,12 @@ inline constexpr const char* kSnmpReadSection = "SNMP_Trap_Read";
 inline constexpr const char* kSnmpWriteSection = "SNMP_Trap_Write";
 
 // The table column of a cell: column 0 holds the row number.
-constexpr int column(SnmpReadColumn cell) { return 1 + static_cast<int>(cell); }
-constexpr int column(SnmpWriteColumn cell) { return 1 + static_cast<int>(cell); }
+constexpr int column(SnmpReadColumn cell) {
+    return 1 + static_cast<int>(cell);
+}
+constexpr int column(SnmpWriteColumn cell) {
+    return 1 + static_cast<int>(cell);
+}
 
 TableFileSpec snmpTrapFile();
 TableFileSpec snmpTrapDeclaration(const TableFileContext& context);

@@ -11,8 +11,8 @@ namespace {
 
 // Catalogue messages of one table, each following "Error row " and the row number.
 struct TrapMessages {
-    int community, type, time, position, startBit, stringStartBit, intBits, stringBytes, description, ipAddress,
-        conversion;
+    int community, type, time, position, startBit, stringStartBit, intBits, stringBytes, description,
+        ipAddress, conversion;
 };
 constexpr TrapMessages kReadMessages{1976, 1961, 1962, 1963, 1964, 1965, 1966, 1967, 1977, 1968, 1985};
 constexpr TrapMessages kWriteMessages{1978, 1969, -1, 1970, 1971, 1972, 1973, 1974, 1979, -1, 1986};
@@ -26,9 +26,13 @@ struct TrapCells {
     int community, type, bit, numBits, description;
 };
 
-std::optional<RuleFailure> fail(int message) { return RuleFailure{.message = message}; }
+std::optional<RuleFailure> fail(int message) {
+    return RuleFailure{.message = message};
+}
 
-bool isAsciiLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool isAsciiLetterOrDigit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
 
 RowRule lettersAndDigits(int col, int message) {
     return customRule([col, message](const RowView& row) -> std::optional<RuleFailure> {
@@ -62,7 +66,9 @@ RowRule objectName(int col, int message) {
     });
 }
 
-CheckedRows enabledRows(int enableColumn) { return {.enableColumn = enableColumn, .trimmed = false, .ignoreCase = true}; }
+CheckedRows enabledRows(int enableColumn) {
+    return {.enableColumn = enableColumn, .trimmed = false, .ignoreCase = true};
+}
 
 } // namespace
 
@@ -102,7 +108,8 @@ std::vector<RulePass> snmpWriteChecks() {
              }}};
 }
 
-std::vector<RowProblem> snmpDescriptionsDiffer(const std::vector<TableGrid>& tables, const TextSource& texts) {
+std::vector<RowProblem> snmpDescriptionsDiffer(const std::vector<TableGrid>& tables,
+                                               const TextSource& texts) {
     constexpr int kDescriptionsDiffer = 1980;
     struct Described {
         int table, enable, community, description;

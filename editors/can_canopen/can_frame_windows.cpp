@@ -1,7 +1,7 @@
 #include "editors/can_canopen/can_frame_windows.h"
 
-#include "editors/can_canopen/can_frames_file.h"
 #include "common/table/editor_declaration.h"
+#include "editors/can_canopen/can_frames_file.h"
 
 namespace corvane {
 

@@ -91,10 +91,12 @@ TableSchema transmitSchema() {
 }
 
 // Byte1 has its own text before the suffix; Byte2 … Byte8 follow the suffix.
-int byteMessage(const FrameTexts& texts, int k) { return k == 1 ? texts.byte1 : texts.byteSuffix + k - 1; }
+int byteMessage(const FrameTexts& texts, int k) {
+    return k == 1 ? texts.byte1 : texts.byteSuffix + k - 1;
+}
 
-// The checks of an enabled frame, in order: the CobID by the frame type, the Dimension, the time, then each data
-// byte up to the Dimension that holds a position: "None" or 0 … MAX_Byte - 1.
+// The checks of an enabled frame, in order: the CobID by the frame type, the Dimension, the time, then each
+// data byte up to the Dimension that holds a position: "None" or 0 … MAX_Byte - 1.
 std::vector<RulePass> frameChecks(const FrameTexts& texts, RowRule time, int firstByte, int maxByte) {
     std::vector<RowRule> rules = {
         onlyWhen(intRange(kCobId, 0, kMaxCobId11Bits, texts.cobId11), cellIs(kType, kCanType11Bits)),
@@ -104,10 +106,12 @@ std::vector<RulePass> frameChecks(const FrameTexts& texts, RowRule time, int fir
     };
     for (int k = 1; k <= kDataBytes; ++k) {
         const int column = firstByte + k - 1;
-        rules.push_back(onlyWhen(intRange(column, 0, maxByte - 1, byteMessage(texts, k)).thenMax().thenText(texts.byteSuffix),
-                                 allOf({integerAtLeast(kDimension, k), holdsPosition(column)})));
+        rules.push_back(onlyWhen(
+            intRange(column, 0, maxByte - 1, byteMessage(texts, k)).thenMax().thenText(texts.byteSuffix),
+            allOf({integerAtLeast(kDimension, k), holdsPosition(column)})));
     }
-    return {{.rows = {.enableColumn = kEnable, .trimmed = true, .ignoreCase = true}, .rules = std::move(rules)}};
+    return {
+        {.rows = {.enableColumn = kEnable, .trimmed = true, .ignoreCase = true}, .rules = std::move(rules)}};
 }
 
 TableFileSpec frameFile(ProjectFile file, const char* root, TableSpec table) {
@@ -131,9 +135,9 @@ TableSpec frameTable(const char* gridName, TableSchema columns, const FrameTexts
 
 TableFileSpec canReceiveFramesFile() {
     TableSpec table = frameTable("ACG_CAN_Receive", receiveSchema(), kReceiveTexts);
-    table.checks = frameChecks(kReceiveTexts,
-                               intRange(columnOf(CanReceiveColumn::TimeOut), 0, kMaxMilliseconds, kReceiveTexts.time),
-                               columnOf(CanReceiveColumn::Byte1), kReceiveCanMaxByte);
+    table.checks = frameChecks(
+        kReceiveTexts, intRange(columnOf(CanReceiveColumn::TimeOut), 0, kMaxMilliseconds, kReceiveTexts.time),
+        columnOf(CanReceiveColumn::Byte1), kReceiveCanMaxByte);
     return frameFile(ProjectFile::CanReceiveFrames, "Receive_Frames", std::move(table));
 }
 
@@ -142,14 +146,20 @@ TableFileSpec canTransmitFramesFile() {
     constexpr int onTimer = columnOf(CanTransmitColumn::OnTimer), time = columnOf(CanTransmitColumn::Time);
     // A row written without a Time sends at 0 ms when it sends on its timer.
     table.afterRowRead = [](TableGrid& grid, int row, const std::vector<bool>& present) {
-        if (!present[static_cast<std::size_t>(time)] && grid.text(row, onTimer) == "Y") grid.setText(row, time, "0");
+        if (!present[static_cast<std::size_t>(time)] && grid.text(row, onTimer) == "Y")
+            grid.setText(row, time, "0");
     };
-    table.checks = frameChecks(kTransmitTexts, intRange(time, 0, kMaxMilliseconds, kTransmitTexts.time).when(ticked(onTimer)),
+    table.checks = frameChecks(kTransmitTexts,
+                               intRange(time, 0, kMaxMilliseconds, kTransmitTexts.time).when(ticked(onTimer)),
                                columnOf(CanTransmitColumn::Byte1), kTransmitCanMaxByte);
     return frameFile(ProjectFile::CanSendFrames, "Transmit_Frames", std::move(table));
 }
 
-TableFileSpec canReceiveFramesDeclaration(const TableFileContext&) { return canReceiveFramesFile(); }
-TableFileSpec canTransmitFramesDeclaration(const TableFileContext&) { return canTransmitFramesFile(); }
+TableFileSpec canReceiveFramesDeclaration(const TableFileContext&) {
+    return canReceiveFramesFile();
+}
+TableFileSpec canTransmitFramesDeclaration(const TableFileContext&) {
+    return canTransmitFramesFile();
+}
 
 } // namespace corvane

@@ -111,6 +111,8 @@ enum class SdoClientWriteColumn : std::size_t {
 };
 
 // The table column of a cell: column 0 holds the row number.
-template <class Cell> constexpr int columnOf(Cell cell) { return 1 + static_cast<int>(cell); }
+template <class Cell> constexpr int columnOf(Cell cell) {
+    return 1 + static_cast<int>(cell);
+}
 
 } // namespace corvane

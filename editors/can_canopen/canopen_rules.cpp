@@ -34,16 +34,18 @@ RowCondition holdsPosition(int column) {
 
 RowCondition allOf(std::vector<RowCondition> conditions) {
     return [conditions = std::move(conditions)](const RowView& row) {
-        return std::all_of(conditions.begin(), conditions.end(), [&](const RowCondition& c) { return c(row); });
+        return std::all_of(conditions.begin(), conditions.end(),
+                           [&](const RowCondition& c) { return c(row); });
     };
 }
 
 RowRule integerOneOf(int column, std::vector<long long> values, int message) {
-    return customRule([column, values = std::move(values), message](const RowView& row) -> std::optional<RuleFailure> {
-        const long long value = cellInteger(row.cell(column));
-        if (std::find(values.begin(), values.end(), value) != values.end()) return std::nullopt;
-        return RuleFailure{.message = message};
-    });
+    return customRule(
+        [column, values = std::move(values), message](const RowView& row) -> std::optional<RuleFailure> {
+            const long long value = cellInteger(row.cell(column));
+            if (std::find(values.begin(), values.end(), value) != values.end()) return std::nullopt;
+            return RuleFailure{.message = message};
+        });
 }
 
 } // namespace corvane

@@ -24,7 +24,8 @@ std::vector<std::string> positionChoices(int size) {
     std::vector<std::string> choices;
     choices.reserve(static_cast<std::size_t>(size) + 1);
     choices.emplace_back("None");
-    for (int position = 0; position < size; ++position) choices.push_back(std::to_string(position));
+    for (int position = 0; position < size; ++position)
+        choices.push_back(std::to_string(position));
     return choices;
 }
 

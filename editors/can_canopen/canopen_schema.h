@@ -13,10 +13,10 @@ inline constexpr const char* kCanopenFileComment = "SW_VERSION = 1.000";
 
 struct ColumnLine {
     ColumnKind kind;
-    int header;             // catalogue index of the header
-    int hint;               // catalogue index of the header hint; -1: none
-    int width;              // pixels
-    const char* attribute;  // the row attribute; "" for the row number
+    int header;            // catalogue index of the header
+    int hint;              // catalogue index of the header hint; -1: none
+    int width;             // pixels
+    const char* attribute; // the row attribute; "" for the row number
     std::vector<std::string> values{};
 };
 

@@ -22,7 +22,8 @@ std::vector<TableRow> rowsRead(const std::vector<TableGrid>& tables, const LoadO
 PdoRows readPdoRows(const fs::path& path) {
     TableFileSpec spec = pdoFile();
     // One row beyond the table: the writer names it rather than the EDS silently leaving it out.
-    for (TableSpec& table : spec.tables) table.dataRows = kPdoRows + 1;
+    for (TableSpec& table : spec.tables)
+        table.dataRows = kPdoRows + 1;
     std::vector<TableGrid> tables;
     const LoadOutcome outcome = loadTableFile(spec, path, tables);
     return {rowsRead(tables, outcome, ReceivePdoTable), rowsRead(tables, outcome, TransmitPdoTable), path};
@@ -35,8 +36,9 @@ ServerSdoRows readServerSdoRows(const fs::path& path) {
     static const char* const kTableNames[] = {"SDO in Read", "SDO in Write"};
     for (int table : {SdoReadTable, SdoWriteTable})
         if (outcome.rowsBeyond[static_cast<std::size_t>(table)] > 0)
-            throw EdsError(path, std::string(kTableNames[table]) + " row " + std::to_string(kSdoServerRows + 1) +
-                                     ": more than " + std::to_string(kSdoServerRows) + " rows, the most the table holds");
+            throw EdsError(path, std::string(kTableNames[table]) + " row " +
+                                     std::to_string(kSdoServerRows + 1) + ": more than " +
+                                     std::to_string(kSdoServerRows) + " rows, the most the table holds");
     return {rowsRead(tables, outcome, SdoReadTable), rowsRead(tables, outcome, SdoWriteTable), path};
 }
 

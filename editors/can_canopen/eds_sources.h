@@ -20,6 +20,7 @@ ServerSdoRows readServerSdoRows(const std::filesystem::path& path);
 
 // WriteEdsFile on the rows of the configuration's PDO_CANopen.xml and SDO_Server_CANopen.xml. Nothing is
 // written when either cannot be read or described.
-void WriteEdsFile(const std::filesystem::path& fileName, const ProjectFileSet& files, const EdsTime& localTime);
+void WriteEdsFile(const std::filesystem::path& fileName, const ProjectFileSet& files,
+                  const EdsTime& localTime);
 
 } // namespace corvane

@@ -35,8 +35,9 @@ constexpr PdoTexts kTransmitTexts{2280, 2281, 2282, 2290, 100000000};
 
 // COB-ID, Dimension and the eight address columns, alike in both tables but for their texts.
 std::vector<ColumnLine> leadingLines(int firstHeader, int firstHint) {
-    static const char* const kAttributes[kDataBytes] = {"Address_B1", "Address_B2", "Address_B3", "Address_B4",
-                                                        "Address_B5", "Address_B6", "Address_B7", "Address_B8"};
+    static const char* const kAttributes[kDataBytes] = {"Address_B1", "Address_B2", "Address_B3",
+                                                        "Address_B4", "Address_B5", "Address_B6",
+                                                        "Address_B7", "Address_B8"};
     std::vector<ColumnLine> lines = {
         {ColumnKind::RowNumber, firstHeader, -1, 40, ""},
         {ColumnKind::Text, firstHeader + 1, firstHint, 65, "COB-ID"},
@@ -64,10 +65,12 @@ TableSchema transmitSchema() {
 
 // Per row, in order: COB-ID, Dimension, the address of each byte up to the Dimension, the time.
 std::vector<RulePass> pdoChecks(const PdoTexts& texts) {
-    std::vector<RowRule> rules = {intRange(kCobId, 0, 2047, texts.cobId), intRange(kDimension, 1, kDataBytes, texts.dimension)};
+    std::vector<RowRule> rules = {intRange(kCobId, 0, 2047, texts.cobId),
+                                  intRange(kDimension, 1, kDataBytes, texts.dimension)};
     for (int k = 1; k <= kDataBytes; ++k)
-        rules.push_back(onlyWhen(intRange(kFirstAddress + k - 1, 0, kCanopenArraySize - 1, texts.address1 + k - 1).thenMax(),
-                                 integerAtLeast(kDimension, k)));
+        rules.push_back(onlyWhen(
+            intRange(kFirstAddress + k - 1, 0, kCanopenArraySize - 1, texts.address1 + k - 1).thenMax(),
+            integerAtLeast(kDimension, k)));
     rules.push_back(intRange(kTime, 0, texts.maxTime, texts.time));
     return {{.rules = std::move(rules)}};
 }
@@ -87,12 +90,15 @@ TableSpec pdoTable(const char* gridName, const char* section, TableSchema column
 } // namespace
 
 TableFileSpec pdoFile() {
-    TableFileSpec spec{.file = ProjectFile::Pdo, .root = "PDO_CANopen", .comment = kCanopenFileComment, .tables = {}};
+    TableFileSpec spec{
+        .file = ProjectFile::Pdo, .root = "PDO_CANopen", .comment = kCanopenFileComment, .tables = {}};
     spec.tables.push_back(pdoTable("sga", "Receive_PDO", receiveSchema(), kReceiveTexts));
     spec.tables.push_back(pdoTable("sgb", "Transmit_PDO", transmitSchema(), kTransmitTexts));
     return spec;
 }
 
-TableFileSpec pdoDeclaration(const TableFileContext&) { return pdoFile(); }
+TableFileSpec pdoDeclaration(const TableFileContext&) {
+    return pdoFile();
+}
 
 } // namespace corvane

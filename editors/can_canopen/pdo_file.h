@@ -1,6 +1,6 @@
 #pragma once
-// PDO_CANopen.xml: the CANopen process data objects a gateway receives and sends, 30 a direction, each with its
-// COB-ID, Dimension, the positions of the data array its bytes map to, and its timing. The rows have no
+// PDO_CANopen.xml: the CANopen process data objects a gateway receives and sends, 30 a direction, each with
+// its COB-ID, Dimension, the positions of the data array its bytes map to, and its timing. The rows have no
 // defaults: a row without one of its attributes, or a file without one of the two sections, cannot be loaded.
 #include "common/table/table_spec.h"
 

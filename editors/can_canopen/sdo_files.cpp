@@ -11,9 +11,11 @@ namespace {
 
 constexpr int kAddressBytes = 4;
 constexpr long long kMaxPollTime = 100000000;
-const char* const kAddressAttributes[kAddressBytes] = {"Address_B1", "Address_B2", "Address_B3", "Address_B4"};
+const char* const kAddressAttributes[kAddressBytes] = {"Address_B1", "Address_B2", "Address_B3",
+                                                       "Address_B4"};
 
-// The catalogue texts of one table: headers and hints from column 1 in column order, then its checks' messages.
+// The catalogue texts of one table: headers and hints from column 1 in column order, then its checks'
+// messages.
 struct SdoTexts {
     int firstHeader; // column 0's
     int firstHint;   // column 1's
@@ -21,8 +23,8 @@ struct SdoTexts {
     int index;
     int subIndex;
     int nByte;
-    int pollTime;    // -1: no such column
-    int address1;    // Address Byte1; Byte2 … Byte4 follow
+    int pollTime; // -1: no such column
+    int address1; // Address Byte1; Byte2 … Byte4 follow
 };
 constexpr SdoTexts kClientRead{2316, 2339, 2361, 2362, 2363, 2364, 2365, 2366};
 constexpr SdoTexts kClientWrite{2327, 2349, 2370, 2371, 2372, 2373, 2374, 2375};
@@ -31,9 +33,9 @@ constexpr SdoTexts kServerWrite{2425, 2442, -1, 2458, 2459, 2460, -1, 2461};
 
 // The columns and limits that set the tables apart.
 struct SdoLayout {
-    bool deviceAndPoll;     // the client's ID Device and Poll Time
-    bool onChange;          // the client write table's On Change check box, before the addresses
-    long long minPollTime;  // 1 for reads, 0 for writes
+    bool deviceAndPoll;    // the client's ID Device and Poll Time
+    bool onChange;         // the client write table's On Change check box, before the addresses
+    long long minPollTime; // 1 for reads, 0 for writes
     long long minIndex, maxIndex;
     int deviceWidth, indexWidth, subIndexWidth, nByteWidth, pollWidth, addressWidth, mnemonicWidth;
 };
@@ -53,7 +55,8 @@ TableSchema sdoSchema(const SdoLayout& layout, const SdoTexts& texts) {
     add(ColumnKind::Text, layout.nByteWidth, "NByte");
     if (layout.deviceAndPoll) add(ColumnKind::Text, layout.pollWidth, "Poll_Time");
     if (layout.onChange) add(ColumnKind::Check, 68, "On_Change");
-    for (const char* attribute : kAddressAttributes) add(ColumnKind::Text, layout.addressWidth, attribute);
+    for (const char* attribute : kAddressAttributes)
+        add(ColumnKind::Text, layout.addressWidth, attribute);
     add(ColumnKind::Text, layout.mnemonicWidth, "Mnemonic");
     return schemaOf(lines, true);
 }
@@ -70,7 +73,8 @@ std::vector<RulePass> sdoChecks(const SdoLayout& layout, const SdoTexts& texts) 
     rules.push_back(intRange(column++, 0, 255, texts.subIndex));
     const int nByte = column++;
     rules.push_back(integerOneOf(nByte, {1, 2, 4}, texts.nByte));
-    if (layout.deviceAndPoll) rules.push_back(intRange(column++, layout.minPollTime, kMaxPollTime, texts.pollTime));
+    if (layout.deviceAndPoll)
+        rules.push_back(intRange(column++, layout.minPollTime, kMaxPollTime, texts.pollTime));
     if (layout.onChange) ++column;
     for (int k = 0; k < kAddressBytes; ++k)
         rules.push_back(onlyWhen(intRange(column + k, 0, kCanopenArraySize - 1, texts.address1 + k).thenMax(),
@@ -78,8 +82,8 @@ std::vector<RulePass> sdoChecks(const SdoLayout& layout, const SdoTexts& texts) 
     return {{.rules = std::move(rules)}};
 }
 
-TableSpec sdoTable(const char* gridName, const char* section, int rows, const SdoLayout& layout, const SdoTexts& texts,
-                   int prefix) {
+TableSpec sdoTable(const char* gridName, const char* section, int rows, const SdoLayout& layout,
+                   const SdoTexts& texts, int prefix) {
     TableSpec table{.gridName = gridName,
                     .columns = sdoSchema(layout, texts),
                     .dataRows = rows,
@@ -95,21 +99,33 @@ TableSpec sdoTable(const char* gridName, const char* section, int rows, const Sd
 
 TableFileSpec sdoClientFile() {
     constexpr int prefix = 2360;
-    TableFileSpec spec{.file = ProjectFile::SdoClient, .root = "SDO_Client_CANopen", .comment = kCanopenFileComment, .tables = {}};
-    spec.tables.push_back(sdoTable("sga", "SDO_Read", kSdoClientRows, kClientReadLayout, kClientRead, prefix));
-    spec.tables.push_back(sdoTable("sgb", "SDO_Write", kSdoClientRows, kClientWriteLayout, kClientWrite, prefix));
+    TableFileSpec spec{.file = ProjectFile::SdoClient,
+                       .root = "SDO_Client_CANopen",
+                       .comment = kCanopenFileComment,
+                       .tables = {}};
+    spec.tables.push_back(
+        sdoTable("sga", "SDO_Read", kSdoClientRows, kClientReadLayout, kClientRead, prefix));
+    spec.tables.push_back(
+        sdoTable("sgb", "SDO_Write", kSdoClientRows, kClientWriteLayout, kClientWrite, prefix));
     return spec;
 }
 
 TableFileSpec sdoServerFile() {
     constexpr int prefix = 2450;
-    TableFileSpec spec{.file = ProjectFile::SdoServer, .root = "SDO_Server_CANopen", .comment = kCanopenFileComment, .tables = {}};
+    TableFileSpec spec{.file = ProjectFile::SdoServer,
+                       .root = "SDO_Server_CANopen",
+                       .comment = kCanopenFileComment,
+                       .tables = {}};
     spec.tables.push_back(sdoTable("sga", "SDO_Read", kSdoServerRows, kServerLayout, kServerRead, prefix));
     spec.tables.push_back(sdoTable("sgb", "SDO_Write", kSdoServerRows, kServerLayout, kServerWrite, prefix));
     return spec;
 }
 
-TableFileSpec sdoClientDeclaration(const TableFileContext&) { return sdoClientFile(); }
-TableFileSpec sdoServerDeclaration(const TableFileContext&) { return sdoServerFile(); }
+TableFileSpec sdoClientDeclaration(const TableFileContext&) {
+    return sdoClientFile();
+}
+TableFileSpec sdoServerDeclaration(const TableFileContext&) {
+    return sdoServerFile();
+}
 
 } // namespace corvane

@@ -58,10 +58,11 @@ TableFileSpec modbusMasterAccessFile() {
     return {.file = ProjectFile::ModbusMasterAccess,
             .root = "EtherNetIP_to_Modbus",
             .comment = kVersionComment,
-            .tables = {modbusRequestTable("ACG_Modbus_Read", "Modbus_Read", readColumns(), ModbusDirection::Read,
-                                          consecutiveMessages(1737, false), MrSlaveId, kErrorRowText),
-                       modbusRequestTable("ACG_Modbus_Write", "Modbus_Write", writeColumns(), ModbusDirection::Write,
-                                          consecutiveMessages(1746, false), MwSlaveId, kErrorRowText)}};
+            .tables = {
+                modbusRequestTable("ACG_Modbus_Read", "Modbus_Read", readColumns(), ModbusDirection::Read,
+                                   consecutiveMessages(1737, false), MrSlaveId, kErrorRowText),
+                modbusRequestTable("ACG_Modbus_Write", "Modbus_Write", writeColumns(), ModbusDirection::Write,
+                                   consecutiveMessages(1746, false), MwSlaveId, kErrorRowText)}};
 }
 
 TableFileSpec modbusMasterAccessDeclaration(const TableFileContext&) {

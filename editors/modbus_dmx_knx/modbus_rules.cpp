@@ -134,14 +134,16 @@ ModbusMessages consecutiveMessages(int first, bool withAddressAndPort) {
         messages.ipAddress = next++;
         messages.port = next++;
     }
-    for (int* message : {&messages.slaveId, &messages.type, &messages.address, &messages.nPoint, &messages.pollTime,
-                         &messages.maxError, &messages.position, &messages.startBit, &messages.areaEnd})
+    for (int* message :
+         {&messages.slaveId, &messages.type, &messages.address, &messages.nPoint, &messages.pollTime,
+          &messages.maxError, &messages.position, &messages.startBit, &messages.areaEnd})
         *message = next++;
     return messages;
 }
 
 TableSpec modbusRequestTable(const char* gridName, const char* section, TableSchema columns,
-                             ModbusDirection direction, ModbusMessages messages, int keyColumn, int errorRowText) {
+                             ModbusDirection direction, ModbusMessages messages, int keyColumn,
+                             int errorRowText) {
     const ModbusTable checks{direction, modbusColumnsOf(columns), messages};
     emptyWhenAbsent(columns);
     TableSpec table{.gridName = gridName,

@@ -67,6 +67,7 @@ ModbusMessages consecutiveMessages(int first, bool withAddressAndPort);
 // row "), the first blank `keyColumn` ending it. Absent attributes leave their cells empty; a file without
 // the section cannot be loaded.
 TableSpec modbusRequestTable(const char* gridName, const char* section, TableSchema columns,
-                             ModbusDirection direction, ModbusMessages messages, int keyColumn, int errorRowText);
+                             ModbusDirection direction, ModbusMessages messages, int keyColumn,
+                             int errorRowText);
 
 } // namespace corvane

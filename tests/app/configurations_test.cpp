@@ -11,7 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class Configurations : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { startUp(state, dir.path()); }
     testing::TempDir dir;
     AppState state;
@@ -72,7 +72,8 @@ TEST_F(Configurations, AMissingProjectsFolderIsNotRecreated) {
 }
 
 TEST_F(Configurations, TheListHoldsVisibleFoldersOnlyInAlphabeticalOrder) {
-    for (const char* name : {"b", "C", "A", ".hidden"}) fs::create_directories(dir / "PROJECTS" / name);
+    for (const char* name : {"b", "C", "A", ".hidden"})
+        fs::create_directories(dir / "PROJECTS" / name);
     dir.write("PROJECTS/file.xml", "");
     EXPECT_EQ(listConfigurations(dir / "PROJECTS"), (std::vector<std::string>{"A", "b", "C"}));
     EXPECT_TRUE(listConfigurations(dir / "missing").empty());
@@ -84,7 +85,8 @@ TEST(ConfigurationSearch, IgnoresTheCaseOfAsciiLetters) {
         const char* wanted;
         int index;
     } cases[] = {{"B", 1}, {"b", 1}, {"bB", 2}, {"D", -1}, {"", -1}, {"B ", -1}};
-    for (const auto& c : cases) EXPECT_EQ(Search_Open_Conf(names, c.wanted), c.index) << c.wanted;
+    for (const auto& c : cases)
+        EXPECT_EQ(Search_Open_Conf(names, c.wanted), c.index) << c.wanted;
 }
 
 TEST(ConfigurationSearch, TheCurrentNameComesFromTheProjectFolder) {

@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 class CorvaneStartTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void startsAloneInAnEmptyFolder() {
         corvane::testing::TempDir dir;
         const fs::path program = dir / "corvane";
@@ -24,7 +24,8 @@ private slots:
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
 
-        for (const char* folder : {"MASTER", "PROJECTS", "LANGUAGE"}) QVERIFY2(fs::is_directory(dir / folder), folder);
+        for (const char* folder : {"MASTER", "PROJECTS", "LANGUAGE"})
+            QVERIFY2(fs::is_directory(dir / folder), folder);
         const std::string settings = corvane::testing::readFile(dir / "Corvane.xml");
         QVERIFY(settings.starts_with("<Conf_Settings><lastproj><projectname></projectname>"));
         QVERIFY(settings.find("<language>English</language>") != std::string::npos);
@@ -44,7 +45,8 @@ private slots:
         QCOMPARE(process.exitCode(), 0);
         const QString err = QString::fromUtf8(process.readAllStandardError());
         QVERIFY2(err.contains("Corvane.xml") && err.contains("Corvane.xml.bad"), qPrintable(err));
-        QCOMPARE(corvane::testing::readFile(dir / "Corvane.xml.bad"), std::string("<Conf_Settings><lastlang>"));
+        QCOMPARE(corvane::testing::readFile(dir / "Corvane.xml.bad"),
+                 std::string("<Conf_Settings><lastlang>"));
         QVERIFY(corvane::testing::readFile(dir / "Corvane.xml").starts_with("<Conf_Settings><lastproj>"));
     }
 };

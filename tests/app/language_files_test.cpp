@@ -13,8 +13,9 @@ TEST(LanguageFiles, ListsWritableLanguageFilesInCaseInsensitiveOrder) {
     for (const char* name : {"italiano.lng", "English.lng", "Deutsch.LNG", ".hidden.lng", "notes.txt", "lng"})
         dir.write(name, "STR0 = x");
     fs::create_directories(dir / "Folder.lng");
-    fs::permissions(dir.write("Locked.lng", "STR0 = x"), fs::perms::owner_write | fs::perms::group_write |
-                                                             fs::perms::others_write, fs::perm_options::remove);
+    fs::permissions(dir.write("Locked.lng", "STR0 = x"),
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
     const std::vector<std::string> expected = {".hidden.lng", "Deutsch.LNG", "English.lng", "italiano.lng"};
     EXPECT_EQ(listLanguageFiles(dir.path()), expected);
 }

@@ -20,7 +20,7 @@
 namespace {
 
 class NewerVersionServer : public corvane::HttpClient {
-public:
+  public:
     std::optional<std::string> get(const Request&) override { return "VER. 1.301"; }
 };
 
@@ -51,12 +51,14 @@ int main(int argc, char* argv[]) {
         window.show();
         auto* pages = window.findChild<QTabWidget*>("PC_Options"); // made on the first showing
         QEventLoop waitForCheck;
-        QObject::connect(&window.versionChecker(), &corvane::VersionChecker::finished, &waitForCheck, &QEventLoop::quit);
+        QObject::connect(&window.versionChecker(), &corvane::VersionChecker::finished, &waitForCheck,
+                         &QEventLoop::quit);
         window.versionChecker().start();
         waitForCheck.exec();
         for (int page = 0; page < pages->count(); ++page) {
             pages->setCurrentIndex(page);
-            if (!output->save(window, QString("app_options_%1_%2").arg(pageNames[page], language))) ++failures;
+            if (!output->save(window, QString("app_options_%1_%2").arg(pageNames[page], language)))
+                ++failures;
         }
         window.hide();
     }

@@ -46,7 +46,8 @@ int main(int argc, char* argv[]) {
     corvane::WindowSet windows(state, platform);
     corvane::TFCorvanoFirmWare& main = windows.main();
     bool ok = save(&main, *output, "main_window_no_configuration");
-    for (const char* name : {"Hall North", "Plant A", "Warehouse"}) corvane::createConfiguration(state, name);
+    for (const char* name : {"Hall North", "Plant A", "Warehouse"})
+        corvane::createConfiguration(state, name);
     state.activateProject("Plant A");
     main.Set_Lang();
     ok &= save(&main, *output, "main_window");

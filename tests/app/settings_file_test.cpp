@@ -31,7 +31,8 @@ TEST(SettingsFile, RoundTripsEveryKeyVerbatim) {
 TEST(SettingsFile, DefaultsWrittenByAFirstStart) {
     AppState state;
     EXPECT_EQ(settingsXml(state),
-              "<Conf_Settings><lastproj><projectname></projectname></lastproj><lastipadd><ipaddress>192.168.2.205</ipaddress>"
+              "<Conf_Settings><lastproj><projectname></projectname></"
+              "lastproj><lastipadd><ipaddress>192.168.2.205</ipaddress>"
               "</lastipadd><lastlang><language>English</language></lastlang><lastinternet>"
               "<enable_internet>0</enable_internet><enable_update>0</enable_update>"
               "<enable_jump_field_tables>0</enable_jump_field_tables>"
@@ -61,21 +62,23 @@ TEST_P(SettingsKeyTest, EachKeyFallsBackAlone) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsKeyTest,
     ::testing::Values(
-        KeyCase{"NoEnableUpdate", "<C><lastinternet><enable_internet>1</enable_internet></lastinternet></C>", true,
-                false, false, false, "192.168.2.205"},
-        KeyCase{"TrueSpelledOut", "<C><lastinternet><enable_internet>true</enable_internet></lastinternet></C>",
-                false, false, false, false, "192.168.2.205"},
+        KeyCase{"NoEnableUpdate", "<C><lastinternet><enable_internet>1</enable_internet></lastinternet></C>",
+                true, false, false, false, "192.168.2.205"},
+        KeyCase{"TrueSpelledOut",
+                "<C><lastinternet><enable_internet>true</enable_internet></lastinternet></C>", false, false,
+                false, false, "192.168.2.205"},
         KeyCase{"ZeroOne", "<C><lastinternet><enable_internet>01</enable_internet></lastinternet></C>", false,
                 false, false, false, "192.168.2.205"},
-        KeyCase{"BlankBeforeOne", "<C><lastinternet><enable_update> 1</enable_update></lastinternet></C>", false,
-                false, false, false, "192.168.2.205"},
+        KeyCase{"BlankBeforeOne", "<C><lastinternet><enable_update> 1</enable_update></lastinternet></C>",
+                false, false, false, false, "192.168.2.205"},
         KeyCase{"LowerCaseAutoSize",
-                "<C><lastinternet><double_click_auto_size>1</double_click_auto_size></lastinternet></C>", false,
-                false, false, false, "192.168.2.205"},
-        KeyCase{"EmptyAddressKeptEmpty", "<C><lastipadd><ipaddress></ipaddress></lastipadd></C>", false, false,
-                false, false, ""},
-        KeyCase{"CommentFirst", "<!--x--><Conf_Settings><lastipadd><ipaddress>1.2.3.4</ipaddress></lastipadd>"
-                                "</Conf_Settings>",
+                "<C><lastinternet><double_click_auto_size>1</double_click_auto_size></lastinternet></C>",
+                false, false, false, false, "192.168.2.205"},
+        KeyCase{"EmptyAddressKeptEmpty", "<C><lastipadd><ipaddress></ipaddress></lastipadd></C>", false,
+                false, false, false, ""},
+        KeyCase{"CommentFirst",
+                "<!--x--><Conf_Settings><lastipadd><ipaddress>1.2.3.4</ipaddress></lastipadd>"
+                "</Conf_Settings>",
                 false, false, false, false, "192.168.2.205"},
         KeyCase{"FlagsOutsideTheirGroup", "<C><enable_internet>1</enable_internet></C>", false, false, false,
                 false, "192.168.2.205"}),

@@ -33,12 +33,14 @@ namespace fs = std::filesystem;
 namespace {
 
 class FakeHttpClient : public HttpClient {
-public:
+  public:
     std::optional<std::string> answer;
     std::optional<std::string> get(const Request&) override { return answer; }
 };
 
-QString labelText(QWidget* window, const char* name) { return window->findChild<QLabel*>(name)->text(); }
+QString labelText(QWidget* window, const char* name) {
+    return window->findChild<QLabel*>(name)->text();
+}
 
 } // namespace
 
@@ -91,7 +93,7 @@ class ShellWindowsTest : public QObject {
         button("Btn_Open")->click();
     }
 
-private slots:
+  private slots:
     void init() {
         dir = std::make_unique<testing::TempDir>();
         prompts = {};
@@ -111,18 +113,36 @@ private slots:
     void windowsAreCreatedOnceInTheirOrder() {
         start();
         QStringList names;
-        for (QWidget* window : windows->creationOrder()) names << QString(window->metaObject()->className()).section("::", -1);
-        QCOMPARE(names, (QStringList{"TFCorvanoFirmWare", "TFNew_Project", "TFOpenConf", "TFAbout",
-                                     "TFSoftOptions", "TFParGen", "TFDALI_Access", "TFBoot", "TFProfinetFileName",
-                                     "TFModbus_TCP_Master_Set_Access", "TFDMXDefVal", "TFBACnetAccess",
-                                     "TFImportEDEFile", "TFSetAccess", "TFSNMP_Trap_Access", "TFReceiveCAN",
-                                     "TFTransmitCAN", "TFSet_PDO_Access", "TFSet_SDO_Client_Access",
-                                     "TFSet_SDO_Server_Access", "TFKNXAccess", "TFSNMPManagerAccess"}));
+        for (QWidget* window : windows->creationOrder())
+            names << QString(window->metaObject()->className()).section("::", -1);
+        QCOMPARE(names, (QStringList{"TFCorvanoFirmWare",
+                                     "TFNew_Project",
+                                     "TFOpenConf",
+                                     "TFAbout",
+                                     "TFSoftOptions",
+                                     "TFParGen",
+                                     "TFDALI_Access",
+                                     "TFBoot",
+                                     "TFProfinetFileName",
+                                     "TFModbus_TCP_Master_Set_Access",
+                                     "TFDMXDefVal",
+                                     "TFBACnetAccess",
+                                     "TFImportEDEFile",
+                                     "TFSetAccess",
+                                     "TFSNMP_Trap_Access",
+                                     "TFReceiveCAN",
+                                     "TFTransmitCAN",
+                                     "TFSet_PDO_Access",
+                                     "TFSet_SDO_Client_Access",
+                                     "TFSet_SDO_Server_Access",
+                                     "TFKNXAccess",
+                                     "TFSNMPManagerAccess"}));
     }
 
     void firstStartInAnEmptyFolder() {
         start();
-        for (const char* folder : {"MASTER", "PROJECTS", "LANGUAGE"}) QVERIFY(fs::is_directory(*dir / folder));
+        for (const char* folder : {"MASTER", "PROJECTS", "LANGUAGE"})
+            QVERIFY(fs::is_directory(*dir / folder));
         expectNoConfiguration();
         QVERIFY(!main().updateTimer()->isActive());
         QCOMPARE(main().windowTitle(), QString("Telvornet - Configurator QS51207 - DALI / Ethernet "));
@@ -133,7 +153,8 @@ private slots:
         QCOMPARE(saved.ProjectName, std::string());
         QCOMPARE(saved.LastIpAddress, std::string("192.168.2.205"));
         QCOMPARE(saved.LanguageName, std::string("English"));
-        QVERIFY(!saved.EnableInternet && !saved.EnableUpdateCheck && !saved.EnableJumpFieldTables && !saved.DoubleClickAutoSize);
+        QVERIFY(!saved.EnableInternet && !saved.EnableUpdateCheck && !saved.EnableJumpFieldTables &&
+                !saved.DoubleClickAutoSize);
     }
 
     void everyControlShowsItsCatalogueText() {
@@ -146,7 +167,8 @@ private slots:
             if (place.captionText != kNoText) QCOMPARE(b->text(), text(place.captionText));
             if (place.hintText != kNoText) QCOMPARE(b->toolTip(), text(place.hintText));
         }
-        for (const ButtonPlace& place : kIconButtons) QCOMPARE(button(place.name)->toolTip(), text(place.hintText));
+        for (const ButtonPlace& place : kIconButtons)
+            QCOMPARE(button(place.name)->toolTip(), text(place.hintText));
         for (const LabelPlace& place : kStepLabels) {
             QCOMPARE(labelText(&main(), place.name), text(place.text));
             QCOMPARE(main().findChild<QLabel*>(place.name)->isVisibleTo(&main()), place.visible);
@@ -157,7 +179,8 @@ private slots:
     void editorsRefuseWithoutAConfiguration_data() {
         QTest::addColumn<QString>("name");
         for (const ButtonPlace& place : kMainButtons)
-            if (QString(place.name) != "Btn_New" && QString(place.name) != "Btn_Open") QTest::newRow(place.name) << place.name;
+            if (QString(place.name) != "Btn_New" && QString(place.name) != "Btn_Open")
+                QTest::newRow(place.name) << place.name;
     }
     void editorsRefuseWithoutAConfiguration() {
         QFETCH(QString, name);
@@ -174,10 +197,14 @@ private slots:
     void newOpenInfoAndOptionsWorkWithoutAConfiguration_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("window");
-        QTest::newRow("new") << "Btn_New" << "TFNew_Project";
-        QTest::newRow("open") << "Btn_Open" << "TFOpenConf";
-        QTest::newRow("info") << "Btn_Info" << "TFAbout";
-        QTest::newRow("options") << "Btn_Opz" << "TFSoftOptions";
+        QTest::newRow("new") << "Btn_New"
+                             << "TFNew_Project";
+        QTest::newRow("open") << "Btn_Open"
+                              << "TFOpenConf";
+        QTest::newRow("info") << "Btn_Info"
+                              << "TFAbout";
+        QTest::newRow("options") << "Btn_Opz"
+                                 << "TFSoftOptions";
     }
     void newOpenInfoAndOptionsWorkWithoutAConfiguration() {
         QFETCH(QString, name);
@@ -193,19 +220,27 @@ private slots:
     void editorsOpenWithAConfiguration_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("window");
-        QTest::newRow("communication") << "Btn_Prm_Gen" << "TFParGen";
-        QTest::newRow("DALI") << "Btn_DALI_Access" << "TFDALI_Access";
-        QTest::newRow("update") << "Btn_CreateBin" << "TFBoot";
-        QTest::newRow("PROFINET") << "Btn_PROFINET_XML" << "TFProfinetFileName";
-        QTest::newRow("Modbus TCP master") << "Btn_ModM_SetAccess" << "TFModbus_TCP_Master_Set_Access";
-        QTest::newRow("DMX") << "Btn_DMX_Default" << "TFDMXDefVal";
-        QTest::newRow("KNX") << "Btn_KNX_Access" << "TFKNXAccess";
+        QTest::newRow("communication") << "Btn_Prm_Gen"
+                                       << "TFParGen";
+        QTest::newRow("DALI") << "Btn_DALI_Access"
+                              << "TFDALI_Access";
+        QTest::newRow("update") << "Btn_CreateBin"
+                                << "TFBoot";
+        QTest::newRow("PROFINET") << "Btn_PROFINET_XML"
+                                  << "TFProfinetFileName";
+        QTest::newRow("Modbus TCP master") << "Btn_ModM_SetAccess"
+                                           << "TFModbus_TCP_Master_Set_Access";
+        QTest::newRow("DMX") << "Btn_DMX_Default"
+                             << "TFDMXDefVal";
+        QTest::newRow("KNX") << "Btn_KNX_Access"
+                             << "TFKNXAccess";
     }
     void editorsOpenWithAConfiguration() {
         QFETCH(QString, name);
         QFETCH(QString, window);
         fs::create_directories(*dir / "PROJECTS" / "Plant A");
-        dir->write("Corvane.xml", "<Conf_Settings><lastproj><projectname>Plant A</projectname></lastproj></Conf_Settings>");
+        dir->write("Corvane.xml",
+                   "<Conf_Settings><lastproj><projectname>Plant A</projectname></lastproj></Conf_Settings>");
         start();
         ModalWatch watch;
         button(name.toLatin1())->click();
@@ -234,8 +269,12 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("named");
-        QTest::newRow("malformed settings") << "ParGen.xml" << "<ParGen><Ethernet>" << "ParGen.xml";
-        QTest::newRow("bin is a file") << "bin" << "not a folder" << "bin";
+        QTest::newRow("malformed settings") << "ParGen.xml"
+                                            << "<ParGen><Ethernet>"
+                                            << "ParGen.xml";
+        QTest::newRow("bin is a file") << "bin"
+                                       << "not a folder"
+                                       << "bin";
     }
     void aFailedImageBuildIsShownAndTheUpdateWindowStaysClosed() {
         QFETCH(QString, file);
@@ -251,7 +290,8 @@ private slots:
         QVERIFY(watch.opened.isEmpty());
         QCOMPARE(prompts.shown.size(), size_t(1));
         QCOMPARE(prompts.shown[0].kind, std::string("error"));
-        QVERIFY2(QString::fromStdString(prompts.shown[0].text).contains(named), prompts.shown[0].text.c_str());
+        QVERIFY2(QString::fromStdString(prompts.shown[0].text).contains(named),
+                 prompts.shown[0].text.c_str());
         QVERIFY(!fs::exists(project / "bin" / "bank.bin"));
     }
 
@@ -266,18 +306,21 @@ private slots:
             "<DALI2_Access><DALI2_Functions_Rules><row Function=\"Toggle\" Condition=\"\" Value=\"1\" "
             "Channel=\"DALI Broadcast\" Val=\"\" Next_Function=\"0\" Mnemonic=\"\"/></DALI2_Functions_Rules>"
             "<DALI2_SetAccess_Rules/></DALI2_Access>";
-        QTest::newRow("settings") << QStringList{"ParGen.xml", badPort}
-                                  << "ParGen.xml: Error DALI!! DALI Console Port must be between 0 and 65535 and "
-                                     "different from 10000";
-        QTest::newRow("DALI-2 row") << QStringList{"DALI2_Access.xml", emptyCondition}
-                                    << "DALI2_Access.xml: Functions - Error Row 1!! Condition cannot be empty";
-        QTest::newRow("first of two files") << QStringList{"DALI2_Access.xml", emptyCondition, "ParGen.xml", badPort}
-                                            << "ParGen.xml: Error DALI!! DALI Console Port must be between 0 and "
-                                               "65535 and different from 10000";
-        QTest::newRow("channels not well-formed") << QStringList{"DALI_Access.xml", "<DALI_Access>"}
-                                                  << "DALI_Access.xml: is not valid XML";
-        QTest::newRow("only a warning") << QStringList{"ParGen.xml", "<Par_Gen><MTCPs_IP4>0</MTCPs_IP4></Par_Gen>"}
-                                        << "";
+        QTest::newRow("settings")
+            << QStringList{"ParGen.xml", badPort}
+            << "ParGen.xml: Error DALI!! DALI Console Port must be between 0 and 65535 and "
+               "different from 10000";
+        QTest::newRow("DALI-2 row")
+            << QStringList{"DALI2_Access.xml", emptyCondition}
+            << "DALI2_Access.xml: Functions - Error Row 1!! Condition cannot be empty";
+        QTest::newRow("first of two files")
+            << QStringList{"DALI2_Access.xml", emptyCondition, "ParGen.xml", badPort}
+            << "ParGen.xml: Error DALI!! DALI Console Port must be between 0 and "
+               "65535 and different from 10000";
+        QTest::newRow("channels not well-formed")
+            << QStringList{"DALI_Access.xml", "<DALI_Access>"} << "DALI_Access.xml: is not valid XML";
+        QTest::newRow("only a warning")
+            << QStringList{"ParGen.xml", "<Par_Gen><MTCPs_IP4>0</MTCPs_IP4></Par_Gen>"} << "";
     }
     void updateDeviceChecksTheFilesFirst() {
         QFETCH(QStringList, files);
@@ -298,7 +341,8 @@ private slots:
         QVERIFY(watch.opened.isEmpty());
         QCOMPARE(prompts.shown.size(), size_t(1));
         QCOMPARE(prompts.shown[0].kind, std::string("error"));
-        QVERIFY2(QString::fromStdString(prompts.shown[0].text).startsWith(shown), prompts.shown[0].text.c_str());
+        QVERIFY2(QString::fromStdString(prompts.shown[0].text).startsWith(shown),
+                 prompts.shown[0].text.c_str());
         QVERIFY(!fs::exists(image));
     }
 
@@ -306,7 +350,8 @@ private slots:
     void anEditorWhoseFileCannotBeLoadedStaysClosed_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("file");
-        QTest::newRow("communication") << "Btn_Prm_Gen" << "ParGen.xml";
+        QTest::newRow("communication") << "Btn_Prm_Gen"
+                                       << "ParGen.xml";
     }
     void anEditorWhoseFileCannotBeLoadedStaysClosed() {
         QFETCH(QString, name);
@@ -320,7 +365,8 @@ private slots:
         QCOMPARE(prompts.shown.size(), size_t(1));
         QCOMPARE(prompts.shown[0].kind, std::string("error"));
         QVERIFY2(QString::fromStdString(prompts.shown[0].text).contains(file), prompts.shown[0].text.c_str());
-        QCOMPARE(testing::readFile(*dir / "PROJECTS" / "Plant" / file.toStdString()), std::string("<not well-formed>"));
+        QCOMPARE(testing::readFile(*dir / "PROJECTS" / "Plant" / file.toStdString()),
+                 std::string("<not well-formed>"));
     }
 
     void closeButtonClosesAndSaves() {
@@ -379,7 +425,8 @@ private slots:
 
     void cancelledNewDialogChangesNothing() {
         fs::create_directories(*dir / "PROJECTS" / "Plant A");
-        dir->write("Corvane.xml", "<Conf_Settings><lastproj><projectname>Plant A</projectname></lastproj></Conf_Settings>");
+        dir->write("Corvane.xml",
+                   "<Conf_Settings><lastproj><projectname>Plant A</projectname></lastproj></Conf_Settings>");
         start();
         ModalWatch watch([](QDialog* dialog) {
             QTest::keyClicks(dialog->findChild<QLineEdit*>("E_New_Proj"), "Other");
@@ -405,13 +452,16 @@ private slots:
     void openPreselectsTheActiveConfiguration_data() {
         QTest::addColumn<QString>("active");
         QTest::addColumn<QString>("preselected");
-        QTest::newRow("active B") << "B" << "B";
-        QTest::newRow("none active") << "" << "A";
+        QTest::newRow("active B") << "B"
+                                  << "B";
+        QTest::newRow("none active") << ""
+                                     << "A";
     }
     void openPreselectsTheActiveConfiguration() {
         QFETCH(QString, active);
         QFETCH(QString, preselected);
-        for (const char* name : {"C", "A", "B"}) fs::create_directories(*dir / "PROJECTS" / name);
+        for (const char* name : {"C", "A", "B"})
+            fs::create_directories(*dir / "PROJECTS" / name);
         dir->write("Corvane.xml", "<Conf_Settings><lastproj><projectname>" + active.toStdString() +
                                       "</projectname></lastproj></Conf_Settings>");
         start();
@@ -438,11 +488,15 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, row);
         QFETCH(QString, expected);
-        for (const char* name : {"A", "B", "C"}) fs::create_directories(*dir / "PROJECTS" / name);
+        for (const char* name : {"A", "B", "C"})
+            fs::create_directories(*dir / "PROJECTS" / name);
         start();
         openThroughDialog([&](QListWidget* list) {
-            if (key) QTest::keyClick(list, Qt::Key(key));
-            else QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+            if (key)
+                QTest::keyClick(list, Qt::Key(key));
+            else
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualItemRect(list->item(row)).center());
         });
         expectConfiguration(expected);
     }
@@ -455,7 +509,8 @@ private slots:
     }
     void enterOrDoubleClickOpens() {
         QFETCH(bool, doubleClick);
-        for (const char* name : {"A", "B", "C"}) fs::create_directories(*dir / "PROJECTS" / name);
+        for (const char* name : {"A", "B", "C"})
+            fs::create_directories(*dir / "PROJECTS" / name);
         start();
         bool closed = false;
         ModalWatch watch([&](QDialog* dialog) {
@@ -490,11 +545,13 @@ private slots:
     }
 
     void cancelledOpenChangesNothing() {
-        for (const char* name : {"A", "B"}) fs::create_directories(*dir / "PROJECTS" / name);
+        for (const char* name : {"A", "B"})
+            fs::create_directories(*dir / "PROJECTS" / name);
         start();
         openThroughDialog(
             [](QListWidget* list) {
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualItemRect(list->item(1)).center());
             },
             false);
         expectNoConfiguration();
@@ -543,8 +600,9 @@ private slots:
     void timerRunsOnlyWithInternetAndUpdateCheck() {
         QFETCH(bool, internet);
         QFETCH(bool, update);
-        dir->write("Corvane.xml", std::string("<Conf_Settings><lastinternet><enable_internet>") + (internet ? "1" : "0") +
-                                      "</enable_internet><enable_update>" + (update ? "1" : "0") +
+        dir->write("Corvane.xml", std::string("<Conf_Settings><lastinternet><enable_internet>") +
+                                      (internet ? "1" : "0") + "</enable_internet><enable_update>" +
+                                      (update ? "1" : "0") +
                                       "</enable_update></lastinternet></Conf_Settings>");
         start();
         QCOMPARE(main().updateTimer()->isActive(), internet && update);
@@ -605,14 +663,16 @@ private slots:
         QVERIFY(!main().updateTimer()->isActive());
         QVERIFY(link->isVisibleTo(&main()));
         emit link->linkActivated("http://www.telvornet.com/Home/download/download.asp#QD51207");
-        QCOMPARE(urls.opened.back(), std::string("http://www.telvornet.com/Home/download/download.asp#QD51207"));
+        QCOMPARE(urls.opened.back(),
+                 std::string("http://www.telvornet.com/Home/download/download.asp#QD51207"));
     }
 
     void theMakersLinksOpenInTheBrowser() {
         start();
         auto* telvor = main().findChild<QLabel*>("L_Telvor");
         QTest::mouseClick(telvor, Qt::LeftButton);
-        QCOMPARE(urls.opened, std::vector<std::string>{"http://www.telvornet.com/HOME/default.asp?frompg=QS51207"});
+        QCOMPARE(urls.opened,
+                 std::vector<std::string>{"http://www.telvornet.com/HOME/default.asp?frompg=QS51207"});
         auto* about = main().findChild<TFAbout*>();
         QTest::mouseClick(about->findChild<QLabel*>("Label4"), Qt::LeftButton);
         QTest::mouseClick(about->findChild<QLabel*>("Image2"), Qt::LeftButton);
@@ -623,8 +683,9 @@ private slots:
     void languageChangeReachesEveryWindowButTheFixedTexts() {
         fs::create_directories(*dir / "PROJECTS" / "Plant A");
         start();
-        dir->write("LANGUAGE/Italiano.lng", "STR11 = Configurazione aperta : \nSTR15 = Nuova configurazione\n"
-                                            "STR22 = Crea\nSTR100 = Crea nuova configurazione\nSTR200 = Apri\n");
+        dir->write("LANGUAGE/Italiano.lng",
+                   "STR11 = Configurazione aperta : \nSTR15 = Nuova configurazione\n"
+                   "STR22 = Crea\nSTR100 = Crea nuova configurazione\nSTR200 = Apri\n");
         state->Texts.InitLanguage(state->LanguageDir, state->LanguageName = "Italiano");
         openThroughDialog([](QListWidget*) {});
         main().Change_Language();
@@ -646,7 +707,7 @@ private slots:
 
 // An exception leaving an event handler is shown and the run goes on.
 class ThrowingObject : public QObject {
-public:
+  public:
     bool event(QEvent* event) override {
         if (event->type() == QEvent::User) throw std::runtime_error("File \"x.xml\": broken");
         return QObject::event(event);
@@ -655,7 +716,7 @@ public:
 
 class ApplicationTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void unhandledErrorsAreShown() {
         testing::FakePrompts prompts;
         static_cast<CorvaneApplication*>(qApp)->setPrompts(&prompts);

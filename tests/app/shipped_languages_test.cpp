@@ -16,8 +16,8 @@ const fs::path kLanguageDir = CORVANE_LANGUAGE_DIR;
 
 // The texts of the windows this product shows: every non-blank English entry here must be translated.
 constexpr std::pair<int, int> kProductBlocks[] = {
-    {0, 40}, {100, 110}, {200, 207}, {300, 321}, {400, 599}, {600, 784}, {800, 844}, {900, 913},
-    {1200, 1294}, {1800, 1871}, {2500, 2567}, {2569, 2577},
+    {0, 40},    {100, 110}, {200, 207},   {300, 321},   {400, 599},   {600, 784},
+    {800, 844}, {900, 913}, {1200, 1294}, {1800, 1871}, {2500, 2567}, {2569, 2577},
 };
 
 TEST(ShippedLanguages, EnglishIsTheCatalogueAsTheCliPrintsIt) {
@@ -31,9 +31,11 @@ TEST(ShippedLanguages, EnglishReadsBackAsTheDefaults) {
     TextCatalogue defaults, read;
     defaults.FillDefaultTexts();
     read.FillDefaultTexts();
-    for (int i = 0; i < TEXT_COUNT; ++i) read.set(i, "x");
+    for (int i = 0; i < TEXT_COUNT; ++i)
+        read.set(i, "x");
     read.LoadLanguageFile(kLanguageDir / "English.lng");
-    for (int i = 0; i < TEXT_COUNT; ++i) ASSERT_EQ(read[i], defaults[i]) << "entry " << i;
+    for (int i = 0; i < TEXT_COUNT; ++i)
+        ASSERT_EQ(read[i], defaults[i]) << "entry " << i;
 }
 
 TEST(ShippedLanguages, ItalianoReplacesTheEnglishTexts) {
@@ -42,11 +44,17 @@ TEST(ShippedLanguages, ItalianoReplacesTheEnglishTexts) {
     texts.InitLanguage(kLanguageDir, language);
     EXPECT_EQ(language, "Italiano");
     const std::pair<int, const char*> expected[] = {
-        {20, "Imposta Comunicazione"}, {9, "Nessuna Configurazione Aperta "}, {306, " / "},
-        {316, "Vuoi cambiare la lingua da "}, {317, " a "}, {610, "Dispositivo DALI ID 0"},
-        {2561, "Luminosit\xC3\xA0"}, {1500, " "}, // an entry outside the product's windows keeps its default
+        {20, "Imposta Comunicazione"},
+        {9, "Nessuna Configurazione Aperta "},
+        {306, " / "},
+        {316, "Vuoi cambiare la lingua da "},
+        {317, " a "},
+        {610, "Dispositivo DALI ID 0"},
+        {2561, "Luminosit\xC3\xA0"},
+        {1500, " "}, // an entry outside the product's windows keeps its default
     };
-    for (const auto& [index, text] : expected) EXPECT_EQ(texts[index], text) << "entry " << index;
+    for (const auto& [index, text] : expected)
+        EXPECT_EQ(texts[index], text) << "entry " << index;
 
     language = "English";
     texts.InitLanguage(kLanguageDir, language);
@@ -58,12 +66,14 @@ TEST(ShippedLanguages, ItalianoTranslatesEveryTextOfTheProductsWindows) {
     defaults.FillDefaultTexts();
     read.FillDefaultTexts();
     const std::string untouched = "\x01";
-    for (int i = 0; i < TEXT_COUNT; ++i) read.set(i, untouched);
+    for (int i = 0; i < TEXT_COUNT; ++i)
+        read.set(i, untouched);
     read.LoadLanguageFile(kLanguageDir / "Italiano.lng");
     for (const auto& [first, last] : kProductBlocks)
         for (int i = first; i <= last; ++i)
             if (defaults[i] != " ") {
-                EXPECT_NE(read[i], untouched) << "LANGUAGE/Italiano.lng lacks entry " << i << ": " << defaults[i];
+                EXPECT_NE(read[i], untouched)
+                    << "LANGUAGE/Italiano.lng lacks entry " << i << ": " << defaults[i];
             }
 }
 

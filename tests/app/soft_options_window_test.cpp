@@ -24,7 +24,7 @@ namespace {
 
 // Answers every request with a fixed text (nullopt = failure) and remembers the last request.
 class FakeHttpClient : public HttpClient {
-public:
+  public:
     std::optional<std::string> answer;
     std::optional<std::string> get(const Request& request) override {
         lastPath = request.path;
@@ -46,7 +46,8 @@ struct Fixture {
 
     explicit Fixture(const QStringList& languages = {}) {
         startUp(state, dir.path());
-        for (const QString& name : languages) addLanguage(name.toStdString(), "STR20 = " + name.toStdString() + " 20");
+        for (const QString& name : languages)
+            addLanguage(name.toStdString(), "STR20 = " + name.toStdString() + " 20");
         platform.prompts = &prompts;
         platform.urls = &urls;
         platform.http = &http;
@@ -59,8 +60,7 @@ struct Fixture {
     void addLanguage(const std::string& name, const std::string& content) {
         dir.write("LANGUAGE/" + name + ".lng", content);
     }
-    template <typename T>
-    T* child(const char* name) const {
+    template <typename T> T* child(const char* name) const {
         T* found = window->findChild<T*>(name);
         if (!found) qFatal("no control %s", name);
         return found;
@@ -73,12 +73,15 @@ struct Fixture {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
-    void clickSlot(int slot) { QTest::mouseClick(child<QLabel>(qPrintable(QString("L_L%1").arg(slot))), Qt::LeftButton); }
+    void clickSlot(int slot) {
+        QTest::mouseClick(child<QLabel>(qPrintable(QString("L_L%1").arg(slot))), Qt::LeftButton);
+    }
 };
 
 QStringList languageNames(int count) {
     QStringList names;
-    for (int i = 0; i < count; ++i) names << QString("Lang%1").arg(QChar('A' + i));
+    for (int i = 0; i < count; ++i)
+        names << QString("Lang%1").arg(QChar('A' + i));
     return names;
 }
 
@@ -86,7 +89,7 @@ QStringList languageNames(int count) {
 
 class SoftOptionsWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void hasTheGeometryAndTexts() {
         Fixture f;
         QCOMPARE(f.window->size(), QSize(509, 373));
@@ -126,7 +129,8 @@ private slots:
         QFETCH(int, nextClicks);
         Fixture f(languageNames(languages));
         f.show();
-        for (int i = 0; i < nextClicks; ++i) f.click("Btn_Next");
+        for (int i = 0; i < nextClicks; ++i)
+            f.click("Btn_Next");
         QTEST(f.labelText("L_Page_Lang"), "pageText");
         QFETCH(int, slotsShown);
         for (int slot = 1; slot <= TFSoftOptions::kSlotCount; ++slot)
@@ -171,7 +175,8 @@ private slots:
         f.show();
         f.prompts.answers = {false};
         f.clickSlot(1);
-        QCOMPARE(f.prompts.lastText(), std::string("Do you want to change the Language from English to Italiano?"));
+        QCOMPARE(f.prompts.lastText(),
+                 std::string("Do you want to change the Language from English to Italiano?"));
         QCOMPARE(f.state.Texts[20], std::string("Set Communication"));
         QCOMPARE(f.languageChanges, 0);
         f.click("Btn_OK");
@@ -183,14 +188,16 @@ private slots:
         QTest::addColumn<bool>("confirm");
         QTest::addColumn<QString>("storedLanguage");
         QTest::addColumn<QString>("textAfterRestart");
-        QTest::newRow("OK") << true << "Italiano" << "Imposta Comunicazione";
-        QTest::newRow("Cancel") << false << "English" << "Set Communication";
+        QTest::newRow("OK") << true << "Italiano"
+                            << "Imposta Comunicazione";
+        QTest::newRow("Cancel") << false << "English"
+                                << "Set Communication";
     }
     void aPickedLanguageIsStoredOnlyOnOk() {
         QFETCH(bool, confirm);
         Fixture f;
         f.addLanguage("Italiano", "\xEF\xBB\xBFSTR20 = Imposta Comunicazione\nSTR300 = Opzioni Software\n"
-                                 "STR304 = Lingua : \xC2\xB6");
+                                  "STR304 = Lingua : \xC2\xB6");
         f.show();
         f.clickSlot(1);
         QCOMPARE(f.languageChanges, 1);
@@ -219,7 +226,8 @@ private slots:
         f.clickSlot(2);
         QCOMPARE(f.state.Texts[20], std::string("Imposta Comunicazione"));
         f.clickSlot(1);
-        QCOMPARE(f.prompts.lastText(), std::string("Do you want to change the Language from Italiano to English?"));
+        QCOMPARE(f.prompts.lastText(),
+                 std::string("Do you want to change the Language from Italiano to English?"));
         QCOMPARE(f.state.Texts[20], std::string("English 20"));
         f.click("Btn_OK");
         QCOMPARE(f.state.LanguageName, std::string("English"));
@@ -298,7 +306,8 @@ private slots:
     void cancelStoresNothing() {
         Fixture f;
         f.show();
-        for (const char* box : {"CB_En_Con", "CB_Update", "CB_Soft_Set_Jump_Table", "CB_DoubleClick_Auto_Size"})
+        for (const char* box :
+             {"CB_En_Con", "CB_Update", "CB_Soft_Set_Jump_Table", "CB_DoubleClick_Auto_Size"})
             f.child<QCheckBox>(box)->click();
         f.click("Btn_Cancel");
         QVERIFY(!f.state.EnableInternet && !f.state.EnableUpdateCheck);
@@ -328,8 +337,9 @@ private slots:
         auto* label = f.child<QLabel>("LL_Check_Update");
         QVERIFY(!label->isHidden());
         if (link) {
-            QCOMPARE(label->text(), QString("<a href=\"http://www.telvornet.com/Home/download/download.asp#QD51207\">"
-                                            "New Version Available. Click Here for more Details</a>"));
+            QCOMPARE(label->text(),
+                     QString("<a href=\"http://www.telvornet.com/Home/download/download.asp#QD51207\">"
+                             "New Version Available. Click Here for more Details</a>"));
             emit label->linkActivated("http://www.telvornet.com/Home/download/download.asp#QD51207");
             QCOMPARE(f.urls.opened.size(), size_t(1));
         } else {
@@ -347,7 +357,7 @@ private slots:
         QCOMPARE(finished.first().first().toBool(), false);
     }
 
-private:
+  private:
     static void saveFlag(const fs::path& path, Qt::GlobalColor colour) {
         QImage image(16, 12, QImage::Format_RGB32);
         image.fill(colour);

@@ -17,7 +17,8 @@ TEST(StartUp, FirstStartInAnEmptyFolder) {
     testing::TempDir dir;
     AppState state;
     EXPECT_TRUE(startUp(state, dir.path()).empty());
-    for (const char* folder : {"MASTER", "PROJECTS", "LANGUAGE"}) EXPECT_TRUE(fs::is_directory(dir / folder));
+    for (const char* folder : {"MASTER", "PROJECTS", "LANGUAGE"})
+        EXPECT_TRUE(fs::is_directory(dir / folder));
     EXPECT_EQ(state.ProjectsDir, dir / "PROJECTS");
     EXPECT_EQ(state.LanguageName, "English");
     EXPECT_FALSE(state.hasProject());
@@ -31,7 +32,8 @@ TEST(StartUp, FirstStartInAnEmptyFolder) {
 TEST(StartUp, RestoresTheLastConfigurationWhenItsFolderExists) {
     testing::TempDir dir;
     fs::create_directories(dir / "PROJECTS" / "Plant A");
-    dir.write("Corvane.xml", "<Conf_Settings><lastproj><projectname>Plant A</projectname></lastproj></Conf_Settings>");
+    dir.write("Corvane.xml",
+              "<Conf_Settings><lastproj><projectname>Plant A</projectname></lastproj></Conf_Settings>");
     AppState state;
     startUp(state, dir.path());
     EXPECT_EQ(state.ProjectName, "Plant A");
@@ -42,8 +44,8 @@ TEST(StartUp, RestoresTheLastConfigurationWhenItsFolderExists) {
 TEST(StartUp, AMissingOrUnsafeLastConfigurationIsForgotten) {
     for (const char* name : {"Gone", "..", "../PROJECTS", "."}) {
         testing::TempDir dir;
-        dir.write("Corvane.xml",
-                  std::string("<Conf_Settings><lastproj><projectname>") + name + "</projectname></lastproj></Conf_Settings>");
+        dir.write("Corvane.xml", std::string("<Conf_Settings><lastproj><projectname>") + name +
+                                     "</projectname></lastproj></Conf_Settings>");
         AppState state;
         startUp(state, dir.path());
         EXPECT_FALSE(state.hasProject()) << name;
@@ -59,10 +61,15 @@ TEST(StartUp, AnUnreadableSettingsFileIsKeptAsBadAndTheDefaultsApply) {
         std::function<void(const testing::TempDir&)> make;
         const char* reason;
     } cases[] = {
-        {"malformed", [&](const testing::TempDir& dir) { dir.write("Corvane.xml", malformed); }, "is not valid XML"},
-        {"oversized", [](const testing::TempDir& dir) { fs::resize_file(dir.write("Corvane.xml", "<a/>"), kXmlFileLimit + 1); },
+        {"malformed", [&](const testing::TempDir& dir) { dir.write("Corvane.xml", malformed); },
+         "is not valid XML"},
+        {"oversized",
+         [](const testing::TempDir& dir) {
+             fs::resize_file(dir.write("Corvane.xml", "<a/>"), kXmlFileLimit + 1);
+         },
          "larger than"},
-        {"a folder", [](const testing::TempDir& dir) { fs::create_directories(dir / "Corvane.xml"); }, "is a folder"},
+        {"a folder", [](const testing::TempDir& dir) { fs::create_directories(dir / "Corvane.xml"); },
+         "is a folder"},
     };
     for (const auto& c : cases) {
         testing::TempDir dir;
@@ -71,12 +78,14 @@ TEST(StartUp, AnUnreadableSettingsFileIsKeptAsBadAndTheDefaultsApply) {
         auto problems = startUp(state, dir.path());
         ASSERT_EQ(problems.size(), 1u) << c.what;
         EXPECT_NE(problems[0].find(c.reason), std::string::npos) << problems[0];
-        EXPECT_NE(problems[0].find("kept as \"" + (dir / "Corvane.xml.bad").string() + "\""), std::string::npos)
+        EXPECT_NE(problems[0].find("kept as \"" + (dir / "Corvane.xml.bad").string() + "\""),
+                  std::string::npos)
             << problems[0];
         EXPECT_EQ(state.LastIpAddress, "192.168.2.205");
         EXPECT_TRUE(fs::exists(dir / "Corvane.xml.bad")) << c.what;
         writeSettingsFile(dir / kSettingsFileName, state); // what closing the main window does
-        EXPECT_NE(testing::readFile(dir / "Corvane.xml").find("<language>English</language>"), std::string::npos);
+        EXPECT_NE(testing::readFile(dir / "Corvane.xml").find("<language>English</language>"),
+                  std::string::npos);
         if (c.what == std::string("malformed")) {
             EXPECT_EQ(testing::readFile(dir / "Corvane.xml.bad"), malformed);
         }
@@ -86,7 +95,8 @@ TEST(StartUp, AnUnreadableSettingsFileIsKeptAsBadAndTheDefaultsApply) {
 TEST(StartUp, ALanguageNameLeadingOutOfTheLanguageFolderSelectsEnglish) {
     testing::TempDir dir;
     dir.write("secret.lng", "STR12 = outside\n");
-    dir.write("Corvane.xml", "<Conf_Settings><lastlang><language>../secret</language></lastlang></Conf_Settings>");
+    dir.write("Corvane.xml",
+              "<Conf_Settings><lastlang><language>../secret</language></lastlang></Conf_Settings>");
     AppState state;
     EXPECT_TRUE(startUp(state, dir.path()).empty());
     EXPECT_EQ(state.LanguageName, "English");
@@ -106,13 +116,15 @@ TEST(StartUp, ASettingTheFileCannotHoldIsRefusedNamingIt) {
         FAIL() << "written";
     } catch (const FileError& error) {
         EXPECT_EQ(error.path(), file);
-        EXPECT_NE(error.reason().find("Conf_Settings/lastipadd/ipaddress"), std::string::npos) << error.what();
+        EXPECT_NE(error.reason().find("Conf_Settings/lastipadd/ipaddress"), std::string::npos)
+            << error.what();
     }
     EXPECT_EQ(testing::readFile(file), "<Conf_Settings/>");
 }
 
 TEST(StartUp, PlainFolderNames) {
-    for (const char* good : {"Plant A", "a.b", "x..y"}) EXPECT_TRUE(isPlainFolderName(good)) << good;
+    for (const char* good : {"Plant A", "a.b", "x..y"})
+        EXPECT_TRUE(isPlainFolderName(good)) << good;
     for (const char* bad : {"", ".", "..", "a/b", "a\\b", "C:x", "/abs", "tab\there"})
         EXPECT_FALSE(isPlainFolderName(bad)) << bad;
 }

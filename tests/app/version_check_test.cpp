@@ -15,12 +15,22 @@ TEST(ConvVersion, ReadsTheDigitsAroundTheDot) {
         const char* text;
         int expected;
     } cases[] = {
-        {"1.300", 1300},     {"VER. 1.301", 1301}, {"ver. 0.000", 0},   {"  1.300  ", 1300},
-        {"VER.   2.000 ", 2000}, {"A B 1.300", -1}, {"1.30", -1},      {"", -1},
-        {"VER.", -1},        {"10.300", -1},       {"1.3a0", -1},       {"<html><body>", -1},
+        {"1.300", 1300},
+        {"VER. 1.301", 1301},
+        {"ver. 0.000", 0},
+        {"  1.300  ", 1300},
+        {"VER.   2.000 ", 2000},
+        {"A B 1.300", -1},
+        {"1.30", -1},
+        {"", -1},
+        {"VER.", -1},
+        {"10.300", -1},
+        {"1.3a0", -1},
+        {"<html><body>", -1},
         {"1,300", 1300},
     };
-    for (const auto& c : cases) EXPECT_EQ(Conv_Version(c.text), c.expected) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(Conv_Version(c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(IsNewerVersion, ComparesTheServersAnswerWithOurs) {
@@ -28,11 +38,19 @@ TEST(IsNewerVersion, ComparesTheServersAnswerWithOurs) {
         const char* answer;
         bool newer;
     } cases[] = {
-        {"VER. 1.301", true},  {" VER. 1.400\r\n", true}, {"VER. 1.300", false}, {"VER. 1.299", false},
-        {"VER. 0.000", false}, {"ver. 0.000", false},     {"", false},           {"   ", false},
-        {"VER. 12.000", false}, {"<html><head><title>404 Not Found</title></head></html>", false},
+        {"VER. 1.301", true},
+        {" VER. 1.400\r\n", true},
+        {"VER. 1.300", false},
+        {"VER. 1.299", false},
+        {"VER. 0.000", false},
+        {"ver. 0.000", false},
+        {"", false},
+        {"   ", false},
+        {"VER. 12.000", false},
+        {"<html><head><title>404 Not Found</title></head></html>", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(isNewerVersion(c.answer, "1.300"), c.newer) << '"' << c.answer << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(isNewerVersion(c.answer, "1.300"), c.newer) << '"' << c.answer << '"';
 }
 
 TEST(VersionRequest, AsksForThisSoftwaresCode) {
@@ -83,13 +101,15 @@ TEST(CheckVersion, SendsAnHttp10GetWithTheBrowserHeaders) {
     CurlHttpClient http;
     ASSERT_TRUE(Check_Version(http, server.host()));
     const std::string& request = server.receivedRequest();
-    EXPECT_EQ(request.substr(0, request.find("\r\n")), "GET /home/download/GetversionSW.asp?nomesw=QS51207 HTTP/1.0");
+    EXPECT_EQ(request.substr(0, request.find("\r\n")),
+              "GET /home/download/GetversionSW.asp?nomesw=QS51207 HTTP/1.0");
     EXPECT_NE(request.find("\r\nAccept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8\r\n"),
               std::string::npos);
     EXPECT_NE(request.find("\r\nUser-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n"), std::string::npos);
     EXPECT_EQ(request.find("Cookie"), std::string::npos);
     EXPECT_EQ(request.find("\r\nAccept:"), request.rfind("\r\nAccept:")) << "one Accept header only";
-    EXPECT_EQ(request.find("\r\nUser-Agent:"), request.rfind("\r\nUser-Agent:")) << "one User-Agent header only";
+    EXPECT_EQ(request.find("\r\nUser-Agent:"), request.rfind("\r\nUser-Agent:"))
+        << "one User-Agent header only";
 }
 
 TEST(MakerWeb, LinksOnTheMakersHost) {

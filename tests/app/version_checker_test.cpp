@@ -13,7 +13,7 @@ namespace {
 
 // Holds every request until the test lets the server answer.
 class HeldHttpClient : public HttpClient {
-public:
+  public:
     std::promise<std::string> answer;
     std::promise<std::string> requestedPath;
     std::optional<std::string> get(const Request& request) override {
@@ -26,13 +26,14 @@ public:
 
 class VersionCheckerTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void startsWithoutWaitingAndReportsLater() {
         HeldHttpClient http;
         VersionChecker checker(&http, nullptr, "server.test");
         QSignalSpy finished(&checker, &VersionChecker::finished);
         QVERIFY(checker.start()); // returns while the server has not answered
-        QCOMPARE(http.requestedPath.get_future().get(), std::string("server.test/home/download/GetversionSW.asp?nomesw=QS51207"));
+        QCOMPARE(http.requestedPath.get_future().get(),
+                 std::string("server.test/home/download/GetversionSW.asp?nomesw=QS51207"));
         QVERIFY(checker.running());
         QVERIFY(!checker.start()); // one check at a time
         QCoreApplication::processEvents();

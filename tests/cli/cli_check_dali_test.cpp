@@ -44,10 +44,10 @@ TEST(CliCheckDali, ValidTablesHaveNoProblems) {
 
 TEST(CliCheckDali, PrintsEveryRowsFirstProblemInTheWindowsOrder) {
     testing::TempDir dir;
-    writeConfiguration(dir, file(function("No Condition", "1", "5") +
-                                     function("When Greater to Value", "Short Press", "9") + function("", "", "0"),
-                                 rule("Y", "99", "3 - x", "2000") + rule("N", "99", "", "") +
-                                     rule("Y", "1", "3 - x", "0")));
+    writeConfiguration(
+        dir, file(function("No Condition", "1", "5") + function("When Greater to Value", "Short Press", "9") +
+                      function("", "", "0"),
+                  rule("Y", "99", "3 - x", "2000") + rule("N", "99", "", "") + rule("Y", "1", "3 - x", "0")));
     auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out,

@@ -30,33 +30,42 @@ TEST_P(CliCheck, PrintsEveryFailingRuleOfEachFile) {
     EXPECT_EQ(result.out, c.out);
 }
 
-INSTANTIATE_TEST_SUITE_P(ParGen, CliCheck, ::testing::Values(
-    Case{"noFile", nullptr, 0,
-         "ParGen.xml: warning: File missing: the device keeps the IP Address 192.168.2.205 until the "
-         "communication settings are saved with OK\nno problems\n"},
-    Case{"defaultsForMissingKeys", "<Par_Gen/>", 0, "no problems\n"},
-    Case{"onePort", "<Par_Gen><DALI_CONSOLE_PORT>10000</DALI_CONSOLE_PORT></Par_Gen>", 1,
-         "ParGen.xml: Error DALI!! DALI Console Port must be between 0 and 65535 and different from 10000\n"},
-    Case{"allInTheWindowsOrder",
-         "<Par_Gen><DALI_TIMEOUT>-5</DALI_TIMEOUT><DALI_SWITCH_OFF>1</DALI_SWITCH_OFF><MTCPs_SUB4>256</MTCPs_SUB4>"
-         "<MTCPs_EN_GAT>1</MTCPs_EN_GAT><MTCPs_GAT2></MTCPs_GAT2><MTCPs_IP1>1a</MTCPs_IP1></Par_Gen>",
-         1,
-         "ParGen.xml: Error Ethernet!! IP Address 1 must be between 0 and 255\n"
-         "ParGen.xml: Error Ethernet!! SUBNET Mask 4 must be between 0 and 255\n"
-         "ParGen.xml: Error Ethernet!! GATEWAY IP 2 must be between 0 and 255\n"
-         "ParGen.xml: Error DALI!! TimeOut must be between 0 and 3600000 ms\n"},
-    Case{"switchedOffOptionsAreNotChecked",
-         "<Par_Gen><MTCPs_EN_GAT>true</MTCPs_EN_GAT><MTCPs_GAT1>x</MTCPs_GAT1><DALI_TIMEOUT>x</DALI_TIMEOUT></Par_Gen>",
-         0, "no problems\n"},
-    Case{"warningsKeepTheExitCode",
-         "<Par_Gen><MTCPs_IP4>255</MTCPs_IP4><MTCPs_EN_GAT>1</MTCPs_EN_GAT><MTCPs_GAT1>10</MTCPs_GAT1></Par_Gen>", 0,
-         "ParGen.xml: warning: Ethernet!! IP Address is the broadcast address of its subnet\n"
-         "ParGen.xml: warning: Ethernet!! GATEWAY IP is outside the subnet of the IP Address\n"
-         "no problems\n"},
-    Case{"errorsThenWarnings",
-         "<Par_Gen><MTCPs_SUB2>0</MTCPs_SUB2><DALI_CONSOLE_PORT>10000</DALI_CONSOLE_PORT></Par_Gen>", 1,
-         "ParGen.xml: Error DALI!! DALI Console Port must be between 0 and 65535 and different from 10000\n"
-         "ParGen.xml: warning: Ethernet!! SUBNET Mask is not contiguous: after its first 0 bit every bit must be 0\n"}),
+INSTANTIATE_TEST_SUITE_P(
+    ParGen, CliCheck,
+    ::testing::Values(
+        Case{"noFile", nullptr, 0,
+             "ParGen.xml: warning: File missing: the device keeps the IP Address 192.168.2.205 until the "
+             "communication settings are saved with OK\nno problems\n"},
+        Case{"defaultsForMissingKeys", "<Par_Gen/>", 0, "no problems\n"},
+        Case{"onePort", "<Par_Gen><DALI_CONSOLE_PORT>10000</DALI_CONSOLE_PORT></Par_Gen>", 1,
+             "ParGen.xml: Error DALI!! DALI Console Port must be between 0 and 65535 and different from "
+             "10000\n"},
+        Case{"allInTheWindowsOrder",
+             "<Par_Gen><DALI_TIMEOUT>-5</DALI_TIMEOUT><DALI_SWITCH_OFF>1</DALI_SWITCH_OFF><MTCPs_SUB4>256</"
+             "MTCPs_SUB4>"
+             "<MTCPs_EN_GAT>1</MTCPs_EN_GAT><MTCPs_GAT2></MTCPs_GAT2><MTCPs_IP1>1a</MTCPs_IP1></Par_Gen>",
+             1,
+             "ParGen.xml: Error Ethernet!! IP Address 1 must be between 0 and 255\n"
+             "ParGen.xml: Error Ethernet!! SUBNET Mask 4 must be between 0 and 255\n"
+             "ParGen.xml: Error Ethernet!! GATEWAY IP 2 must be between 0 and 255\n"
+             "ParGen.xml: Error DALI!! TimeOut must be between 0 and 3600000 ms\n"},
+        Case{"switchedOffOptionsAreNotChecked",
+             "<Par_Gen><MTCPs_EN_GAT>true</MTCPs_EN_GAT><MTCPs_GAT1>x</MTCPs_GAT1><DALI_TIMEOUT>x</"
+             "DALI_TIMEOUT></Par_Gen>",
+             0, "no problems\n"},
+        Case{"warningsKeepTheExitCode",
+             "<Par_Gen><MTCPs_IP4>255</MTCPs_IP4><MTCPs_EN_GAT>1</MTCPs_EN_GAT><MTCPs_GAT1>10</MTCPs_GAT1></"
+             "Par_Gen>",
+             0,
+             "ParGen.xml: warning: Ethernet!! IP Address is the broadcast address of its subnet\n"
+             "ParGen.xml: warning: Ethernet!! GATEWAY IP is outside the subnet of the IP Address\n"
+             "no problems\n"},
+        Case{"errorsThenWarnings",
+             "<Par_Gen><MTCPs_SUB2>0</MTCPs_SUB2><DALI_CONSOLE_PORT>10000</DALI_CONSOLE_PORT></Par_Gen>", 1,
+             "ParGen.xml: Error DALI!! DALI Console Port must be between 0 and 65535 and different from "
+             "10000\n"
+             "ParGen.xml: warning: Ethernet!! SUBNET Mask is not contiguous: after its first 0 bit every bit "
+             "must be 0\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliCheckErrors, AMalformedFileIsOneLineNamingItAndTheParseError) {

@@ -31,7 +31,9 @@ TEST(CliEde, NothingKeptPrintsNothing) {
 
 TEST(CliEde, ATabInsideAFieldKeepsTheColumns) {
     TempDir dir;
-    auto result = runProgram(CORVANE_CLI, {"ede", dir.write("device.csv", "# mandatory\n# titles\nK;1;A\tB;0;1;x\ty;;;;N\n").string()});
+    auto result = runProgram(
+        CORVANE_CLI,
+        {"ede", dir.write("device.csv", "# mandatory\n# titles\nK;1;A\tB;0;1;x\ty;;;;N\n").string()});
     EXPECT_EQ(result.out, "Y\tY\tN\tA B\t0\t1\tx y\tN\n");
 }
 
@@ -40,7 +42,8 @@ TEST(CliEde, AFileThatCannotBeReadAndBadUsage) {
     auto missing = runProgram(CORVANE_CLI, {"ede", (dir / "missing.csv").string()});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("missing.csv"), std::string::npos) << missing.err;
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"ede"}, {"ede", "a.csv", "b.csv"}, {"ede", "--import"}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"ede"}, {"ede", "a.csv", "b.csv"}, {"ede", "--import"}}) {
         auto result = runProgram(CORVANE_CLI, args);
         EXPECT_EQ(result.exitCode, 2) << ::testing::PrintToString(args);
         EXPECT_FALSE(result.err.empty());

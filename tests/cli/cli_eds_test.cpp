@@ -1,5 +1,5 @@
-// corvane-cli eds: the EDS of a configuration folder byte for byte against the golden files, each read back by
-// the independent EDS reader and our consistency check; the file replaced; the files and rows it refuses.
+// corvane-cli eds: the EDS of a configuration folder byte for byte against the golden files, each read back
+// by the independent EDS reader and our consistency check; the file replaced; the files and rows it refuses.
 #include "tests/editors/can_canopen/canopen_rows.h"
 #include "tests/editors/can_canopen/eds_checks.h"
 #include "tests/support/run_program.h"
@@ -32,7 +32,8 @@ TEST(CliEds, WritesTheGoldenFilesFromTheConfigurationsFiles) {
         writeEdsSources(config.path(), c);
         written.push_back(out / (std::string(c.name) + ".eds"));
         const auto result =
-            runProgram(CORVANE_CLI, {"eds", config.path().string(), "--out", written.back().string(), "--time", timeArgument(c.time)});
+            runProgram(CORVANE_CLI, {"eds", config.path().string(), "--out", written.back().string(),
+                                     "--time", timeArgument(c.time)});
         ASSERT_EQ(result.exitCode, 0) << c.name << ": " << result.err;
         EXPECT_EQ(result.out, written.back().string() + "\n");
         const std::string eds = readFile(written.back());
@@ -59,21 +60,26 @@ TEST(CliEds, ReplacesTheFileAtTheLocalTimeNow) {
 TEST(CliEds, FilesItCannotDescribeAreNamedWithTheRowAndNothingIsWritten) {
     std::string rows;
     for (int n = 1; n <= 31; ++n)
-        rows += "<row COB-ID=\"" + std::to_string(n) + "\" Dimension=\"8\" Address_B1=\"0\" Address_B2=\"0\" "
-                "Address_B3=\"0\" Address_B4=\"0\" Address_B5=\"0\" Address_B6=\"0\" Address_B7=\"0\" Address_B8=\"0\" "
+        rows += "<row COB-ID=\"" + std::to_string(n) +
+                "\" Dimension=\"8\" Address_B1=\"0\" Address_B2=\"0\" "
+                "Address_B3=\"0\" Address_B4=\"0\" Address_B5=\"0\" Address_B6=\"0\" Address_B7=\"0\" "
+                "Address_B8=\"0\" "
                 "Send_Time=\"0\" On_Change=\"N\" Mnemonic=\"\"/>";
     const struct {
         const char* file;
         std::string content;
         const char* reason;
     } cases[] = {
-        {"PDO_CANopen.xml", "<PDO_CANopen><Receive_PDO/><Transmit_PDO>" + rows + "</Transmit_PDO></PDO_CANopen>",
+        {"PDO_CANopen.xml",
+         "<PDO_CANopen><Receive_PDO/><Transmit_PDO>" + rows + "</Transmit_PDO></PDO_CANopen>",
          "Transmit PDO row 31: more than 30 PDOs"},
-        {"PDO_CANopen.xml", "<PDO_CANopen><Receive_PDO><row COB-ID=\"1\"/></Receive_PDO><Transmit_PDO/></PDO_CANopen>",
+        {"PDO_CANopen.xml",
+         "<PDO_CANopen><Receive_PDO><row COB-ID=\"1\"/></Receive_PDO><Transmit_PDO/></PDO_CANopen>",
          "row 1 of \"Receive_PDO\" has no \"Dimension\" attribute (line 1)"},
         {"SDO_Server_CANopen.xml",
          "<SDO_Server_CANopen><SDO_Read><row Index=\"0x1018\" SubIndex=\"1\" NByte=\"4\" Address_B1=\"0\" "
-         "Address_B2=\"0\" Address_B3=\"0\" Address_B4=\"0\" Mnemonic=\"\"/></SDO_Read><SDO_Write/></SDO_Server_CANopen>",
+         "Address_B2=\"0\" Address_B3=\"0\" Address_B4=\"0\" "
+         "Mnemonic=\"\"/></SDO_Read><SDO_Write/></SDO_Server_CANopen>",
          "SDO in Read row 1: the index 0x1018 is already a communication or PDO object of the EDS"},
     };
     for (const auto& c : cases) {

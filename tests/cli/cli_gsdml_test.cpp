@@ -21,7 +21,8 @@ const std::string kGoldenName = "GSDML-V2.31-Telvor-QD51330_Plant-20240131.xml";
 struct Configuration {
     TempDir dir;
     Configuration() {
-        for (const char* file : {"ParGen.xml", "DALI_Access.xml"}) fs::copy_file(kData / "two_channels" / file, dir / file);
+        for (const char* file : {"ParGen.xml", "DALI_Access.xml"})
+            fs::copy_file(kData / "two_channels" / file, dir / file);
     }
     std::string path() const { return dir.path().string(); }
 };
@@ -55,7 +56,8 @@ TEST(CliGsdml, AnExistingFileIsReplacedOnlyWithForce) {
     EXPECT_NE(refused.err.find(kGoldenName), std::string::npos) << refused.err;
     EXPECT_EQ(readFile(config.dir / kGoldenName), "old");
 
-    auto forced = runProgram(CORVANE_CLI, {"gsdml", config.path(), "--force", "--date", "20240131", "--user", "_Plant"});
+    auto forced = runProgram(CORVANE_CLI,
+                             {"gsdml", config.path(), "--force", "--date", "20240131", "--user", "_Plant"});
     EXPECT_EQ(forced.exitCode, 0) << forced.err;
     EXPECT_EQ(readFile(config.dir / kGoldenName), readFile(kData / kGoldenName));
 }

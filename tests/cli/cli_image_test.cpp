@@ -23,7 +23,8 @@ const fs::path kSample = fs::path(CORVANE_IMAGE_TEST_DATA) / "sample";
 fs::path copySample(const TempDir& dir) {
     const fs::path folder = dir / "Plant";
     fs::create_directories(folder);
-    for (const auto& entry : fs::directory_iterator(kSample)) fs::copy_file(entry.path(), folder / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(kSample))
+        fs::copy_file(entry.path(), folder / entry.path().filename());
     return folder;
 }
 
@@ -38,8 +39,9 @@ TEST(CliBuild, WritesTheSameImagesAsTheWindowAndSummarises) {
     const auto result = runProgram(CORVANE_CLI, {"build", folder.string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "");
-    for (const char* line : {"enabled rules: 2\n", "functions: 2\n", "enabled channels: 3\n",
-                             "bank.bin settings checksum: 0x00000E4D\n", "bank_ESP32_1.bin settings checksum: 0x00000DCF\n"})
+    for (const char* line :
+         {"enabled rules: 2\n", "functions: 2\n", "enabled channels: 3\n",
+          "bank.bin settings checksum: 0x00000E4D\n", "bank_ESP32_1.bin settings checksum: 0x00000DCF\n"})
         EXPECT_NE(result.out.find(line), std::string::npos) << line << result.out;
 
     // The Update Device button calls the same two functions.
@@ -54,7 +56,8 @@ TEST(CliBuild, WritesTheSameImagesAsTheWindowAndSummarises) {
 TEST(CliBuild, ProblemsStopTheBuildUnlessForced) {
     TempDir dir;
     const fs::path folder = copySample(dir);
-    std::ofstream(folder / "ParGen.xml") << "<Par_Gen><MTCPs_IP4>300</MTCPs_IP4><MTCPs_SUB3>0</MTCPs_SUB3></Par_Gen>";
+    std::ofstream(folder / "ParGen.xml")
+        << "<Par_Gen><MTCPs_IP4>300</MTCPs_IP4><MTCPs_SUB3>0</MTCPs_SUB3></Par_Gen>";
     std::ofstream(folder / "DALI_Access.xml") << "<DALI_Access/>";
     const auto checked = runProgram(CORVANE_CLI, {"check", folder.string()});
     ASSERT_EQ(checked.exitCode, 1);
@@ -63,7 +66,8 @@ TEST(CliBuild, ProblemsStopTheBuildUnlessForced) {
     EXPECT_EQ(stopped.exitCode, 1);
     EXPECT_EQ(stopped.out, "");
     EXPECT_TRUE(stopped.err.starts_with(checked.out)) << stopped.err;
-    EXPECT_NE(stopped.err.find("ParGen.xml: Error Ethernet!! IP Address 4 must be between 0 and 255\n"), std::string::npos);
+    EXPECT_NE(stopped.err.find("ParGen.xml: Error Ethernet!! IP Address 4 must be between 0 and 255\n"),
+              std::string::npos);
     EXPECT_NE(stopped.err.find("--force"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder / "bin"));
 
@@ -92,7 +96,8 @@ TEST(CliBuild, AStoppedBuildPrintsOneLineAndWritesNoImage) {
     const fs::path folder = copySample(dir);
     // An enabled rule without its Function attribute stops the build.
     std::ofstream(folder / "DALI2_Access.xml")
-        << "<DALI2_Access><DALI2_SetAccess_Rules><row Enable=\"Y\" DeviceSensor=\"Device\"/></DALI2_SetAccess_Rules></DALI2_Access>";
+        << "<DALI2_Access><DALI2_SetAccess_Rules><row Enable=\"Y\" "
+           "DeviceSensor=\"Device\"/></DALI2_SetAccess_Rules></DALI2_Access>";
     const auto result = runProgram(CORVANE_CLI, {"build", "--force", folder.string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
@@ -116,9 +121,15 @@ TEST(CliBuild, MalformedXmlAndMissingFoldersFail) {
 }
 
 TEST(CliImage, BadUsage) {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"build"}, {"build", "a", "b"}, {"build", "--force"}, {"build", "a", "--force"}, {"build", "--x", "a"},
-             {"inspect"}, {"inspect", "a", "b"}, {"inspect", "--x"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"build"},
+                                               {"build", "a", "b"},
+                                               {"build", "--force"},
+                                               {"build", "a", "--force"},
+                                               {"build", "--x", "a"},
+                                               {"inspect"},
+                                               {"inspect", "a", "b"},
+                                               {"inspect", "--x"}}) {
         const auto result = runProgram(CORVANE_CLI, args);
         EXPECT_EQ(result.exitCode, 2) << ::testing::PrintToString(args);
         EXPECT_NE(result.err.find("usage"), std::string::npos);
@@ -135,8 +146,10 @@ TEST(CliInspect, DecodesEachImageOfABuild) {
     EXPECT_TRUE(config.out.starts_with("Image bank.bin (10496 bytes)\n"));
     EXPECT_NE(config.out.find("  IpAddress = 10.1.2.3\n"), std::string::npos);
     EXPECT_NE(config.out.find("  Checksum = 0x00000E4D (3661), matches\n"), std::string::npos);
-    EXPECT_NE(config.out.find("  function 2: Multiplication (1), No Condition (0), Value 12.5,"), std::string::npos);
-    EXPECT_NE(config.out.find("  channel 5: enabled, Recall Old Value Level for Switch (0x8010)\n"), std::string::npos);
+    EXPECT_NE(config.out.find("  function 2: Multiplication (1), No Condition (0), Value 12.5,"),
+              std::string::npos);
+    EXPECT_NE(config.out.find("  channel 5: enabled, Recall Old Value Level for Switch (0x8010)\n"),
+              std::string::npos);
 
     const auto aux = runProgram(CORVANE_CLI, {"inspect", (folder / "bin/bank_ESP32_1.bin").string()});
     EXPECT_EQ(aux.exitCode, 0);

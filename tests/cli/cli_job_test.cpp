@@ -16,7 +16,8 @@ using testing::TempDir;
 
 std::vector<std::string> jobArgs(const std::string& dir, const std::string& project, const std::string& ip,
                                  const std::string& option, const std::string& readBack) {
-    return {"job", "--app-dir", dir, "--project", project, "--ip", ip, "--option", option, "--read-back", readBack};
+    return {"job", "--app-dir", dir,    "--project",   project, "--ip",
+            ip,    "--option",  option, "--read-back", readBack};
 }
 
 TEST(CliJob, WritesTheJobOfTheWindowWithAbsoluteFolders) {
@@ -32,7 +33,8 @@ TEST(CliJob, WritesTheJobOfTheWindowWithAbsoluteFolders) {
 
         pugi::xml_document expected;
         const auto dir = std::filesystem::canonical(app.path());
-        buildUpdateJob(expected, {dir / "MASTER", dir / "PROJECTS" / "Hall A", c.ip, c.option[0] - '0', c.readBack == "1"});
+        buildUpdateJob(expected, {dir / "MASTER", dir / "PROJECTS" / "Hall A", c.ip, c.option[0] - '0',
+                                  c.readBack == "1"});
         std::ostringstream text;
         expected.save(text, "", pugi::format_raw | pugi::format_no_declaration);
         EXPECT_EQ(readFile(app / "Ethernet_Update.xml"), text.str()) << c.ip;
@@ -84,7 +86,8 @@ TEST(CliJob, AValueTheJobFileCannotHoldIsRefusedNamingTheOption) {
     for (const auto& c : cases) {
         auto result = runProgram(CORVANE_CLI, c.args);
         EXPECT_EQ(result.exitCode, 2) << c.option;
-        EXPECT_NE(result.err.find(std::string("the value of ") + c.option + " holds"), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find(std::string("the value of ") + c.option + " holds"), std::string::npos)
+            << result.err;
     }
     EXPECT_FALSE(std::filesystem::exists(app / "Ethernet_Update.xml"));
 }
@@ -94,7 +97,8 @@ TEST(CliJob, AMissingConfigurationFolderFails) {
     for (const std::string& appDir : {app.path().string(), (app / "missing").string()}) {
         auto result = runProgram(CORVANE_CLI, jobArgs(appDir, "P", "1.2.3.4", "0", "1"));
         EXPECT_EQ(result.exitCode, 1);
-        EXPECT_NE(result.err.find((std::filesystem::path("PROJECTS") / "P").string()), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find((std::filesystem::path("PROJECTS") / "P").string()), std::string::npos)
+            << result.err;
     }
     EXPECT_FALSE(std::filesystem::exists(app / "Ethernet_Update.xml"));
 }

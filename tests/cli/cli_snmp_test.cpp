@@ -66,11 +66,14 @@ TEST(CliMibUsage, BadArgumentsExitWith2) {
 TEST(CliMibFailures, NothingIsWrittenAndTheFileIsNamed) {
     TempDir dir;
     const fs::path out = dir / "GATEWAY.mib";
-    auto run = [&](const fs::path& config) { return runProgram(CORVANE_CLI, {"mib", config.string(), "--out", out.string()}); };
+    auto run = [&](const fs::path& config) {
+        return runProgram(CORVANE_CLI, {"mib", config.string(), "--out", out.string()});
+    };
 
     auto result = run(dir / "missing");
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, "corvane-cli mib: \"" + (dir / "missing").string() + "\" is not a configuration folder\n");
+    EXPECT_EQ(result.err,
+              "corvane-cli mib: \"" + (dir / "missing").string() + "\" is not a configuration folder\n");
 
     const fs::path snmp = dir.write("config/SNMP_Trap.xml", "<SNMP_Trap><SNMP_Trap_Write/></SNMP_Trap>");
     result = run(dir / "config");
@@ -81,14 +84,15 @@ TEST(CliMibFailures, NothingIsWrittenAndTheFileIsNamed) {
                                       "</SNMP_Trap_Read><SNMP_Trap_Write/></SNMP_Trap>");
     result = run(dir / "config");
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, "File \"" + snmp.string() +
-                              "\": SNMP Read row 1: the object name \"countin\" is already a name of the module "
-                              "itself\n");
+    EXPECT_EQ(result.err,
+              "File \"" + snmp.string() +
+                  "\": SNMP Read row 1: the object name \"countin\" is already a name of the module "
+                  "itself\n");
     EXPECT_FALSE(fs::exists(out));
 
     fs::create_directories(dir / "without-snmp-file");
-    result = runProgram(CORVANE_CLI,
-                        {"mib", (dir / "without-snmp-file").string(), "--out", (dir / "gone" / "x.mib").string()});
+    result = runProgram(CORVANE_CLI, {"mib", (dir / "without-snmp-file").string(), "--out",
+                                      (dir / "gone" / "x.mib").string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err.rfind("File \"" + (dir / "gone" / "x.mib").string() + "\": ", 0), 0u) << result.err;
 }
@@ -102,13 +106,14 @@ void writeConfiguration(TempDir& dir, const std::string& trap, const std::string
 
 std::string readRow(const char* enable, const char* type, const char* bits, const char* description) {
     return std::string("<row Enable=\"") + enable + "\" Community_Name=\"public\" Type=\"" + type +
-           "\" On_Timer=\"N\" Position=\"0\" Bit=\"0\" NumBits=\"" + bits + "\" Description=\"" + description +
-           "\" IP_Address=\"192.168.2.16\" Conversion=\"None\"/>";
+           "\" On_Timer=\"N\" Position=\"0\" Bit=\"0\" NumBits=\"" + bits + "\" Description=\"" +
+           description + "\" IP_Address=\"192.168.2.16\" Conversion=\"None\"/>";
 }
 
 std::string writeRow(const char* description) {
     return std::string("<row Community_Name=\"private\" Type=\"Int\" Position=\"3\" Bit=\"0\" NumBits=\"8\" "
-                       "Description=\"") + description + "\"/>";
+                       "Description=\"") +
+           description + "\"/>";
 }
 
 std::string trapFile(const std::string& read, const std::string& write) {
@@ -117,8 +122,8 @@ std::string trapFile(const std::string& read, const std::string& write) {
 }
 
 std::string request(const char* ip, const char* oid, const char* mode = "Set") {
-    return std::string("<row IP_Address=\"") + ip + "\" Version=\"2\" Community_String=\"public\" OID=\"" + oid +
-           "\" Type=\"Int\" Mode=\"" + mode + "\" Number_Bytes=\"2\"/>";
+    return std::string("<row IP_Address=\"") + ip + "\" Version=\"2\" Community_String=\"public\" OID=\"" +
+           oid + "\" Type=\"Int\" Mode=\"" + mode + "\" Number_Bytes=\"2\"/>";
 }
 
 TEST(CliCheckSnmp, RowProblemsComeBeforeTheFileWideOnes) {
@@ -132,14 +137,15 @@ TEST(CliCheckSnmp, RowProblemsComeBeforeTheFileWideOnes) {
                            request("10.0.0.1", "1.3.6.1.2.1.1.5.0") + "</SNMP_Agent_Access>");
     const auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out,
-              "SNMP_Trap.xml: Error row 2!! [SNMP Read] Num Bytes must be between 1 and 16 for the Type String\n"
-              "SNMP_Trap.xml: Error row 2!! [SNMP Write] Description must start with a lower-case letter followed "
-              "by letters and digits\n"
-              "SNMP_Trap.xml: Error!! The Descriptions must be all differents\n"
-              "SNMP_Manager.xml: Error row 2!! OID string cannot contains two \".\" in a row\n"
-              "SNMP_Manager.xml: Error row 3!! If Mode equal to Get, OnTimer must be selected\n"
-              "SNMP_Manager.xml: Error in rows 1 and 4!! Same IP Address, Version and OID used\n");
+    EXPECT_EQ(
+        result.out,
+        "SNMP_Trap.xml: Error row 2!! [SNMP Read] Num Bytes must be between 1 and 16 for the Type String\n"
+        "SNMP_Trap.xml: Error row 2!! [SNMP Write] Description must start with a lower-case letter followed "
+        "by letters and digits\n"
+        "SNMP_Trap.xml: Error!! The Descriptions must be all differents\n"
+        "SNMP_Manager.xml: Error row 2!! OID string cannot contains two \".\" in a row\n"
+        "SNMP_Manager.xml: Error row 3!! If Mode equal to Get, OnTimer must be selected\n"
+        "SNMP_Manager.xml: Error in rows 1 and 4!! Same IP Address, Version and OID used\n");
 }
 
 TEST(CliCheckSnmp, AFileThatCannotBeLoadedIsOneProblem) {
@@ -147,7 +153,8 @@ TEST(CliCheckSnmp, AFileThatCannotBeLoadedIsOneProblem) {
     writeConfiguration(dir, "<SNMP_Trap><SNMP_Trap_Read/></SNMP_Trap>", "<SNMP_Agent_Access>");
     const auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out.rfind("SNMP_Trap.xml: has no \"SNMP_Trap_Write\" element\nSNMP_Manager.xml: ", 0), 0u)
+    EXPECT_EQ(result.out.rfind("SNMP_Trap.xml: has no \"SNMP_Trap_Write\" element\nSNMP_Manager.xml: ", 0),
+              0u)
         << result.out;
 }
 

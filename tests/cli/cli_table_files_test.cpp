@@ -16,8 +16,9 @@ using testing::runProgram;
 const char* kParGen = "<Par_Gen/>";
 
 std::string dali2(const std::string& functions, const std::string& rules) {
-    return "<DALI2_Access><DALI2_Functions_Rules>" + functions + "</DALI2_Functions_Rules><DALI2_SetAccess_Rules>" +
-           rules + "</DALI2_SetAccess_Rules></DALI2_Access>";
+    return "<DALI2_Access><DALI2_Functions_Rules>" + functions +
+           "</DALI2_Functions_Rules><DALI2_SetAccess_Rules>" + rules +
+           "</DALI2_SetAccess_Rules></DALI2_Access>";
 }
 
 std::string rule(const std::string& enableAttribute) {
@@ -33,8 +34,9 @@ TEST(CliTableFiles, FilesThatCannotBeLoadedAreReportedOneLineEach) {
     dir.write("DALI2_Access.xml", "<DALI2_Access><DALI2_Functions_Rules></DALI2_Access>");
     auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, "DALI_Access.xml: does not start with an element (line 1)\n"
-                          "DALI2_Access.xml: is not valid XML: Start-end tags mismatch at line 1, column 40\n")
+    EXPECT_EQ(result.out,
+              "DALI_Access.xml: does not start with an element (line 1)\n"
+              "DALI2_Access.xml: is not valid XML: Start-end tags mismatch at line 1, column 40\n")
         << result.out;
 }
 
@@ -51,39 +53,46 @@ TEST(CliTableFiles, RowsBeyondATableAreReported) {
     testing::TempDir dir;
     dir.write("ParGen.xml", kParGen);
     std::string rules;
-    for (int i = 0; i < 258; ++i) rules += rule("Enable=\"Y\"");
+    for (int i = 0; i < 258; ++i)
+        rules += rule("Enable=\"Y\"");
     dir.write("DALI2_Access.xml", dali2("", rules));
     auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, "DALI2_Access.xml: \"DALI2_SetAccess_Rules\" holds 2 rows beyond the 256 the table can "
-                          "show: they are not shown, and OK would drop them\n");
+    EXPECT_EQ(result.out,
+              "DALI2_Access.xml: \"DALI2_SetAccess_Rules\" holds 2 rows beyond the 256 the table can "
+              "show: they are not shown, and OK would drop them\n");
 }
 
 // The window shows any Enable but "N" ticked; the device takes only "Y".
 TEST(CliTableFiles, ARuleEnableThatIsNeitherYNorNIsToldAfterTheWindowsOwnLines) {
     testing::TempDir dir;
     dir.write("ParGen.xml", kParGen);
-    dir.write("DALI2_Access.xml", dali2("", rule("Enable=\"Y\"") + rule("Enable=\"y\"") + rule("") +
-                                                rule("Enable=\"N\"")));
+    dir.write("DALI2_Access.xml",
+              dali2("", rule("Enable=\"Y\"") + rule("Enable=\"y\"") + rule("") + rule("Enable=\"N\"")));
     auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, "DALI2_Access.xml: Set Access - Row 2!! Enable must be Y or N: the window shows this rule "
-                          "enabled, the device does not take it\n"
-                          "DALI2_Access.xml: Set Access - Row 3!! Enable must be Y or N: the window shows this rule "
-                          "enabled, the device does not take it\n");
+    EXPECT_EQ(result.out,
+              "DALI2_Access.xml: Set Access - Row 2!! Enable must be Y or N: the window shows this rule "
+              "enabled, the device does not take it\n"
+              "DALI2_Access.xml: Set Access - Row 3!! Enable must be Y or N: the window shows this rule "
+              "enabled, the device does not take it\n");
 }
 
 TEST(CliTableFiles, ResaveWritesWhatOkWritesAfterTheSameChecks) {
     testing::TempDir dir;
-    dir.write("DALI2_Access.xml", dali2("<row Function=\"Toggle\" Condition=\"No Condition\" Value=\"1\"/>",
-                                        rule("Enable=\"Y\"") + "<row DeviceSensor=\"\"/>" + rule("Enable=\"Y\"")));
+    dir.write("DALI2_Access.xml",
+              dali2("<row Function=\"Toggle\" Condition=\"No Condition\" Value=\"1\"/>",
+                    rule("Enable=\"Y\"") + "<row DeviceSensor=\"\"/>" + rule("Enable=\"Y\"")));
     auto result = runProgram(CORVANE_CLI, {"resave", dir.path().string(), "DALI2_Access.xml"});
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     EXPECT_EQ(result.out, (dir / "DALI2_Access.xml").string() + "\n");
-    // Absent attributes written empty, the rows after the first blank Dev/Sen dropped, the version comment added.
+    // Absent attributes written empty, the rows after the first blank Dev/Sen dropped, the version comment
+    // added.
     EXPECT_EQ(testing::readFile(dir / "DALI2_Access.xml"),
-              "<DALI2_Access><DALI2_Functions_Rules><row Function=\"Toggle\" Condition=\"No Condition\" Value=\"1\" "
-              "Channel=\"\" Val=\"\" Next_Function=\"\" Mnemonic=\"\"/></DALI2_Functions_Rules><DALI2_SetAccess_Rules>" +
+              "<DALI2_Access><DALI2_Functions_Rules><row Function=\"Toggle\" Condition=\"No Condition\" "
+              "Value=\"1\" "
+              "Channel=\"\" Val=\"\" Next_Function=\"\" "
+              "Mnemonic=\"\"/></DALI2_Functions_Rules><DALI2_SetAccess_Rules>" +
                   rule("Enable=\"Y\"") + "</DALI2_SetAccess_Rules></DALI2_Access><!--SW_VERSION = 1.300-->");
 }
 
@@ -116,7 +125,8 @@ TEST(CliTableFiles, ResaveUsage) {
         {{"resave", dir.path().string(), "dali2_access.xml"}, 2},
         {{"resave", (dir / "missing").string(), "DALI2_Access.xml"}, 1},
     };
-    for (const auto& c : cases) EXPECT_EQ(runProgram(CORVANE_CLI, c.args).exitCode, c.exitCode) << c.args.back();
+    for (const auto& c : cases)
+        EXPECT_EQ(runProgram(CORVANE_CLI, c.args).exitCode, c.exitCode) << c.args.back();
 }
 
 } // namespace

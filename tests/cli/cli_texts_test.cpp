@@ -29,7 +29,8 @@ TEST(CliTexts, PrintsEveryEntryAsALanguageFileThatReadsBackExactly) {
     auto result = runProgram(CORVANE_CLI, {"texts"});
     ASSERT_EQ(result.exitCode, 0);
     EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), TEXT_COUNT);
-    EXPECT_TRUE(result.out.starts_with("\xEF\xBB\xBFSTR0 = \xC2\xB6" "Begin\xC2\xB6\nSTR1 = \xC2\xB6Step 1\xC2\xB6\n"));
+    EXPECT_TRUE(result.out.starts_with("\xEF\xBB\xBFSTR0 = \xC2\xB6"
+                                       "Begin\xC2\xB6\nSTR1 = \xC2\xB6Step 1\xC2\xB6\n"));
     EXPECT_NE(result.out.find("\nSTR306 = \xC2\xB6 / \xC2\xB6\n"), std::string::npos);
 
     // Saved as a file, the output loads back as the same catalogue.
@@ -37,9 +38,11 @@ TEST(CliTexts, PrintsEveryEntryAsALanguageFileThatReadsBackExactly) {
     TextCatalogue defaults, read;
     defaults.FillDefaultTexts();
     read.FillDefaultTexts();
-    for (int i = 0; i < TEXT_COUNT; ++i) read.set(i, "x");
+    for (int i = 0; i < TEXT_COUNT; ++i)
+        read.set(i, "x");
     read.LoadLanguageFile(dir.write("Saved.lng", result.out));
-    for (int i = 0; i < TEXT_COUNT; ++i) ASSERT_EQ(read[i], defaults[i]) << i;
+    for (int i = 0; i < TEXT_COUNT; ++i)
+        ASSERT_EQ(read[i], defaults[i]) << i;
 }
 
 TEST(CliTexts, AppliesALanguageFileFirst) {

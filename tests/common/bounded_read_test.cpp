@@ -51,7 +51,8 @@ TEST(BoundedRead, AnOversizedFileIsRefusedBeforeAnythingIsRead) {
     pugi::xml_document document;
     EXPECT_NE(reasonOf([&] { loadXmlFile(file, document); }).find("larger than 4 MiB"), std::string::npos);
     const auto image = sparseFile(dir, "bank.bin", kImageFileLimit + 1);
-    EXPECT_NE(reasonOf([&] { readWholeFile(image, kImageFileLimit); }).find("larger than 1 MiB"), std::string::npos);
+    EXPECT_NE(reasonOf([&] { readWholeFile(image, kImageFileLimit); }).find("larger than 1 MiB"),
+              std::string::npos);
 }
 
 #ifndef _WIN32
@@ -62,9 +63,11 @@ TEST(BoundedRead, APipeADeviceOrAFolderIsNotRead) {
     fs::create_symlink("/dev/zero", dir / "ParGen.xml");
     fs::create_directory(dir / "Corvane.xml");
     for (const char* name : {"English.lng", "ParGen.xml"}) {
-        EXPECT_NE(reasonOf([&] { readWholeFile(dir / name); }).find("not a regular file"), std::string::npos) << name;
+        EXPECT_NE(reasonOf([&] { readWholeFile(dir / name); }).find("not a regular file"), std::string::npos)
+            << name;
         pugi::xml_document document;
-        EXPECT_NE(reasonOf([&] { loadXmlFile(dir / name, document); }).find("not a regular file"), std::string::npos);
+        EXPECT_NE(reasonOf([&] { loadXmlFile(dir / name, document); }).find("not a regular file"),
+                  std::string::npos);
     }
     EXPECT_EQ(reasonOf([&] { readWholeFile(dir / "Corvane.xml"); }), "is a folder, not a file");
 }

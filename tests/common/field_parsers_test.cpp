@@ -14,20 +14,25 @@ namespace {
 using Bytes = std::array<std::uint8_t, 4>;
 
 TEST(CheckKnxAddress, GroupAndIndividualAddresses) {
-    struct Case { const char* text; bool slash; bool allowZero; int result; };
+    struct Case {
+        const char* text;
+        bool slash;
+        bool allowZero;
+        int result;
+    };
     const Case cases[] = {
-        {"1/2/3", true, false, 0},      {"0/0/0", true, false, 1},     {"31/7/255", true, false, 0},
-        {"32/0/1", true, false, 1},     {"1/8/1", true, false, 1},     {"1/2/256", true, false, 1},
-        {"1/2047", true, false, 0},     {"0/0", true, false, 1},       {"1/2048", true, false, 1},
-        {"0/1", true, false, 0},        {"1.1.1", true, false, 1},     {"4660", true, false, 0},
-        {"0", true, false, 1},          {"65536", true, false, 1},     {"65535", true, false, 0},
-        {"1 / 2 / 3", true, false, 0},  {"1/2/3/4", true, false, 1},   {"a/2/3", true, false, 1},
-        {"0/0/0", true, true, 1},       {"", true, false, 1},
-        {"1.1.1", false, false, 0},     {"15.15.255", false, false, 0}, {"16.1.1", false, false, 1},
-        {"1.16.1", false, false, 1},    {"1.1.256", false, false, 1},  {"0.0.0", false, false, 1},
-        {"0.0.0", false, true, 0},      {"1/1", false, false, 1},      {"1.1.1.1", false, false, 1},
-        {" 1 . 1 . 1 ", false, false, 0}, {"4660", false, false, 0},   {"0", false, false, 1},
-        {"1.2", false, false, 1},       {"a.b", false, false, 1},
+        {"1/2/3", true, false, 0},      {"0/0/0", true, false, 1},    {"31/7/255", true, false, 0},
+        {"32/0/1", true, false, 1},     {"1/8/1", true, false, 1},    {"1/2/256", true, false, 1},
+        {"1/2047", true, false, 0},     {"0/0", true, false, 1},      {"1/2048", true, false, 1},
+        {"0/1", true, false, 0},        {"1.1.1", true, false, 1},    {"4660", true, false, 0},
+        {"0", true, false, 1},          {"65536", true, false, 1},    {"65535", true, false, 0},
+        {"1 / 2 / 3", true, false, 0},  {"1/2/3/4", true, false, 1},  {"a/2/3", true, false, 1},
+        {"0/0/0", true, true, 1},       {"", true, false, 1},         {"1.1.1", false, false, 0},
+        {"15.15.255", false, false, 0}, {"16.1.1", false, false, 1},  {"1.16.1", false, false, 1},
+        {"1.1.256", false, false, 1},   {"0.0.0", false, false, 1},   {"0.0.0", false, true, 0},
+        {"1/1", false, false, 1},       {"1.1.1.1", false, false, 1}, {" 1 . 1 . 1 ", false, false, 0},
+        {"4660", false, false, 0},      {"0", false, false, 1},       {"1.2", false, false, 1},
+        {"a.b", false, false, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CheckKnxAddress(c.text, c.slash, c.allowZero), c.result)
@@ -35,12 +40,16 @@ TEST(CheckKnxAddress, GroupAndIndividualAddresses) {
 }
 
 TEST(SplitIpAddress, FourBytesOrFalse) {
-    struct Case { const char* text; bool valid; std::array<const char*, 4> parts; };
+    struct Case {
+        const char* text;
+        bool valid;
+        std::array<const char*, 4> parts;
+    };
     const Case cases[] = {
         {" 192.168.2.205 ", true, {"192", "168", "2", "205"}},
         {"192 . 168 . 2 . 205", true, {"192", "168", "2", "205"}},
         {"0.0.0.0", true, {"0", "0", "0", "0"}},
-        {"192.168.2", false, {"192", "168", "?", "?"}},   // the later parts keep the caller's values
+        {"192.168.2", false, {"192", "168", "?", "?"}}, // the later parts keep the caller's values
         {"192.168.2.256", false, {"192", "168", "2", "256"}},
         {"1.2.3.4.5", false, {"1", "2", "3", "4.5"}},
         {"192.168..1", false, {"192", "168", "", "1"}},
@@ -57,7 +66,12 @@ TEST(SplitIpAddress, FourBytesOrFalse) {
 }
 
 TEST(ParseIpPort, AddressAndPortOrAllZero) {
-    struct Case { const char* text; bool valid; Bytes bytes; std::uint16_t port; };
+    struct Case {
+        const char* text;
+        bool valid;
+        Bytes bytes;
+        std::uint16_t port;
+    };
     const Case cases[] = {
         {"192.168.0.10:47808", true, {192, 168, 0, 10}, 47808},
         {" 10 . 0 . 0 . 1 : 0 ", true, {10, 0, 0, 1}, 0},
@@ -79,14 +93,16 @@ TEST(ParseIpPort, AddressAndPortOrAllZero) {
 }
 
 TEST(ParseIpBytes, ErrorUnlessFourDottedBytes) {
-    struct Case { const char* text; bool error; Bytes bytes; };
+    struct Case {
+        const char* text;
+        bool error;
+        Bytes bytes;
+    };
     const Case cases[] = {
-        {"10.0.0.1", false, {10, 0, 0, 1}},
-        {"10.0.0", true, {10, 0, 0, 0}},
-        {"300.1.1.1", true, {0, 1, 1, 1}},
-        {"1.2.3.4.5", true, {1, 2, 3, 0}},
+        {"10.0.0.1", false, {10, 0, 0, 1}}, {"10.0.0", true, {10, 0, 0, 0}},
+        {"300.1.1.1", true, {0, 1, 1, 1}},  {"1.2.3.4.5", true, {1, 2, 3, 0}},
         {"1.2.3.4 ", true, {1, 2, 3, 0}}, // parts are not trimmed
-        {"", true, {7, 7, 7, 7}},          // the bytes are not touched
+        {"", true, {7, 7, 7, 7}},         // the bytes are not touched
     };
     for (const Case& c : cases) {
         Bytes bytes{7, 7, 7, 7};
@@ -103,22 +119,36 @@ TEST(HasNoDot, OnlyTextsWithoutADot) {
 
 TEST(CheckOid, FirstFailingRuleGivesTheCode) {
     const std::map<std::string, int> cases = {
-        {"1.3.6.1.4.1", 0}, {".1.3", 3}, {"1.3.", 4}, {"1..3", 5}, {"1.3a", 2}, {std::string(129, '1'), 1},
-        {std::string(128, '1'), 6}, {"1.3.65535", 0}, {"1.3.65536", 6}, {"1", 0}, {"", 2}, {"1 .3", 2},
-        {".", 3}, {"1.99999999999999999999", 6},
+        {"1.3.6.1.4.1", 0},
+        {".1.3", 3},
+        {"1.3.", 4},
+        {"1..3", 5},
+        {"1.3a", 2},
+        {std::string(129, '1'), 1},
+        {std::string(128, '1'), 6},
+        {"1.3.65535", 0},
+        {"1.3.65536", 6},
+        {"1", 0},
+        {"", 2},
+        {"1 .3", 2},
+        {".", 3},
+        {"1.99999999999999999999", 6},
     };
-    for (const auto& [text, code] : cases) EXPECT_EQ(CheckOid(text), code) << text;
+    for (const auto& [text, code] : cases)
+        EXPECT_EQ(CheckOid(text), code) << text;
 }
 
 TEST(ParseSecurityLevel, FlagBitsOfTheLevel) {
     const std::map<std::string, int> cases = {
-        {"  auth priv  ", 3}, {"AUTH NOPRIV", 1}, {"NOAUTH NOPRIV", 0}, {"", -1}, {"   ", -1}, {"AUTH  PRIV", 0},
+        {"  auth priv  ", 3}, {"AUTH NOPRIV", 1}, {"NOAUTH NOPRIV", 0}, {"", -1},
+        {"   ", -1},          {"AUTH  PRIV", 0},
     };
-    for (const auto& [text, level] : cases) EXPECT_EQ(ParseSecurityLevel(text), level) << '"' << text << '"';
+    for (const auto& [text, level] : cases)
+        EXPECT_EQ(ParseSecurityLevel(text), level) << '"' << text << '"';
 }
 
 class FakeSerialPortProbe : public SerialPortProbe {
-public:
+  public:
     std::map<int, State> present;
     State probe(int n) override { return present.contains(n) ? present[n] : State::Missing; }
     int portLimit() override { return 256; }
@@ -134,10 +164,17 @@ TEST(ListComPorts, ListsAvailableAndHeldPortsInOrder) {
 
 TEST(LinuxSerialPortProbe, NumbersMapToFixedDevices) {
     const std::map<int, std::string> cases = {
-        {1, "/dev/ttyS0"}, {32, "/dev/ttyS31"}, {33, "/dev/ttyUSB0"}, {144, "/dev/ttyUSB111"},
-        {145, "/dev/ttyACM0"}, {256, "/dev/ttyACM111"}, {0, ""}, {257, ""},
+        {1, "/dev/ttyS0"},
+        {32, "/dev/ttyS31"},
+        {33, "/dev/ttyUSB0"},
+        {144, "/dev/ttyUSB111"},
+        {145, "/dev/ttyACM0"},
+        {256, "/dev/ttyACM111"},
+        {0, ""},
+        {257, ""},
     };
-    for (const auto& [port, device] : cases) EXPECT_EQ(serialDevicePath(port).string(), device) << port;
+    for (const auto& [port, device] : cases)
+        EXPECT_EQ(serialDevicePath(port).string(), device) << port;
 }
 
 TEST(LinuxSerialPortProbe, ADeviceThatOpensExistsAndAMissingOneDoesNot) {

@@ -17,12 +17,14 @@
 namespace corvane {
 namespace {
 
-using testing::TempDir;
 using testing::readFile;
+using testing::TempDir;
 
 namespace fs = std::filesystem;
 
-size_t filesIn(const fs::path& folder) { return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {})); }
+size_t filesIn(const fs::path& folder) {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {}));
+}
 
 std::string what(const std::function<void()>& action) {
     try {
@@ -33,7 +35,9 @@ std::string what(const std::function<void()>& action) {
     return "no error";
 }
 
-bool mentions(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+bool mentions(const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
+}
 
 TEST(SafeWrite, ReplacesTheWholeFileAndLeavesNoTemporary) {
     TempDir dir;
@@ -134,7 +138,9 @@ TEST(StagedWrite, NothingIsReplacedBeforeCommitAndAnUncommittedWriteLeavesNoTrac
 }
 
 #ifndef _WIN32
-bool isLink(const fs::path& path) { return fs::is_symlink(fs::symlink_status(path)); }
+bool isLink(const fs::path& path) {
+    return fs::is_symlink(fs::symlink_status(path));
+}
 
 // Temporary names drawn from four numbers only, so a test can plant links on all but one of them.
 std::uint64_t fourNames() {
@@ -152,7 +158,8 @@ TEST(SafeWrite, LinksPlantedOnTheTemporaryNamesNeverRedirectTheWrite) {
     const SmallNameSpace names;
     auto victim = dir.write("victim.txt", "keep me");
     auto file = dir.write("a.xml", "old");
-    for (const char* name : {"a.xml.tmp-0000000000000000", "a.xml.tmp-0000000000000001", "a.xml.tmp-0000000000000002"})
+    for (const char* name :
+         {"a.xml.tmp-0000000000000000", "a.xml.tmp-0000000000000001", "a.xml.tmp-0000000000000002"})
         fs::create_symlink(victim, dir / name);
 
     writeFileAtomically(file, "new");
@@ -252,9 +259,13 @@ TEST(SafeWrite, AFullDiskKeepsTheOldFile) {
     const int code = testing::inChild([&] {
         if (!testing::mountSmallDisk(dir / "disk", "16k")) return testing::kFaultUnavailable;
         writeFileAtomically(dir / "disk/ParGen.xml", "the old settings");
-        const std::string text = what([&] { writeFileAtomically(dir / "disk/ParGen.xml", std::string(64 * 1024, 'x')); });
+        const std::string text =
+            what([&] { writeFileAtomically(dir / "disk/ParGen.xml", std::string(64 * 1024, 'x')); });
         const bool named = mentions(text, "ParGen.xml") && mentions(text, "No space left");
-        return named && testing::readFile(dir / "disk/ParGen.xml") == "the old settings" && filesIn(dir / "disk") == 1 ? 0 : 1;
+        return named && testing::readFile(dir / "disk/ParGen.xml") == "the old settings" &&
+                       filesIn(dir / "disk") == 1
+                   ? 0
+                   : 1;
     });
     if (code == testing::kFaultUnavailable) GTEST_SKIP() << "cannot mount a small file system here";
     EXPECT_EQ(code, 0);

@@ -19,16 +19,16 @@ TEST_P(ParseIntTest, ReadsAsThePlatformDid) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseIntTest,
     ::testing::Values(IntCase{"0", 0}, IntCase{"255", 255}, IntCase{"-1", -1}, IntCase{"+7", 7},
-                      IntCase{"  12", 12},                        // leading blanks are allowed
-                      IntCase{"12 ", std::nullopt},               // trailing ones are not
+                      IntCase{"  12", 12},          // leading blanks are allowed
+                      IntCase{"12 ", std::nullopt}, // trailing ones are not
                       IntCase{"1a", std::nullopt}, IntCase{"", std::nullopt}, IntCase{" ", std::nullopt},
                       IntCase{"-", std::nullopt}, IntCase{"1.5", std::nullopt}, IntCase{"\t1", std::nullopt},
                       IntCase{"2147483647", 2147483647}, IntCase{"2147483648", std::nullopt},
                       IntCase{"-2147483648", INT32_MIN}, IntCase{"-2147483649", std::nullopt},
                       IntCase{"99999999999999999999", std::nullopt}, IntCase{"$FF", 255}, IntCase{"0x10", 16},
                       IntCase{"0X1f", 31}, IntCase{"x1F", 31}, IntCase{"-$10", -16}, IntCase{"$FFFFFFFF", -1},
-                      IntCase{"$100000000", std::nullopt}, IntCase{"$", std::nullopt}, IntCase{"0x", std::nullopt},
-                      IntCase{"$G1", std::nullopt}, IntCase{"007", 7}));
+                      IntCase{"$100000000", std::nullopt}, IntCase{"$", std::nullopt},
+                      IntCase{"0x", std::nullopt}, IntCase{"$G1", std::nullopt}, IntCase{"007", 7}));
 
 TEST(TextUtil, TrimRemovesBlanksAndControlCharacters) {
     EXPECT_EQ(trim(" \t\r\n a b \x01"), "a b");

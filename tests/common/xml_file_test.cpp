@@ -38,7 +38,8 @@ TEST(XmlFile, FlagsAreSetOnlyForExactlyOne) {
     auto document = parsed("<R><a>1</a><b>true</b><c>01</c><d> 1</d></R>");
     pugi::xml_node root = rootOf(document);
     EXPECT_TRUE(childFlag(root, "a"));
-    for (const char* name : {"b", "c", "d", "e"}) EXPECT_FALSE(childFlag(root, name)) << name;
+    for (const char* name : {"b", "c", "d", "e"})
+        EXPECT_FALSE(childFlag(root, name)) << name;
 }
 
 TEST(XmlFile, ProjectDocumentsAreWrittenWithoutDeclarationOrIndentation) {

@@ -16,7 +16,8 @@ TEST(XmlText, FindsTheFirstThingAnXmlFileCannotHold) {
         const char* what;
     } cases[] = {
         {"plain text, tab\t, line\nbreaks\r", std::nullopt, ""},
-        {"\xC2\xB6 \xE2\x82\xAC \xF0\x9F\x98\x80 \xC2\x85 \x7F", std::nullopt, ""}, // pilcrow, euro, emoji, NEL, DEL
+        {"\xC2\xB6 \xE2\x82\xAC \xF0\x9F\x98\x80 \xC2\x85 \x7F", std::nullopt,
+         ""}, // pilcrow, euro, emoji, NEL, DEL
         {"ab\x01", 2, "the control character U+0001"},
         {std::string_view("a\0b", 3), 1, "the control character U+0000"},
         {"x\x1B[0m", 1, "the control character U+001B"},
@@ -55,9 +56,12 @@ TEST(XmlText, AnElementTextIsRefusedNamingTheElement) {
               "the element \"Conf_Settings/lastlang/language\" holds the control character U+0002 (byte 4), "
               "which an XML file cannot hold");
     // A NUL would otherwise cut the value short without a word.
-    EXPECT_NE(refusal([&] { appendTextElement(root, "ipaddress", std::string("1.2.3.4\0evil", 12)); }).find("U+0000"),
+    EXPECT_NE(refusal([&] {
+                  appendTextElement(root, "ipaddress", std::string("1.2.3.4\0evil", 12));
+              }).find("U+0000"),
               std::string::npos);
-    EXPECT_EQ(serializeXml(document), "<Conf_Settings><lastlang/></Conf_Settings>") << "nothing refused stays behind";
+    EXPECT_EQ(serializeXml(document), "<Conf_Settings><lastlang/></Conf_Settings>")
+        << "nothing refused stays behind";
 }
 
 TEST(XmlText, SerialisingRefusesAnyNodeOrAttributeNamingItsPlace) {
@@ -66,13 +70,16 @@ TEST(XmlText, SerialisingRefusesAnyNodeOrAttributeNamingItsPlace) {
     table.append_child("Function").append_attribute("Mnemonic").set_value("first");
     table.append_child("Function").append_attribute("Mnemonic").set_value("bell\x07");
     EXPECT_EQ(refusal([&] { serializeXml(document); }),
-              "the attribute \"Mnemonic\" of the element \"DALI2_Access/DALI2_Functions_Rules/Function[2]\" holds the "
+              "the attribute \"Mnemonic\" of the element \"DALI2_Access/DALI2_Functions_Rules/Function[2]\" "
+              "holds the "
               "control character U+0007 (byte 5), which an XML file cannot hold");
 
     pugi::xml_document parsed;
-    parseXml("<R><a>caf\xE9</a></R>", "R.xml", parsed); // what a lenient parser took in is still not written out
-    EXPECT_NE(refusal([&] { serializeXml(parsed); }).find("the element \"R/a\" holds bytes that are not UTF-8"),
-              std::string::npos);
+    parseXml("<R><a>caf\xE9</a></R>", "R.xml",
+             parsed); // what a lenient parser took in is still not written out
+    EXPECT_NE(
+        refusal([&] { serializeXml(parsed); }).find("the element \"R/a\" holds bytes that are not UTF-8"),
+        std::string::npos);
 }
 
 TEST(XmlText, ASaveRefusedLeavesTheFileAndNamesItAndThePlace) {

@@ -84,8 +84,13 @@ TEST_F(Dali2Rules, FunctionChecks) {
         {"brightness negative", brightness("-1"), '.', "2567@1"},
         {"brightness no integer", brightness("half"), '.', "2567@1"},
         {"brightness with a trailing blank", brightness("12 "), '.', "2567@1"},
-        {"condition before brightness", [] { TableRow r = brightness("999"); r[FnCondition] = ""; return r; }(), '.',
-         "2550@1"},
+        {"condition before brightness",
+         [] {
+             TableRow r = brightness("999");
+             r[FnCondition] = "";
+             return r;
+         }(),
+         '.', "2550@1"},
     };
     for (const auto& c : cases) {
         tables.functions = {c.row};

@@ -352,8 +352,9 @@ class DaliAccessWindowTest : public QObject {
         grid("ACG").setRowCells(3, {"Set Out", "No Condition", "1", "DALI Broadcast", "", "0", "below"});
         f->prompts.answers = {false};
         button("Btn_OK")->click();
-        QCOMPARE(f->prompts.lastText(), std::string("Functions: rows 3 lie below the first row without Function and "
-                                                    "would not be saved. Save without them?"));
+        QCOMPARE(f->prompts.lastText(),
+                 std::string("Functions: rows 3 lie below the first row without Function and "
+                             "would not be saved. Save without them?"));
         QVERIFY(window->isVisible());
         QVERIFY(!std::filesystem::exists(f->state.Files.path(ProjectFile::Dali2Access)));
         f->prompts.answers = {true};
@@ -406,7 +407,8 @@ class DaliAccessWindowTest : public QObject {
     void deleteAndPasteLikeASpreadsheet() {
         open();
         pages()->setCurrentIndex(TFDALI_Access::FunctionsPage);
-        QApplication::clipboard()->setText(QStringLiteral("Toggle\tNo Condition\t5\nNo Such Operation\tNo Condition\t6\n"));
+        QApplication::clipboard()->setText(
+            QStringLiteral("Toggle\tNo Condition\t5\nNo Such Operation\tNo Condition\t6\n"));
         selectCell("ACG", 1, 1);
         QTest::keyClick(table("ACG"), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(grid("ACG").text(1, 1), std::string("Toggle"));

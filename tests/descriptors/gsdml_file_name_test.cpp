@@ -22,19 +22,39 @@ TEST(GsdmlFileName, ComposedAroundTheUserPart) {
         {"__Plant", "GSDML-V2.31-Telvor-QD51330__Plant-20240131.xml"},
         {" Plant ", "GSDML-V2.31-Telvor-QD51330_ Plant -20240131.xml"}, // untrimmed
         {" _Plant", "GSDML-V2.31-Telvor-QD51330_ _Plant-20240131.xml"},
-        {"Halle S\xC3\xBC" "d.v2", "GSDML-V2.31-Telvor-QD51330_Halle S\xC3\xBC" "d.v2-20240131.xml"},
+        {"Halle S\xC3\xBC"
+         "d.v2",
+         "GSDML-V2.31-Telvor-QD51330_Halle S\xC3\xBC"
+         "d.v2-20240131.xml"},
     };
-    for (const auto& c : cases) EXPECT_EQ(composeGsdmlFileName(c.user, kDatePart), c.name) << c.user;
+    for (const auto& c : cases)
+        EXPECT_EQ(composeGsdmlFileName(c.user, kDatePart), c.name) << c.user;
 }
 
 TEST(GsdmlFileName, AUserPartNoFileNameMayHoldIsRefused) {
-    const std::string refused[] = {"a/b", "a\\b", "..\\..\\x", "C:", "a*", "a?", "a\"b", "a<b", "a>b", "a|b",
-                                   "a\tb", "a\nb", "a\x01", "a\x7F", "a\xC2\x85" "b"};
+    const std::string refused[] = {"a/b",
+                                   "a\\b",
+                                   "..\\..\\x",
+                                   "C:",
+                                   "a*",
+                                   "a?",
+                                   "a\"b",
+                                   "a<b",
+                                   "a>b",
+                                   "a|b",
+                                   "a\tb",
+                                   "a\nb",
+                                   "a\x01",
+                                   "a\x7F",
+                                   "a\xC2\x85"
+                                   "b"};
     for (const std::string& user : refused) {
         EXPECT_TRUE(userPartRefused(user)) << user;
         EXPECT_EQ(composeGsdmlFileName(user, kDatePart), std::nullopt) << user;
     }
-    for (const std::string user : {"a.b", "a b", "a-b_c", "\xC3\xA9t\xC3\xA9", "a\xC2\xA0" "b"})
+    for (const std::string user : {"a.b", "a b", "a-b_c", "\xC3\xA9t\xC3\xA9",
+                                   "a\xC2\xA0"
+                                   "b"})
         EXPECT_FALSE(userPartRefused(user)) << user;
 }
 
@@ -49,7 +69,8 @@ TEST(GsdmlFileName, DatePartAsEightDigits) {
 TEST(GsdmlFileName, CompactDatesParsedOnlyWhenReal) {
     EXPECT_EQ(parseCompactDate("20240229"), 2024y / 2 / 29);
     EXPECT_EQ(parseCompactDate("19991231"), 1999y / 12 / 31);
-    for (const char* text : {"20230229", "20241301", "20240100", "2024013", "202401311", "2024-1-31", "+2024013", ""})
+    for (const char* text :
+         {"20230229", "20241301", "20240100", "2024013", "202401311", "2024-1-31", "+2024013", ""})
         EXPECT_EQ(parseCompactDate(text), std::nullopt) << text;
 }
 

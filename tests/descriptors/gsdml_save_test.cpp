@@ -16,7 +16,7 @@ using testing::readFile;
 constexpr const char* kName = "GSDML-V2.31-Telvor-QD51330_Plant-20240131.xml";
 
 class GsdmlSave : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         texts.FillDefaultTexts();
         platform.prompts = &prompts;
@@ -75,7 +75,8 @@ TEST_F(GsdmlSave, FailuresAreReportedNamingTheFile) {
     EXPECT_EQ(save(), GsdmlSaveOutcome::Failed);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].kind, "error");
-    EXPECT_NE(prompts.shown[0].text.find((dir / "gone" / kName).string()), std::string::npos) << prompts.lastText();
+    EXPECT_NE(prompts.shown[0].text.find((dir / "gone" / kName).string()), std::string::npos)
+        << prompts.lastText();
 
     dir.write("ParGen.xml", "<Par_Gen>");
     files.answers.push_back(dir / "out" / "x.xml");

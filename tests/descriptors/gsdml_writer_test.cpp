@@ -35,7 +35,9 @@ std::string daliAccess(std::initializer_list<int> enabled, bool minMax) {
     return xml + "</DALI_Access><!--SW_VERSION = 1.300-->";
 }
 
-std::string parGen(const std::string& children) { return "<Par_Gen>" + children + "</Par_Gen><!--SW_VERSION = 1.300-->"; }
+std::string parGen(const std::string& children) {
+    return "<Par_Gen>" + children + "</Par_Gen><!--SW_VERSION = 1.300-->";
+}
 
 struct Configuration {
     TempDir dir;
@@ -56,14 +58,20 @@ TEST(ProfinetParameters, ReadFromTheConfigurationFiles) {
     } cases[] = {
         {"two channels and DALI-2", parGen(dali2), daliAccess({3, 10}, false), "SERIAL", 24},
         {"every flag holding 1 counts", parGen(dali2), daliAccess({3, 10}, true), "SERIAL", 40},
-        {"no ParGen.xml: no input whatever the channels", std::nullopt, daliAccess({3, 10}, true), "SERIAL", 0},
+        {"no ParGen.xml: no input whatever the channels", std::nullopt, daliAccess({3, 10}, true), "SERIAL",
+         0},
         {"no DALI_Access.xml", parGen(dali2), std::nullopt, "SERIAL", 8},
-        {"DALI-2 only as exactly 1", parGen("<DALI_ENABLE_DALI_2> 1</DALI_ENABLE_DALI_2>"), daliAccess({0}, false), "SERIAL", 8},
-        {"a flag only as exactly 1", parGen(""), "<DALI_Access><A>1 </A><B>Y</B><C>1</C><D><E>1</E></D></DALI_Access>", "SERIAL", 8},
-        {"the station name as stored", parGen("<PROFINET_NAME_STA> gw-1 </PROFINET_NAME_STA>"), std::nullopt, " gw-1 ", 0},
-        {"a blank station name", parGen("<PROFINET_NAME_STA> \t </PROFINET_NAME_STA>"), std::nullopt, "SERIAL", 0},
-        {"the first node not the root", "<!--x-->" + parGen("<PROFINET_NAME_STA>gw</PROFINET_NAME_STA>" + dali2),
-         daliAccess({1}, false), "SERIAL", 8},
+        {"DALI-2 only as exactly 1", parGen("<DALI_ENABLE_DALI_2> 1</DALI_ENABLE_DALI_2>"),
+         daliAccess({0}, false), "SERIAL", 8},
+        {"a flag only as exactly 1", parGen(""),
+         "<DALI_Access><A>1 </A><B>Y</B><C>1</C><D><E>1</E></D></DALI_Access>", "SERIAL", 8},
+        {"the station name as stored", parGen("<PROFINET_NAME_STA> gw-1 </PROFINET_NAME_STA>"), std::nullopt,
+         " gw-1 ", 0},
+        {"a blank station name", parGen("<PROFINET_NAME_STA> \t </PROFINET_NAME_STA>"), std::nullopt,
+         "SERIAL", 0},
+        {"the first node not the root",
+         "<!--x-->" + parGen("<PROFINET_NAME_STA>gw</PROFINET_NAME_STA>" + dali2), daliAccess({1}, false),
+         "SERIAL", 8},
     };
     for (const auto& c : cases) {
         Configuration configuration(c.parGen, c.dali);
@@ -76,7 +84,8 @@ TEST(ProfinetParameters, ReadFromTheConfigurationFiles) {
 
 TEST(GsdmlFile, TwoChannelsWithDali2AsTheGoldenFile) {
     TempDir out;
-    WriteGsdmlFile(out / "out.xml", {kData / "two_channels" / "ParGen.xml", kData / "two_channels" / "DALI_Access.xml"});
+    WriteGsdmlFile(out / "out.xml",
+                   {kData / "two_channels" / "ParGen.xml", kData / "two_channels" / "DALI_Access.xml"});
     const std::string written = readFile(out / "out.xml");
     EXPECT_EQ(written, readFile(kGolden));
     EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 167);
@@ -96,7 +105,8 @@ TEST(GsdmlFile, EveryLineIsItsIndentAndTextEndedByCrLf) {
         at = end + 2;
     }
     EXPECT_EQ(at, content.size());
-    EXPECT_TRUE(content.starts_with("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n")); // no byte-order mark
+    EXPECT_TRUE(
+        content.starts_with("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n")); // no byte-order mark
 }
 
 TEST(Latin1AttributeValue, EscapesMarkupAndEncodesBeyondLatin1) {
@@ -106,7 +116,10 @@ TEST(Latin1AttributeValue, EscapesMarkupAndEncodesBeyondLatin1) {
         {"gw-1", "gw-1"},
         {"A&B \"C\" <D>", "A&amp;B &quot;C&quot; &lt;D&gt;"},
         {"it's", "it's"},
-        {"Halle S\xC3\xBC" "d", "Halle S\xFC" "d"},
+        {"Halle S\xC3\xBC"
+         "d",
+         "Halle S\xFC"
+         "d"},
         {"\xE2\x82\xAC 5", "&#8364; 5"},
         {"\xF0\x9F\x92\xA1", "&#128161;"},
         {"a\tb\nc\rd", "a&#9;b&#10;c&#13;d"},
@@ -115,11 +128,13 @@ TEST(Latin1AttributeValue, EscapesMarkupAndEncodesBeyondLatin1) {
         {"x\xFFy\xC3", "x&#65533;y&#65533;"},
         {"\xC0\xAF\xED\xA0\x80", "&#65533;&#65533;&#65533;&#65533;&#65533;"},
     };
-    for (const auto& c : cases) EXPECT_EQ(latin1AttributeValue(c.utf8), c.written) << c.utf8;
+    for (const auto& c : cases)
+        EXPECT_EQ(latin1AttributeValue(c.utf8), c.written) << c.utf8;
 }
 
 TEST(GsdmlFile, AStationNameWithMarkupAndForeignCharactersReadsBack) {
-    const std::string name = "A&B \"S\xC3\xBC" "d\" <\xE2\x82\xAC>";
+    const std::string name = "A&B \"S\xC3\xBC"
+                             "d\" <\xE2\x82\xAC>";
     const std::string content = gsdmlFileContent({name, 24, 132});
     pugi::xml_document document;
     ASSERT_TRUE(document.load_buffer(content.data(), content.size()));
@@ -133,7 +148,8 @@ TEST(GsdmlFile, AStationNameWithMarkupAndForeignCharactersReadsBack) {
 TEST(GsdmlFile, WellFormedForXmllint) {
     if (std::system("xmllint --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "xmllint is not installed";
     TempDir out;
-    const std::string tricky = "A&B \"S\xC3\xBC" "d\" <\xE2\x82\xAC>\t\x01";
+    const std::string tricky = "A&B \"S\xC3\xBC"
+                               "d\" <\xE2\x82\xAC>\t\x01";
     for (const auto& [file, content] : {std::pair{"plain.xml", gsdmlFileContent({"SERIAL", 24, 132})},
                                         std::pair{"tricky.xml", gsdmlFileContent({tricky, 512, 132})}}) {
         const fs::path path = out.write(file, content);

@@ -90,7 +90,8 @@ class MibButtonTest : public QObject {
         QCOMPARE(f->prompts.shown.size(), size_t(1));
         QCOMPARE(f->prompts.shown[0].kind, std::string("error"));
         const QString shown = QString::fromStdString(f->prompts.shown[0].text);
-        QVERIFY2(shown.startsWith("File \"" + QString::fromStdString(f->file(ProjectFile::SnmpTrap).string()) + message),
+        QVERIFY2(shown.startsWith("File \"" +
+                                  QString::fromStdString(f->file(ProjectFile::SnmpTrap).string()) + message),
                  qPrintable(shown));
         QVERIFY(!fs::exists(out()));
         QVERIFY(f->state->MibInputNames.empty());

@@ -77,7 +77,8 @@ TEST(MibSource, AFileTheEditorCannotLoadGivesTheEditorsMessage) {
 TEST(MibSource, RowsBeyondTheEditorsTableStopTheWriter) {
     TempDir dir;
     std::string rows;
-    for (int n = 0; n < 260; ++n) rows += "<row Enable=\"N\" Community_Name=\"c\"/>";
+    for (int n = 0; n < 260; ++n)
+        rows += "<row Enable=\"N\" Community_Name=\"c\"/>";
     const auto path = dir.write("SNMP_Trap.xml", "<SNMP_Trap><SNMP_Trap_Read/><SNMP_Trap_Write>" + rows +
                                                      "</SNMP_Trap_Write></SNMP_Trap>");
     try {
@@ -85,9 +86,10 @@ TEST(MibSource, RowsBeyondTheEditorsTableStopTheWriter) {
         FAIL() << "rows beyond the table were dropped silently";
     } catch (const MibError& error) {
         EXPECT_EQ(error.path(), path);
-        EXPECT_EQ(error.reason(),
-                  "\"SNMP_Trap_Write\" holds 4 rows beyond the 256 the SNMP trap editor shows; the module cannot "
-                  "describe them");
+        EXPECT_EQ(
+            error.reason(),
+            "\"SNMP_Trap_Write\" holds 4 rows beyond the 256 the SNMP trap editor shows; the module cannot "
+            "describe them");
     }
 }
 

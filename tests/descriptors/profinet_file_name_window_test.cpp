@@ -49,7 +49,7 @@ class ProfinetFileNameWindowTest : public QObject {
         QCOMPARE(watch.opened, QStringList{"TFProfinetFileName"});
     }
 
-private slots:
+  private slots:
     void init() {
         dir = std::make_unique<testing::TempDir>();
         prompts = {};
@@ -60,10 +60,13 @@ private slots:
         // A configuration with two channels and DALI-2 enabled.
         const fs::path project = *dir / "PROJECTS" / "Plant A";
         fs::create_directories(outDir());
-        dir->write("Corvane.xml", "<Conf_Settings><lastproj><projectname>Plant A</projectname></lastproj></Conf_Settings>");
-        dir->write("PROJECTS/Plant A/ParGen.xml", "<Par_Gen><DALI_ENABLE_DALI_2>1</DALI_ENABLE_DALI_2></Par_Gen>");
+        dir->write("Corvane.xml",
+                   "<Conf_Settings><lastproj><projectname>Plant A</projectname></lastproj></Conf_Settings>");
+        dir->write("PROJECTS/Plant A/ParGen.xml",
+                   "<Par_Gen><DALI_ENABLE_DALI_2>1</DALI_ENABLE_DALI_2></Par_Gen>");
         dir->write("PROJECTS/Plant A/DALI_Access.xml",
-                   "<DALI_Access><DALI_ID_DEVICE_0>1</DALI_ID_DEVICE_0><DALI_ID_DEVICE_7>1</DALI_ID_DEVICE_7></DALI_Access>");
+                   "<DALI_Access><DALI_ID_DEVICE_0>1</DALI_ID_DEVICE_0><DALI_ID_DEVICE_7>1</"
+                   "DALI_ID_DEVICE_7></DALI_Access>");
         state = std::make_unique<AppState>();
         startUp(*state, dir->path());
         windows = std::make_unique<WindowSet>(*state, platform);
@@ -120,7 +123,8 @@ private slots:
         files.answers.push_back(outDir() / "typed name.xml");
         pressWithUserPart("Plant");
         const std::string name = expectedName("Plant");
-        QVERIFY(QString::fromStdString(name).contains(QRegularExpression("^GSDML-V2\\.31-Telvor-QD51330_Plant-\\d{8}\\.xml$")));
+        QVERIFY(QString::fromStdString(name).contains(
+            QRegularExpression("^GSDML-V2\\.31-Telvor-QD51330_Plant-\\d{8}\\.xml$")));
         QCOMPARE(files.shown.size(), size_t(1));
         QCOMPARE(files.shown[0].request.startFolder, state->ProjectDir);
         QCOMPARE(files.shown[0].request.proposedName, name);
@@ -139,7 +143,8 @@ private slots:
         pressWithUserPart("");
         QCOMPARE(prompts.shown.size(), size_t(1));
         QCOMPARE(prompts.shown[0].kind, std::string("confirm"));
-        QCOMPARE(prompts.shown[0].text, std::string("File already exists! Do you want to overwrite the file?"));
+        QCOMPARE(prompts.shown[0].text,
+                 std::string("File already exists! Do you want to overwrite the file?"));
         QCOMPARE(testing::readFile(outDir() / name), std::string("old"));
     }
 
@@ -173,7 +178,8 @@ private slots:
         pressWithUserPart("Plant");
         QCOMPARE(prompts.shown.size(), size_t(1));
         QCOMPARE(prompts.shown[0].kind, std::string("error"));
-        QVERIFY(QString::fromStdString(prompts.shown[0].text).contains(QString::fromStdString(expectedName("Plant"))));
+        QVERIFY(QString::fromStdString(prompts.shown[0].text)
+                    .contains(QString::fromStdString(expectedName("Plant"))));
     }
 };
 

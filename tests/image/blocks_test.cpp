@@ -17,11 +17,13 @@ std::vector<std::uint8_t> bytesOf(const ImageBuffer& buffer) {
 
 TEST(RuleRecord, PackedHeaderIsStoredLittleEndian) {
     RuleTable table;
-    table.entries[0] = {.Instance = 5, .ChannelNumber = 3, .TypeCode = 1, .IsSensor = 1, .EventCode = 0, .TwoByteValue = 1};
+    table.entries[0] = {
+        .Instance = 5, .ChannelNumber = 3, .TypeCode = 1, .IsSensor = 1, .EventCode = 0, .TwoByteValue = 1};
     ImageBuffer buffer;
     buffer.setUsed(SerializeRules(table, buffer, 0));
     const auto bytes = bytesOf(buffer);
-    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 4), (std::vector<std::uint8_t>{0x05, 0x43, 0x04, 0x20}));
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 4),
+              (std::vector<std::uint8_t>{0x05, 0x43, 0x04, 0x20}));
     EXPECT_EQ(table.entries[0].PackedHeader, 0x20044305u) << "the header is also kept in the record";
 }
 
@@ -33,12 +35,13 @@ struct HeaderCase {
 
 class PackedHeaderTest : public ::testing::TestWithParam<HeaderCase> {};
 
-TEST_P(PackedHeaderTest, IsTheSumOfTheShiftedFields) { EXPECT_EQ(packedHeaderOf(GetParam().rule), GetParam().header); }
+TEST_P(PackedHeaderTest, IsTheSumOfTheShiftedFields) {
+    EXPECT_EQ(packedHeaderOf(GetParam().rule), GetParam().header);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, PackedHeaderTest,
-    ::testing::Values(HeaderCase{"AllZero", {}, 0},
-                      HeaderCase{"InstanceLowByte", {.Instance = 255}, 0xFF},
+    ::testing::Values(HeaderCase{"AllZero", {}, 0}, HeaderCase{"InstanceLowByte", {.Instance = 255}, 0xFF},
                       HeaderCase{"Channel63", {.ChannelNumber = 63}, 63u << 8},
                       HeaderCase{"Type15", {.TypeCode = 15}, 15u << 14},
                       HeaderCase{"Sensor", {.IsSensor = 1}, 1u << 18},
@@ -51,16 +54,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RuleRecord, SerialisedFieldsSitAtTheirOffsets) {
-    RuleRecord rule{.TimeSend = -2, .TimeOut = 0x01020304, .Position = 0xA0B0, .Command = 0xCC, .FunctionNumber = 7};
+    RuleRecord rule{
+        .TimeSend = -2, .TimeOut = 0x01020304, .Position = 0xA0B0, .Command = 0xCC, .FunctionNumber = 7};
     std::array<std::uint8_t, RuleRecord::kSerializedSize> out;
     out.fill(0xEE);
     serializeRule(rule, out);
-    EXPECT_EQ(out, (std::array<std::uint8_t, 20>{0, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 4, 3, 2, 1, 0xB0, 0xA0, 0xCC, 0, 7, 0, 0, 0}));
+    EXPECT_EQ(out, (std::array<std::uint8_t, 20>{0, 0, 0,    0,    0xFE, 0xFF, 0xFF, 0xFF, 4, 3,
+                                                 2, 1, 0xB0, 0xA0, 0xCC, 0,    7,    0,    0, 0}));
 }
 
 TEST(FunctionRecord, SerialisedFieldsSitAtTheirOffsets) {
-    FunctionRecord function{.NextFunction = 2, .FunctionCode = 17, .ConditionCode = 7, .Value = 12.5f,
-                            .ChannelAddress = 66, .Brightness = 254};
+    FunctionRecord function{.NextFunction = 2,
+                            .FunctionCode = 17,
+                            .ConditionCode = 7,
+                            .Value = 12.5f,
+                            .ChannelAddress = 66,
+                            .Brightness = 254};
     std::array<std::uint8_t, FunctionRecord::kSerializedSize> out;
     out.fill(0xEE);
     serializeFunction(function, out);
@@ -79,7 +88,8 @@ TEST(ChannelFlags, WordsFollowTheReservedWordAndEndInZeroFill) {
     EXPECT_EQ(le::getU32(bytes, 0), 0u);
     EXPECT_EQ(le::getU16(bytes, 4), 0x8001);
     EXPECT_EQ(le::getU16(bytes, 4 + 2 * 63), 0x8010);
-    for (std::size_t offset = 4 + 2 * 64; offset < 256; ++offset) EXPECT_EQ(bytes[offset], 0) << offset;
+    for (std::size_t offset = 4 + 2 * 64; offset < 256; ++offset)
+        EXPECT_EQ(bytes[offset], 0) << offset;
 }
 
 // Reset values written out independently of the field table, to catch a wrong row in it.
@@ -107,7 +117,7 @@ TEST(SettingsBlock, ResetHoldsEveryFixedValueAndNothingElse) {
         {0x1D4, {0x50, 0xC3}}, // 50000
         {0x1D6, {0x51, 0xC3}},
         {0x1D8, {0x52, 0xC3}},
-        {0x1DE, {0x00, 0x02}}, // 512
+        {0x1DE, {0x00, 0x02}},             // 512
         {0x768, {0x70, 0x17, 0x00, 0x00}}, // 6000
         {0x76C, {100, 0, 0, 0}},
     };
@@ -115,7 +125,8 @@ TEST(SettingsBlock, ResetHoldsEveryFixedValueAndNothingElse) {
     block.putU32(0x100, 0xFFFFFFFF);
     block.reset();
     std::array<std::uint8_t, kSettingsBlockSize> want{};
-    for (const ResetCase& c : expected) std::copy(c.bytes.begin(), c.bytes.end(), want.begin() + c.offset);
+    for (const ResetCase& c : expected)
+        std::copy(c.bytes.begin(), c.bytes.end(), want.begin() + c.offset);
     const auto got = block.bytes();
     for (std::size_t offset = 0; offset < kSettingsBlockSize; ++offset)
         EXPECT_EQ(got[offset], want[offset]) << "offset 0x" << std::hex << offset;
@@ -123,7 +134,7 @@ TEST(SettingsBlock, ResetHoldsEveryFixedValueAndNothingElse) {
 
 TEST(SettingsBlock, ChecksumIsTheSumOfTheFirst2044BytesStoredAtTheEnd) {
     SettingsBlock block;
-    block.putU8(0x7FB, 0xFF);                  // last byte covered
+    block.putU8(0x7FB, 0xFF);                            // last byte covered
     block.putU32(settings_offset::Checksum, 0xFFFFFFFF); // not covered
     const std::uint32_t expected = block.computeChecksum();
     ImageBuffer buffer;
@@ -132,7 +143,8 @@ TEST(SettingsBlock, ChecksumIsTheSumOfTheFirst2044BytesStoredAtTheEnd) {
     ASSERT_EQ(bytes.size(), kSettingsBlockSize);
     EXPECT_EQ(le::getU32(bytes, 0x7FC), expected);
     std::uint32_t sum = 0;
-    for (std::size_t i = 0; i < 2044; ++i) sum += bytes[i];
+    for (std::size_t i = 0; i < 2044; ++i)
+        sum += bytes[i];
     EXPECT_EQ(sum, expected);
 }
 
@@ -167,7 +179,8 @@ TEST(ImageBuffer, ClearingLeavesNoByteOfAnEarlierImage) {
     buffer.put(5000, block);
     buffer.clear();
     buffer.setUsed(6000);
-    EXPECT_TRUE(std::all_of(buffer.usedBytes().begin(), buffer.usedBytes().end(), [](std::uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(std::all_of(buffer.usedBytes().begin(), buffer.usedBytes().end(),
+                            [](std::uint8_t b) { return b == 0; }));
 }
 
 TEST(ImageBuffer, RefusesToWriteBeyondItsCapacity) {

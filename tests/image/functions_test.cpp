@@ -5,7 +5,7 @@ namespace corvane::testing {
 namespace {
 
 class Functions : public ConfigurationFolder {
-protected:
+  protected:
     FunctionRecord onlyFunction(std::string_view attributes, char separator = '.') {
         writeDali2("<row " + std::string(attributes) + "/>", "");
         return functionOf(build(separator), 1);
@@ -13,7 +13,9 @@ protected:
 };
 
 TEST_F(Functions, RowsFillEntriesFromOneAndEntryZeroStaysZero) {
-    writeDali2("<row Function=\"Toggle\" Channel=\"DALI Broadcast\"/><row Function=\"Dim Up\" Next_Function=\"1\"/>", "");
+    writeDali2(
+        "<row Function=\"Toggle\" Channel=\"DALI Broadcast\"/><row Function=\"Dim Up\" Next_Function=\"1\"/>",
+        "");
     const BuiltImages images = build();
     EXPECT_EQ(images.Functions, 2);
     EXPECT_TRUE(allZero(functionBytesOf(images, 0)));
@@ -21,7 +23,8 @@ TEST_F(Functions, RowsFillEntriesFromOneAndEntryZeroStaysZero) {
     EXPECT_EQ(functionOf(images, 1).ChannelAddress, 80);
     EXPECT_EQ(functionOf(images, 2).FunctionCode, 18);
     EXPECT_EQ(functionOf(images, 2).NextFunction, 1);
-    for (std::size_t entry = 3; entry < 256; ++entry) EXPECT_TRUE(allZero(functionBytesOf(images, entry))) << entry;
+    for (std::size_t entry = 3; entry < 256; ++entry)
+        EXPECT_TRUE(allZero(functionBytesOf(images, entry))) << entry;
 }
 
 TEST_F(Functions, MissingAttributesGiveTheirValues) {
@@ -56,20 +59,25 @@ struct ValueCase {
 class ValueTest : public Functions, public ::testing::WithParamInterface<ValueCase> {};
 
 TEST_P(ValueTest, IsTheNumberTheDeviceGets) {
-    EXPECT_EQ(onlyFunction(std::string("Value=\"") + GetParam().text + "\"", GetParam().separator).Value, GetParam().value);
+    EXPECT_EQ(onlyFunction(std::string("Value=\"") + GetParam().text + "\"", GetParam().separator).Value,
+              GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, ValueTest,
-    ::testing::Values(ValueCase{"PointOnPointSystem", "12.5", '.', 12.5f}, ValueCase{"CommaOnPointSystem", "12,5", '.', 12.5f},
-                      ValueCase{"CommaOnCommaSystem", "12,5", ',', 12.5f}, ValueCase{"PointOnCommaSystem", "12.5", ',', 12.5f},
-                      ValueCase{"Negative", "-3", '.', -3.0f}, ValueCase{"Exponent", "1e3", '.', 1000.0f},
-                      ValueCase{"RoundsToNearestFloat", "0.1", '.', 0.1f}, ValueCase{"Empty", "", '.', 1.0f},
-                      ValueCase{"NotANumber", "abc", '.', 1.0f}, ValueCase{"OtherCase", "occupied", '.', 1.0f},
-                      // the checks trim the cell, so the device gets what they accepted
-                      ValueCase{"EventWithBlanks", " Occupied ", '.', 2.0f},
-                      ValueCase{"NumberWithBlanks", " 12,5 ", '.', 12.5f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Numbers, ValueTest,
+                         ::testing::Values(ValueCase{"PointOnPointSystem", "12.5", '.', 12.5f},
+                                           ValueCase{"CommaOnPointSystem", "12,5", '.', 12.5f},
+                                           ValueCase{"CommaOnCommaSystem", "12,5", ',', 12.5f},
+                                           ValueCase{"PointOnCommaSystem", "12.5", ',', 12.5f},
+                                           ValueCase{"Negative", "-3", '.', -3.0f},
+                                           ValueCase{"Exponent", "1e3", '.', 1000.0f},
+                                           ValueCase{"RoundsToNearestFloat", "0.1", '.', 0.1f},
+                                           ValueCase{"Empty", "", '.', 1.0f},
+                                           ValueCase{"NotANumber", "abc", '.', 1.0f},
+                                           ValueCase{"OtherCase", "occupied", '.', 1.0f},
+                                           // the checks trim the cell, so the device gets what they accepted
+                                           ValueCase{"EventWithBlanks", " Occupied ", '.', 2.0f},
+                                           ValueCase{"NumberWithBlanks", " 12,5 ", '.', 12.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Functions, AValueBeyondAFloatStopsTheBuild) {
     writeDali2("<row Function=\"Set Out\" Value=\"1e300\"/>", "");
@@ -89,21 +97,24 @@ struct ChannelCase {
 class ChannelRuleTest : public Functions, public ::testing::WithParamInterface<ChannelCase> {};
 
 TEST_P(ChannelRuleTest, GivesTheTarget) {
-    EXPECT_EQ(onlyFunction(std::string("Channel=\"") + GetParam().text + "\"").ChannelAddress, GetParam().address);
+    EXPECT_EQ(onlyFunction(std::string("Channel=\"") + GetParam().text + "\"").ChannelAddress,
+              GetParam().address);
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, ChannelRuleTest,
-                         ::testing::Values(ChannelCase{"DALI Channel 0", 0}, ChannelCase{"DALI Channel 12", 12},
-                                           ChannelCase{"DALI Channel 63", 63}, ChannelCase{"DALI Group 1", 64},
-                                           ChannelCase{"DALI Group 3", 66}, ChannelCase{"DALI Group 16", 79},
-                                           ChannelCase{"DALI Broadcast", 80}, ChannelCase{"DALI Group Broadcast", 64},
-                                           ChannelCase{"DALI Channel x", 0}, ChannelCase{"DALI Channel 300", 44},
-                                           ChannelCase{"Old DALI Channel 5", 5}, ChannelCase{"DALI Channel", 0},
-                                           ChannelCase{"dali channel 5", 0}, ChannelCase{"", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Targets, ChannelRuleTest,
+    ::testing::Values(ChannelCase{"DALI Channel 0", 0}, ChannelCase{"DALI Channel 12", 12},
+                      ChannelCase{"DALI Channel 63", 63}, ChannelCase{"DALI Group 1", 64},
+                      ChannelCase{"DALI Group 3", 66}, ChannelCase{"DALI Group 16", 79},
+                      ChannelCase{"DALI Broadcast", 80}, ChannelCase{"DALI Group Broadcast", 64},
+                      ChannelCase{"DALI Channel x", 0}, ChannelCase{"DALI Channel 300", 44},
+                      ChannelCase{"Old DALI Channel 5", 5}, ChannelCase{"DALI Channel", 0},
+                      ChannelCase{"dali channel 5", 0}, ChannelCase{"", 0}));
 
 TEST_F(Functions, MoreThan255RowsStopTheBuildWithTheCount) {
     std::string rows;
-    for (int i = 0; i < 256; ++i) rows += "<row Function=\"Toggle\"/>";
+    for (int i = 0; i < 256; ++i)
+        rows += "<row Function=\"Toggle\"/>";
     writeDali2(rows, "");
     try {
         build();
@@ -116,7 +127,8 @@ TEST_F(Functions, MoreThan255RowsStopTheBuildWithTheCount) {
 
 TEST_F(Functions, TwoHundredFiftyFiveRowsFillTheTable) {
     std::string rows;
-    for (int i = 0; i < 255; ++i) rows += "<row Function=\"Toggle\"/>";
+    for (int i = 0; i < 255; ++i)
+        rows += "<row Function=\"Toggle\"/>";
     writeDali2(rows, "");
     const BuiltImages images = build();
     EXPECT_EQ(images.Functions, 255);
@@ -125,9 +137,11 @@ TEST_F(Functions, TwoHundredFiftyFiveRowsFillTheTable) {
 }
 
 TEST_F(Functions, MissingRootOrSectionsReadAsEmpty) {
-    for (const char* content : {"<Other><DALI2_Functions_Rules><row Function=\"Toggle\"/></DALI2_Functions_Rules></Other>",
-                                "<DALI2_Access/>", "<DALI2_Access><DALI2_SetAccess_Rules/></DALI2_Access>",
-                                "<!--only a comment--><DALI2_Access><DALI2_Functions_Rules><row Function=\"Toggle\"/></DALI2_Functions_Rules></DALI2_Access>"}) {
+    for (const char* content :
+         {"<Other><DALI2_Functions_Rules><row Function=\"Toggle\"/></DALI2_Functions_Rules></Other>",
+          "<DALI2_Access/>", "<DALI2_Access><DALI2_SetAccess_Rules/></DALI2_Access>",
+          "<!--only a comment--><DALI2_Access><DALI2_Functions_Rules><row "
+          "Function=\"Toggle\"/></DALI2_Functions_Rules></DALI2_Access>"}) {
         write("DALI2_Access.xml", content);
         const BuiltImages images = build();
         EXPECT_EQ(images.EnabledRules, 0) << content;

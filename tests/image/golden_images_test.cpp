@@ -8,7 +8,9 @@ namespace {
 
 const std::filesystem::path kData = CORVANE_IMAGE_TEST_DATA;
 
-BuiltImages buildFolder(const std::filesystem::path& folder) { return BuildImages(ProjectFileSet::inside(folder), '.'); }
+BuiltImages buildFolder(const std::filesystem::path& folder) {
+    return BuildImages(ProjectFileSet::inside(folder), '.');
+}
 
 std::vector<std::uint8_t> bytesOf(const ImageBuffer& image) {
     auto used = image.usedBytes();
@@ -46,7 +48,7 @@ TEST(GoldenImages, WindowDefaultsGiveTheirChecksums) {
 }
 
 class SampleConfiguration : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { images = new BuiltImages(buildFolder(kData / "sample")); }
     static void TearDownTestSuite() { delete images; }
     static BuiltImages* images;
@@ -55,7 +57,8 @@ BuiltImages* SampleConfiguration::images = nullptr;
 
 TEST_F(SampleConfiguration, SettingsHoldEveryImportedValue) {
     const BuiltImages& built = *images;
-    EXPECT_EQ(settingsBytes(built, 0x028, 12), (std::vector<std::uint8_t>{10, 1, 2, 3, 255, 255, 0, 0, 10, 1, 0, 1}));
+    EXPECT_EQ(settingsBytes(built, 0x028, 12),
+              (std::vector<std::uint8_t>{10, 1, 2, 3, 255, 255, 0, 0, 10, 1, 0, 1}));
     EXPECT_EQ(le::getU16(settingsOf(built), 0x038), 10002);
     EXPECT_EQ(settingsU32(built, 0x078), 11u) << "DataArrayLength: highest position 10 plus one";
     EXPECT_EQ(settingsU32(built, 0x628), 2u) << "RuleCount";
@@ -80,8 +83,10 @@ TEST_F(SampleConfiguration, RulesFunctionsAndChannelsAreEncoded) {
     EXPECT_TRUE(allZero(ruleBytesOf(built, 2)));
 
     auto function1 = functionBytesOf(built, 1), function2 = functionBytesOf(built, 2);
-    EXPECT_EQ(Bytes(function1.begin(), function1.end()), (Bytes{2, 17, 1, 0, 0x00, 0x00, 0x00, 0x40, 66, 254, 0, 0}));
-    EXPECT_EQ(Bytes(function2.begin(), function2.end()), (Bytes{0, 1, 0, 0, 0x00, 0x00, 0x48, 0x41, 12, 0, 0, 0}))
+    EXPECT_EQ(Bytes(function1.begin(), function1.end()),
+              (Bytes{2, 17, 1, 0, 0x00, 0x00, 0x00, 0x40, 66, 254, 0, 0}));
+    EXPECT_EQ(Bytes(function2.begin(), function2.end()),
+              (Bytes{0, 1, 0, 0, 0x00, 0x00, 0x48, 0x41, 12, 0, 0, 0}))
         << "12,5 is read as 12.5 whatever the separator";
     EXPECT_TRUE(allZero(functionBytesOf(built, 0)));
     EXPECT_TRUE(allZero(functionBytesOf(built, 3)));
@@ -89,7 +94,8 @@ TEST_F(SampleConfiguration, RulesFunctionsAndChannelsAreEncoded) {
     EXPECT_EQ(flagWordOf(built, 0), 0x800C);
     EXPECT_EQ(flagWordOf(built, 5), 0x8010);
     EXPECT_EQ(flagWordOf(built, 63), 0x8001);
-    for (std::size_t word : {1, 4, 6, 62, 64, 80}) EXPECT_EQ(flagWordOf(built, word), 0) << word;
+    for (std::size_t word : {1, 4, 6, 62, 64, 80})
+        EXPECT_EQ(flagWordOf(built, word), 0) << word;
 }
 
 TEST_F(SampleConfiguration, TheSettingsCopiesDifferOnlyInAddressesAndChecksum) {
@@ -100,7 +106,8 @@ TEST_F(SampleConfiguration, TheSettingsCopiesDifferOnlyInAddressesAndChecksum) {
         if (main[offset] != aux[offset]) differing.push_back(offset);
     for (std::size_t offset : differing) {
         const bool inAddress = (offset >= 0x5FC && offset < 0x600) || (offset >= 0x62C && offset < 0x630) ||
-                               (offset >= 0x640 && offset < 0x644) || (offset >= 0x70C && offset < 0x710) || offset >= 0x7FC;
+                               (offset >= 0x640 && offset < 0x644) || (offset >= 0x70C && offset < 0x710) ||
+                               offset >= 0x7FC;
         EXPECT_TRUE(inAddress) << "offset 0x" << std::hex << offset;
     }
     EXPECT_EQ(le::getU32(aux, 0x62C), 0x310000u);
@@ -119,7 +126,8 @@ TEST_F(SampleConfiguration, TheTablesImageIsTheMainImageWithoutItsSettings) {
 TEST_F(SampleConfiguration, TheStoredChecksumIsTheSumOfTheBlock) {
     const auto main = images->ConfigImage.usedBytes();
     std::uint32_t sum = 0;
-    for (std::size_t offset = 0x2000; offset <= 0x27FB; ++offset) sum += main[offset];
+    for (std::size_t offset = 0x2000; offset <= 0x27FB; ++offset)
+        sum += main[offset];
     EXPECT_EQ(le::getU32(main, 0x27FC), sum);
 }
 
@@ -129,7 +137,8 @@ TEST(GoldenImages, ABuildStartsFromResetBlocks) {
     const BuiltImages second = buildFolder(empty.path());
     EXPECT_EQ(second.ConfigChecksum, 5061u);
     EXPECT_TRUE(allZero(second.ConfigImage.usedBytes().subspan(0, 0x2000)));
-    EXPECT_EQ(bytesOf(buildFolder(kData / "sample").ConfigImage), bytesOf(first.ConfigImage)) << "builds repeat exactly";
+    EXPECT_EQ(bytesOf(buildFolder(kData / "sample").ConfigImage), bytesOf(first.ConfigImage))
+        << "builds repeat exactly";
 }
 
 } // namespace

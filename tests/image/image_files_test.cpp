@@ -34,18 +34,20 @@ TEST_F(ImageFiles, ReplacesEarlierImagesWhole) {
 
 // The previous build's set, then a build that differs from it, whose writing the test makes fail.
 class ImageSet : public ImageFiles {
-protected:
+  protected:
     std::vector<std::string> previous;
 
     void SetUp() override {
         WriteImageFiles(build(), folder.path());
-        for (const char* name : kFiles) previous.push_back(readFile(folder / "bin" / name));
+        for (const char* name : kFiles)
+            previous.push_back(readFile(folder / "bin" / name));
         writeParGen("<MTCPs_IP1>10</MTCPs_IP1>");
     }
     bool previousSetIsWhole() const {
         for (size_t i = 0; i < kFiles.size(); ++i)
             if (readFile(folder / "bin" / kFiles[i]) != previous[i]) return false;
-        return std::distance(fs::directory_iterator(folder / "bin"), {}) == 3; // and no temporary file is left
+        return std::distance(fs::directory_iterator(folder / "bin"), {}) ==
+               3; // and no temporary file is left
     }
     static constexpr std::array<const char*, 3> kFiles = {"bank.bin", "bank_ESP32_1.bin", "bank_ESP32_2.bin"};
 };
@@ -79,7 +81,8 @@ TEST_F(ImageSet, AFullDiskAtTheThirdImageLeavesThePreviousSet) {
     const fs::path bin = folder / "bin";
     const int code = inChild([&] {
         if (!mountSmallDisk(bin, "48k")) return kFaultUnavailable;
-        for (size_t i = 0; i < kFiles.size(); ++i) std::ofstream(bin / kFiles[i], std::ios::binary) << previous[i];
+        for (size_t i = 0; i < kFiles.size(); ++i)
+            std::ofstream(bin / kFiles[i], std::ios::binary) << previous[i];
         try {
             WriteImageFiles(next, folder.path());
             return 3;

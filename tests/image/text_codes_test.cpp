@@ -19,37 +19,64 @@ std::string testName(const char* text) {
 
 // The device's codes, written out here independently of the builder's tables.
 const CodeRow kFunctionRows[] = {
-    {"Function Null", 0}, {"Multiplication", 1}, {"Division", 2}, {"Addition", 3}, {"Subtraction", 4}, {"Set Out", 17},
-    {"Dim Up", 18}, {"Dim Down", 19}, {"Toggle", 20}, {"Ramp Start", 21}, {"Ramp Stop", 22},
-    {"Function 5", 0}, {"toggle", 0}, {"", 0}};
-const CodeRow kConditionRows[] = {
-    {"No Condition", 0}, {"When Equal to Value", 1}, {"When Lower to Value", 2}, {"When Greater to Value", 3},
-    {"AND Logic with Value", 4}, {"OR Logic with Value", 5}, {"XOR Logic with Value", 6},
-    {"NAND Logic with Value", 7}, {"NOR Logic with Value", 8}, {"and logic with value", 0}, {"", 0}};
+    {"Function Null", 0}, {"Multiplication", 1}, {"Division", 2},  {"Addition", 3}, {"Subtraction", 4},
+    {"Set Out", 17},      {"Dim Up", 18},        {"Dim Down", 19}, {"Toggle", 20},  {"Ramp Start", 21},
+    {"Ramp Stop", 22},    {"Function 5", 0},     {"toggle", 0},    {"", 0}};
+const CodeRow kConditionRows[] = {{"No Condition", 0},
+                                  {"When Equal to Value", 1},
+                                  {"When Lower to Value", 2},
+                                  {"When Greater to Value", 3},
+                                  {"AND Logic with Value", 4},
+                                  {"OR Logic with Value", 5},
+                                  {"XOR Logic with Value", 6},
+                                  {"NAND Logic with Value", 7},
+                                  {"NOR Logic with Value", 8},
+                                  {"and logic with value", 0},
+                                  {"", 0}};
 const CodeRow kDeviceTypeRows[] = {
-    {"Fluorescent Lamp", 0}, {"Emergency Lamp", 1}, {"High Voltage Discharge", 2}, {"Alogen Lamp", 3}, {"Dimmer", 4},
-    {"Converter", 5}, {"Led Lamp", 6}, {"Actuator On Off", 7}, {"Color Control", 8}, {"Sequencer", 9},
-    {"Push Button", 0}, {"led lamp", 6} /* types are taken in either case, as the checks take them */};
-const CodeRow kInputTypeRows[] = {
-    {"Generic Input", 0}, {"Push Button", 1}, {"Absolute Input", 2}, {"Occupancy Sensor", 3}, {"Light Sensor", 4},
-    {"Color Sensor", 5}, {"Relative Input", 6}, {"Dimmer", 0}, {"", 0}};
-const CodeRow kEventRows[] = {
-    {"Button Released", 0}, {"Button Pressed", 1}, {"Short Press", 2}, {"Double Press", 5}, {"Long Press Start", 9},
-    {"Long Press Repeat", 11}, {"Long Press Stop", 12}, {"Button Free", 14}, {"Button Stuck", 15},
-    {"Occupied", 0}, {"37", 37}, {"1023", 1023}, {"abc", 0}, {"", 0}};
+    {"Fluorescent Lamp", 0},
+    {"Emergency Lamp", 1},
+    {"High Voltage Discharge", 2},
+    {"Alogen Lamp", 3},
+    {"Dimmer", 4},
+    {"Converter", 5},
+    {"Led Lamp", 6},
+    {"Actuator On Off", 7},
+    {"Color Control", 8},
+    {"Sequencer", 9},
+    {"Push Button", 0},
+    {"led lamp", 6} /* types are taken in either case, as the checks take them */};
+const CodeRow kInputTypeRows[] = {{"Generic Input", 0},    {"Push Button", 1},  {"Absolute Input", 2},
+                                  {"Occupancy Sensor", 3}, {"Light Sensor", 4}, {"Color Sensor", 5},
+                                  {"Relative Input", 6},   {"Dimmer", 0},       {"", 0}};
+const CodeRow kEventRows[] = {{"Button Released", 0},
+                              {"Button Pressed", 1},
+                              {"Short Press", 2},
+                              {"Double Press", 5},
+                              {"Long Press Start", 9},
+                              {"Long Press Repeat", 11},
+                              {"Long Press Stop", 12},
+                              {"Button Free", 14},
+                              {"Button Stuck", 15},
+                              {"Occupied", 0},
+                              {"37", 37},
+                              {"1023", 1023},
+                              {"abc", 0},
+                              {"", 0}};
 
 struct ValueRow {
     const char* text;
     float value;
 };
-const ValueRow kValueRows[] = {
-    {"Button Released", 0}, {"Button Pressed", 1}, {"Short Press", 2}, {"Double Press", 5}, {"Long Press Start", 9},
-    {"Long Press Repeat", 11}, {"Long Press Stop", 12}, {"Button Free", 14}, {"Button Stuck", 15},
-    {"No Movement", 1}, {"Movement", 1}, {"Vacant", 2}, {"Occupied", 2}, {"Still Vacant", 4},
-    {"Still Occupied", 6}, {"Presence Sensor", 8}, {"Movement Sensor", 8}};
+const ValueRow kValueRows[] = {{"Button Released", 0},  {"Button Pressed", 1},   {"Short Press", 2},
+                               {"Double Press", 5},     {"Long Press Start", 9}, {"Long Press Repeat", 11},
+                               {"Long Press Stop", 12}, {"Button Free", 14},     {"Button Stuck", 15},
+                               {"No Movement", 1},      {"Movement", 1},         {"Vacant", 2},
+                               {"Occupied", 2},         {"Still Vacant", 4},     {"Still Occupied", 6},
+                               {"Presence Sensor", 8},  {"Movement Sensor", 8}};
 
 class CodeTables : public ConfigurationFolder {
-protected:
+  protected:
     FunctionRecord function(const std::string& attributes) {
         writeDali2("<row " + attributes + "/>", "");
         return functionOf(build(), 1);
@@ -107,13 +134,19 @@ INSTANTIATE_TEST_SUITE_P(Rows, EventRow, ::testing::ValuesIn(kEventRows),
                          [](const auto& info) { return testName(info.param.text); });
 
 TEST(CodeTablesBackwards, EveryCodeReadsBackAsItsText) {
-    for (const CodeRow& row : std::span(kFunctionRows, 11)) EXPECT_EQ(textOf(kFunctionCodes, row.code), row.text);
-    for (const CodeRow& row : std::span(kConditionRows, 9)) EXPECT_EQ(textOf(kConditionCodes, row.code), row.text);
-    for (const CodeRow& row : std::span(kDeviceTypeRows, 10)) EXPECT_EQ(textOf(kDeviceTypeCodes, row.code), row.text);
-    for (const CodeRow& row : std::span(kInputTypeRows, 7)) EXPECT_EQ(textOf(kInputTypeCodes, row.code), row.text);
-    for (const CodeRow& row : std::span(kEventRows, 9)) EXPECT_EQ(textOf(kEventCodes, row.code), row.text);
+    for (const CodeRow& row : std::span(kFunctionRows, 11))
+        EXPECT_EQ(textOf(kFunctionCodes, row.code), row.text);
+    for (const CodeRow& row : std::span(kConditionRows, 9))
+        EXPECT_EQ(textOf(kConditionCodes, row.code), row.text);
+    for (const CodeRow& row : std::span(kDeviceTypeRows, 10))
+        EXPECT_EQ(textOf(kDeviceTypeCodes, row.code), row.text);
+    for (const CodeRow& row : std::span(kInputTypeRows, 7))
+        EXPECT_EQ(textOf(kInputTypeCodes, row.code), row.text);
+    for (const CodeRow& row : std::span(kEventRows, 9))
+        EXPECT_EQ(textOf(kEventCodes, row.code), row.text);
     EXPECT_EQ(textOf(kFunctionCodes, 5), std::nullopt);
-    EXPECT_EQ(textsOf(kEventValues, 2.0f), (std::vector<std::string_view>{"Short Press", "Vacant", "Occupied"}));
+    EXPECT_EQ(textsOf(kEventValues, 2.0f),
+              (std::vector<std::string_view>{"Short Press", "Vacant", "Occupied"}));
 }
 
 TEST(CodeTablesBackwards, ChannelTextsRoundTrip) {

@@ -8,7 +8,7 @@ namespace corvane::testing {
 namespace {
 
 class WindowFiles : public ConfigurationFolder {
-protected:
+  protected:
     ProjectFileSet files() const { return ProjectFileSet::inside(folder.path()); }
 };
 
@@ -34,9 +34,11 @@ TEST_F(WindowFiles, ChannelOptionsAreStoredForEveryChannel) {
 
 TEST_F(WindowFiles, DaliTwoRowsAsTheWindowWritesThem) {
     Dali2Access tables;
-    tables.functions.push_back({"Dim Down", "NAND Logic with Value", "Vacant", "DALI Broadcast", "10", "0", "dark"});
+    tables.functions.push_back(
+        {"Dim Down", "NAND Logic with Value", "Vacant", "DALI Broadcast", "10", "0", "dark"});
     tables.functions.push_back({"Division", "No Condition", "0,25", "DALI Channel 63", "", "1", "quarter"});
-    tables.rules.push_back({"Y", "Sensor", "Occupancy Sensor", "12", "2", "0", "500", "3000", "2 - quarter", "7", "1", "pir"});
+    tables.rules.push_back(
+        {"Y", "Sensor", "Occupancy Sensor", "12", "2", "0", "500", "3000", "2 - quarter", "7", "1", "pir"});
     tables.rules.push_back({"N", "Device", "Dimmer", "99", "0", "0", "0", "0", "", "0", "", "spare"});
     writeDali2AccessFile(tables, files().path(corvane::ProjectFile::Dali2Access));
     const BuiltImages images = build();

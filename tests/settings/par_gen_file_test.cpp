@@ -9,20 +9,27 @@ namespace {
 
 using K = ParGenKey;
 
-const std::string kDefaultFile =
-    "<Par_Gen><MTCPs_IP1>192</MTCPs_IP1><MTCPs_IP2>168</MTCPs_IP2><MTCPs_IP3>0</MTCPs_IP3><MTCPs_IP4>10</MTCPs_IP4>"
-    "<MTCPs_SUB1>255</MTCPs_SUB1><MTCPs_SUB2>255</MTCPs_SUB2><MTCPs_SUB3>255</MTCPs_SUB3><MTCPs_SUB4>0</MTCPs_SUB4>"
-    "<MTCPs_EN_GAT>0</MTCPs_EN_GAT><MTCPs_GAT1>192</MTCPs_GAT1><MTCPs_GAT2>168</MTCPs_GAT2><MTCPs_GAT3>0</MTCPs_GAT3>"
-    "<MTCPs_GAT4>1</MTCPs_GAT4><DALI_CONSOLE_PORT>10001</DALI_CONSOLE_PORT><DALI_SWITCH_OFF>0</DALI_SWITCH_OFF>"
-    "<DALI_TIMEOUT>0</DALI_TIMEOUT><DALI_DISABLE_SCAN>0</DALI_DISABLE_SCAN><DALI_ENABLE_DALI_2>0</DALI_ENABLE_DALI_2>"
-    "</Par_Gen><!--SW_VERSION = 1.300-->";
+const std::string kDefaultFile = "<Par_Gen><MTCPs_IP1>192</MTCPs_IP1><MTCPs_IP2>168</MTCPs_IP2><MTCPs_IP3>0</"
+                                 "MTCPs_IP3><MTCPs_IP4>10</MTCPs_IP4>"
+                                 "<MTCPs_SUB1>255</MTCPs_SUB1><MTCPs_SUB2>255</MTCPs_SUB2><MTCPs_SUB3>255</"
+                                 "MTCPs_SUB3><MTCPs_SUB4>0</MTCPs_SUB4>"
+                                 "<MTCPs_EN_GAT>0</MTCPs_EN_GAT><MTCPs_GAT1>192</MTCPs_GAT1><MTCPs_GAT2>168</"
+                                 "MTCPs_GAT2><MTCPs_GAT3>0</MTCPs_GAT3>"
+                                 "<MTCPs_GAT4>1</MTCPs_GAT4><DALI_CONSOLE_PORT>10001</"
+                                 "DALI_CONSOLE_PORT><DALI_SWITCH_OFF>0</DALI_SWITCH_OFF>"
+                                 "<DALI_TIMEOUT>0</DALI_TIMEOUT><DALI_DISABLE_SCAN>0</"
+                                 "DALI_DISABLE_SCAN><DALI_ENABLE_DALI_2>0</DALI_ENABLE_DALI_2>"
+                                 "</Par_Gen><!--SW_VERSION = 1.300-->";
 
-ParGenValues shown(std::string_view content) { return windowValues(parseParGenXml(content, "ParGen.xml")); }
+ParGenValues shown(std::string_view content) {
+    return windowValues(parseParGenXml(content, "ParGen.xml"));
+}
 
 TEST(ParGenFile, KeysAreListedOnceInFileOrder) {
     auto keys = parGenKeys();
     ASSERT_EQ(keys.size(), kParGenKeyCount);
-    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(static_cast<std::size_t>(keys[i].key), i);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(static_cast<std::size_t>(keys[i].key), i);
     EXPECT_STREQ(keys.front().element, "MTCPs_IP1");
     EXPECT_STREQ(keys.back().element, "DALI_ENABLE_DALI_2");
 }
@@ -55,7 +62,8 @@ TEST(ParGenFile, WhatIsWrittenReadsBackUnchanged) {
 }
 
 TEST(ParGenFile, ElementsAreFoundByNameAndUnknownOnesAreDroppedAtTheNextSave) {
-    auto values = shown("<Par_Gen><Extra>x</Extra><DALI_TIMEOUT>50</DALI_TIMEOUT><MTCPs_IP4>7</MTCPs_IP4></Par_Gen>");
+    auto values =
+        shown("<Par_Gen><Extra>x</Extra><DALI_TIMEOUT>50</DALI_TIMEOUT><MTCPs_IP4>7</MTCPs_IP4></Par_Gen>");
     EXPECT_EQ(values[K::IP4], "7");
     EXPECT_EQ(values[K::TimeOut], "50");
     EXPECT_EQ(values[K::IP1], "192");
@@ -74,8 +82,12 @@ TEST(ParGenFile, TheRootIsTheFirstTopLevelNodeWhateverItsName) {
 }
 
 TEST(ParGenFile, ACheckBoxIsSetOnlyByExactlyOne) {
-    struct Case { const char* text; bool checked; };
-    for (Case c : {Case{"1", true}, {"true", false}, {"yes", false}, {" 1", false}, {"01", false}, {"", false}}) {
+    struct Case {
+        const char* text;
+        bool checked;
+    };
+    for (Case c :
+         {Case{"1", true}, {"true", false}, {"yes", false}, {" 1", false}, {"01", false}, {"", false}}) {
         std::string xml = std::string("<Par_Gen><DALI_SWITCH_OFF>") + c.text + "</DALI_SWITCH_OFF></Par_Gen>";
         ParGenValues values = shown(xml);
         EXPECT_EQ(values.flag(K::SwitchOff), c.checked) << c.text;
@@ -84,7 +96,8 @@ TEST(ParGenFile, ACheckBoxIsSetOnlyByExactlyOne) {
 }
 
 TEST(ParGenFile, TheImageBuilderSeesTheRawTexts) {
-    auto found = parseParGenXml("<Par_Gen><MTCPs_IP1></MTCPs_IP1><MTCPs_EN_GAT>true</MTCPs_EN_GAT></Par_Gen>", "p");
+    auto found =
+        parseParGenXml("<Par_Gen><MTCPs_IP1></MTCPs_IP1><MTCPs_EN_GAT>true</MTCPs_EN_GAT></Par_Gen>", "p");
     EXPECT_EQ(found[K::IP1], "");
     EXPECT_EQ(found[K::EN_GAT], "true");
     EXPECT_EQ(found[K::IP2], std::nullopt);

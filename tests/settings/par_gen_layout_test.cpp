@@ -17,7 +17,8 @@ TEST(ParGenLayout, EachCollapseStateGivesItsGeometry) {
         {true, false, {190, 266, 26, 305, 346}},
         {false, false, {26, 102, 26, 141, 182}},
     };
-    for (const Case& c : cases) EXPECT_EQ(parGenLayout(c.ethernet, c.dali), c.expected) << c.ethernet << c.dali;
+    for (const Case& c : cases)
+        EXPECT_EQ(parGenLayout(c.ethernet, c.dali), c.expected) << c.ethernet << c.dali;
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
 
-#include <QAbstractButton>
 #include "tests/support/picture_folder.h"
+#include <QAbstractButton>
 
 #include <QApplication>
 #include <QDir>
@@ -13,7 +13,9 @@
 
 namespace {
 
-void click(QWidget& window, const char* button) { window.findChild<QAbstractButton*>(button)->click(); }
+void click(QWidget& window, const char* button) {
+    window.findChild<QAbstractButton*>(button)->click();
+}
 
 } // namespace
 

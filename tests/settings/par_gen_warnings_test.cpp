@@ -39,32 +39,36 @@ TEST_P(ParGenWarnings, FlagExactlyTheExpectedRules) {
     EXPECT_EQ(parGenWarnings(valuesOf(GetParam())), GetParam().warnings);
 }
 
-INSTANTIATE_TEST_SUITE_P(Network, ParGenWarnings, ::testing::Values(
-    Case{"windowDefaults", "192.168.0.10", "255.255.255.0", nullptr, {}},
-    Case{"gatewayInside", "192.168.0.10", "255.255.255.0", "192.168.0.1", {}},
-    Case{"gatewayOutside", "192.168.0.10", "255.255.255.0", "192.168.1.1", {484}},
-    Case{"gatewayOutsideButUnticked", "192.168.0.10", "255.255.255.0", nullptr, {}},
-    Case{"gatewayInsideAWiderSubnet", "10.1.2.3", "255.0.0.0", "10.200.0.1", {}},
-    Case{"maskWithAHole", "192.168.0.10", "255.0.255.0", nullptr, {481}},
-    Case{"maskOneBitAfterTheZeros", "192.168.0.10", "255.255.255.1", "10.0.0.1", {481}}, // no subnet to judge by
-    Case{"maskAllZeros", "192.168.0.10", "0.0.0.0", "10.0.0.1", {}},
-    Case{"networkAddress", "192.168.0.0", "255.255.255.0", nullptr, {482}},
-    Case{"broadcastAddress", "192.168.0.255", "255.255.255.0", nullptr, {483}},
-    Case{"broadcastOfAWiderSubnet", "172.16.255.255", "255.255.0.0", nullptr, {483}},
-    Case{"hostInASmallSubnet", "192.168.0.5", "255.255.255.252", nullptr, {}},
-    Case{"networkOfASmallSubnet", "192.168.0.4", "255.255.255.252", nullptr, {482}},
-    Case{"pointToPointHasNoNetworkAddress", "192.168.0.4", "255.255.255.254", nullptr, {}},
-    Case{"singleHostSubnet", "192.168.0.4", "255.255.255.255", "192.168.0.1", {484}},
-    Case{"allAtOnce", "192.168.0.0", "255.255.255.0", "10.0.0.1", {482, 484}},
-    Case{"addressOutOfRangeIsLeftToTheErrors", "192.168.0.256", "255.255.255.0", "10.0.0.1", {}},
-    Case{"maskOutOfRangeIsLeftToTheErrors", "192.168.0.0", "255.255.256.0", nullptr, {}},
-    Case{"gatewayNotANumberIsLeftToTheErrors", "192.168.0.10", "255.255.255.0", "10.0.0.x", {}}),
+INSTANTIATE_TEST_SUITE_P(
+    Network, ParGenWarnings,
+    ::testing::Values(
+        Case{"windowDefaults", "192.168.0.10", "255.255.255.0", nullptr, {}},
+        Case{"gatewayInside", "192.168.0.10", "255.255.255.0", "192.168.0.1", {}},
+        Case{"gatewayOutside", "192.168.0.10", "255.255.255.0", "192.168.1.1", {484}},
+        Case{"gatewayOutsideButUnticked", "192.168.0.10", "255.255.255.0", nullptr, {}},
+        Case{"gatewayInsideAWiderSubnet", "10.1.2.3", "255.0.0.0", "10.200.0.1", {}},
+        Case{"maskWithAHole", "192.168.0.10", "255.0.255.0", nullptr, {481}},
+        Case{"maskOneBitAfterTheZeros", "192.168.0.10", "255.255.255.1", "10.0.0.1", {481}}, // no subnet to
+                                                                                             // judge by
+        Case{"maskAllZeros", "192.168.0.10", "0.0.0.0", "10.0.0.1", {}},
+        Case{"networkAddress", "192.168.0.0", "255.255.255.0", nullptr, {482}},
+        Case{"broadcastAddress", "192.168.0.255", "255.255.255.0", nullptr, {483}},
+        Case{"broadcastOfAWiderSubnet", "172.16.255.255", "255.255.0.0", nullptr, {483}},
+        Case{"hostInASmallSubnet", "192.168.0.5", "255.255.255.252", nullptr, {}},
+        Case{"networkOfASmallSubnet", "192.168.0.4", "255.255.255.252", nullptr, {482}},
+        Case{"pointToPointHasNoNetworkAddress", "192.168.0.4", "255.255.255.254", nullptr, {}},
+        Case{"singleHostSubnet", "192.168.0.4", "255.255.255.255", "192.168.0.1", {484}},
+        Case{"allAtOnce", "192.168.0.0", "255.255.255.0", "10.0.0.1", {482, 484}},
+        Case{"addressOutOfRangeIsLeftToTheErrors", "192.168.0.256", "255.255.255.0", "10.0.0.1", {}},
+        Case{"maskOutOfRangeIsLeftToTheErrors", "192.168.0.0", "255.255.256.0", nullptr, {}},
+        Case{"gatewayNotANumberIsLeftToTheErrors", "192.168.0.10", "255.255.255.0", "10.0.0.x", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParGenWarningTexts, AreTheCatalogueTextsInTheRulesOrder) {
     TextCatalogue texts;
     texts.FillDefaultTexts();
-    const auto messages = checkParGenWarnings(valuesOf({"", "10.0.0.255", "255.255.255.0", "10.0.1.1", {}}), texts);
+    const auto messages =
+        checkParGenWarnings(valuesOf({"", "10.0.0.255", "255.255.255.0", "10.0.1.1", {}}), texts);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], "Ethernet!! IP Address is the broadcast address of its subnet");
     EXPECT_EQ(messages[1], "Ethernet!! GATEWAY IP is outside the subnet of the IP Address");

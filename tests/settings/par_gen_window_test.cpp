@@ -32,10 +32,12 @@ class ParGenWindowTest : public QObject {
     }
     QLineEdit* field(const char* name) { return find<QLineEdit>(name); }
     QCheckBox* box(const char* name) { return find<QCheckBox>(name); }
-    // Clicks a button in its middle, a check box on its square (its wide area right of the text takes no clicks).
+    // Clicks a button in its middle, a check box on its square (its wide area right of the text takes no
+    // clicks).
     void click(const char* name) {
         auto* button = find<QAbstractButton>(name);
-        QPoint where = qobject_cast<QCheckBox*>(button) ? QPoint(6, button->height() / 2) : button->rect().center();
+        QPoint where =
+            qobject_cast<QCheckBox*>(button) ? QPoint(6, button->height() / 2) : button->rect().center();
         QTest::mouseClick(button, Qt::LeftButton, {}, where);
     }
     std::filesystem::path parGenPath() const { return state_->Files.path(ProjectFile::ParGen); }
@@ -49,11 +51,13 @@ class ParGenWindowTest : public QObject {
         QLineEdit* edit = field(name);
         edit->setFocus();
         edit->selectAll();
-        if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
-        else QTest::keyClicks(edit, text);
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, text);
     }
 
-private slots:
+  private slots:
     void init() {
         dir_ = std::make_unique<testing::TempDir>();
         state_ = std::make_unique<AppState>();
@@ -101,23 +105,40 @@ private slots:
         QTest::addColumn<bool>("gateway");
         QTest::addColumn<bool>("switchOff");
         QTest::addColumn<int>("message"); // catalogue index, 0 = saved
-        QTest::newRow("zero") << "E_IP1" << "0" << false << false << 0;
-        QTest::newRow("255") << "E_SM3" << "255" << false << false << 0;
-        QTest::newRow("256") << "E_IP2" << "256" << false << false << 470;
-        QTest::newRow("-1") << "E_IP3" << "-1" << false << false << 471;
-        QTest::newRow("empty") << "E_SM1" << "" << false << false << 473;
-        QTest::newRow("1a") << "E_SM4" << "1a" << false << false << 476;
-        QTest::newRow("port 9999") << "E_DALI_Console_Port" << "9999" << false << false << 0;
-        QTest::newRow("port 10000") << "E_DALI_Console_Port" << "10000" << false << false << 466;
-        QTest::newRow("port 65535") << "E_DALI_Console_Port" << "65535" << false << false << 0;
-        QTest::newRow("port 65536") << "E_DALI_Console_Port" << "65536" << false << false << 466;
-        QTest::newRow("time-out off") << "E_DALI_TimeOut" << "soon" << false << false << 0;
-        QTest::newRow("time-out on") << "E_DALI_TimeOut" << "soon" << false << true << 557;
-        QTest::newRow("time-out 3600000") << "E_DALI_TimeOut" << "3600000" << false << true << 0;
-        QTest::newRow("time-out 3600001") << "E_DALI_TimeOut" << "3600001" << false << true << 557;
-        QTest::newRow("gateway off") << "E_GAT1" << "xyz" << false << false << 0;
-        QTest::newRow("gateway on") << "E_GAT1" << "xyz" << true << false << 477;
-        QTest::newRow("gateway 4 on") << "E_GAT4" << "256" << true << false << 480;
+        QTest::newRow("zero") << "E_IP1"
+                              << "0" << false << false << 0;
+        QTest::newRow("255") << "E_SM3"
+                             << "255" << false << false << 0;
+        QTest::newRow("256") << "E_IP2"
+                             << "256" << false << false << 470;
+        QTest::newRow("-1") << "E_IP3"
+                            << "-1" << false << false << 471;
+        QTest::newRow("empty") << "E_SM1"
+                               << "" << false << false << 473;
+        QTest::newRow("1a") << "E_SM4"
+                            << "1a" << false << false << 476;
+        QTest::newRow("port 9999") << "E_DALI_Console_Port"
+                                   << "9999" << false << false << 0;
+        QTest::newRow("port 10000") << "E_DALI_Console_Port"
+                                    << "10000" << false << false << 466;
+        QTest::newRow("port 65535") << "E_DALI_Console_Port"
+                                    << "65535" << false << false << 0;
+        QTest::newRow("port 65536") << "E_DALI_Console_Port"
+                                    << "65536" << false << false << 466;
+        QTest::newRow("time-out off") << "E_DALI_TimeOut"
+                                      << "soon" << false << false << 0;
+        QTest::newRow("time-out on") << "E_DALI_TimeOut"
+                                     << "soon" << false << true << 557;
+        QTest::newRow("time-out 3600000") << "E_DALI_TimeOut"
+                                          << "3600000" << false << true << 0;
+        QTest::newRow("time-out 3600001") << "E_DALI_TimeOut"
+                                          << "3600001" << false << true << 557;
+        QTest::newRow("gateway off") << "E_GAT1"
+                                     << "xyz" << false << false << 0;
+        QTest::newRow("gateway on") << "E_GAT1"
+                                    << "xyz" << true << false << 477;
+        QTest::newRow("gateway 4 on") << "E_GAT4"
+                                      << "256" << true << false << 480;
     }
     void okChecksTheFieldsInOrder() {
         QFETCH(QString, fieldName);
@@ -158,7 +179,8 @@ private slots:
         dir_->write("ParGen.xml", "<Par_Gen><MTCPs_IP1></MTCPs_IP1></Par_Gen>");
         open();
         field("E_IP1")->setFocus();
-        for (QChar key : QString("192.168.0.10")) QTest::keyClick(window_->focusWidget(), key.toLatin1());
+        for (QChar key : QString("192.168.0.10"))
+            QTest::keyClick(window_->focusWidget(), key.toLatin1());
         QCOMPARE(field("E_IP1")->text(), "192");
         QCOMPARE(field("E_IP2")->text(), "168");
         QCOMPARE(field("E_IP3")->text(), "0");
@@ -290,9 +312,12 @@ private slots:
     void aFileThatCannotBeLoadedIsReportedAndTheWindowStaysClosed_data() {
         QTest::addColumn<QString>("content"); // empty: a folder in the file's place
         QTest::addColumn<QString>("reason");
-        QTest::newRow("not well-formed") << "<Par_Gen><MTCPs_IP1>1</Par_Gen>" << "is not valid XML";
-        QTest::newRow("not XML") << "not xml" << "is not valid XML";
-        QTest::newRow("unreadable") << "" << "";
+        QTest::newRow("not well-formed") << "<Par_Gen><MTCPs_IP1>1</Par_Gen>"
+                                         << "is not valid XML";
+        QTest::newRow("not XML") << "not xml"
+                                 << "is not valid XML";
+        QTest::newRow("unreadable") << ""
+                                    << "";
     }
     void aFileThatCannotBeLoadedIsReportedAndTheWindowStaysClosed() {
         QFETCH(QString, content);
@@ -300,8 +325,10 @@ private slots:
         open();
         type("E_IP1", "11");
         window_->close();
-        if (content.isEmpty()) std::filesystem::create_directories(parGenPath());
-        else dir_->write("ParGen.xml", content.toStdString());
+        if (content.isEmpty())
+            std::filesystem::create_directories(parGenPath());
+        else
+            dir_->write("ParGen.xml", content.toStdString());
         QCOMPARE(window_->exec(), int(QDialog::Rejected)); // returns at once, never shown
         QVERIFY(!window_->isVisible());
         QCOMPARE(prompts_.shown.size(), size_t(1));
@@ -314,7 +341,8 @@ private slots:
 
     // Each showing starts from the defaults: nothing of another configuration's file stays.
     void anotherConfigurationShowsNothingOfTheFirst() {
-        dir_->write("ParGen.xml", "<Par_Gen><MTCPs_IP1>10</MTCPs_IP1><DALI_SWITCH_OFF>1</DALI_SWITCH_OFF></Par_Gen>");
+        dir_->write("ParGen.xml",
+                    "<Par_Gen><MTCPs_IP1>10</MTCPs_IP1><DALI_SWITCH_OFF>1</DALI_SWITCH_OFF></Par_Gen>");
         open();
         QCOMPARE(field("E_IP1")->text(), "10");
         window_->close();
@@ -335,12 +363,18 @@ private slots:
         QTest::addColumn<bool>("gateway");
         QTest::addColumn<int>("warning");
         QTest::addColumn<bool>("yes");
-        QTest::newRow("mask with a hole, No") << "E_SM2" << "0" << false << 481 << false;
-        QTest::newRow("mask with a hole, Yes") << "E_SM2" << "0" << false << 481 << true;
-        QTest::newRow("network address") << "E_IP4" << "0" << false << 482 << false;
-        QTest::newRow("broadcast address") << "E_IP4" << "255" << false << 483 << true;
-        QTest::newRow("gateway outside") << "E_GAT3" << "7" << true << 484 << false;
-        QTest::newRow("gateway outside, unticked") << "E_GAT3" << "7" << false << 0 << true;
+        QTest::newRow("mask with a hole, No") << "E_SM2"
+                                              << "0" << false << 481 << false;
+        QTest::newRow("mask with a hole, Yes") << "E_SM2"
+                                               << "0" << false << 481 << true;
+        QTest::newRow("network address") << "E_IP4"
+                                         << "0" << false << 482 << false;
+        QTest::newRow("broadcast address") << "E_IP4"
+                                           << "255" << false << 483 << true;
+        QTest::newRow("gateway outside") << "E_GAT3"
+                                         << "7" << true << 484 << false;
+        QTest::newRow("gateway outside, unticked") << "E_GAT3"
+                                                   << "7" << false << 0 << true;
     }
     void okAsksBeforeSavingDoubtfulNetworkSettings() {
         QFETCH(QString, fieldName);
@@ -410,9 +444,24 @@ private slots:
 
     void tabOrderFollowsTheBoxes() {
         open();
-        const char* order[] = {"E_IP1", "E_IP2", "E_IP3", "E_IP4", "E_SM1", "E_SM2", "E_SM3", "E_SM4", "E_GAT1",
-                               "E_GAT2", "E_GAT3", "E_GAT4", "CB_ModTCPs_EN_GAT", "E_DALI_Console_Port",
-                               "CB_DALI_SwitchOff", "E_DALI_TimeOut", "CB_DALI_Disable_Scan", "CB_DALI_En_DALI2"};
+        const char* order[] = {"E_IP1",
+                               "E_IP2",
+                               "E_IP3",
+                               "E_IP4",
+                               "E_SM1",
+                               "E_SM2",
+                               "E_SM3",
+                               "E_SM4",
+                               "E_GAT1",
+                               "E_GAT2",
+                               "E_GAT3",
+                               "E_GAT4",
+                               "CB_ModTCPs_EN_GAT",
+                               "E_DALI_Console_Port",
+                               "CB_DALI_SwitchOff",
+                               "E_DALI_TimeOut",
+                               "CB_DALI_Disable_Scan",
+                               "CB_DALI_En_DALI2"};
         for (std::size_t i = 0; i + 1 < std::size(order); ++i)
             QCOMPARE(find(order[i])->nextInFocusChain(), find(order[i + 1]));
     }

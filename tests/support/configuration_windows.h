@@ -15,11 +15,12 @@
 namespace corvane::testing {
 
 class ConfigurationWindows {
-public:
+  public:
     ConfigurationWindows() {
         platform.prompts = &prompts;
         platform.files = &files;
-        dir.write("Corvane.xml", "<Conf_Settings><lastproj><projectname>Plant</projectname></lastproj></Conf_Settings>");
+        dir.write("Corvane.xml",
+                  "<Conf_Settings><lastproj><projectname>Plant</projectname></lastproj></Conf_Settings>");
         std::filesystem::create_directories(project());
         state = std::make_unique<AppState>();
         startUp(*state, dir.path());

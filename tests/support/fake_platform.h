@@ -12,7 +12,7 @@ namespace corvane::testing {
 
 // Records every message box and answers confirmations from a script (Yes when the script is empty).
 class FakePrompts : public Prompts {
-public:
+  public:
     struct Shown {
         std::string kind; // "error", "warning", "information" or "confirm"
         std::string text;
@@ -36,7 +36,7 @@ public:
 // Records every file dialog and answers from a script: a path is the file chosen, nullopt (or an empty
 // script) is Cancel.
 class FakeFileDialogs : public FileDialogs {
-public:
+  public:
     struct Shown {
         std::string kind; // "save" or "open"
         Request request;
@@ -44,10 +44,14 @@ public:
     std::vector<Shown> shown;
     std::deque<std::optional<std::filesystem::path>> answers;
 
-    std::optional<std::filesystem::path> saveFile(const Request& request) override { return answer("save", request); }
-    std::optional<std::filesystem::path> openFile(const Request& request) override { return answer("open", request); }
+    std::optional<std::filesystem::path> saveFile(const Request& request) override {
+        return answer("save", request);
+    }
+    std::optional<std::filesystem::path> openFile(const Request& request) override {
+        return answer("open", request);
+    }
 
-private:
+  private:
     std::optional<std::filesystem::path> answer(const char* kind, const Request& request) {
         shown.push_back({kind, request});
         if (answers.empty()) return std::nullopt;
@@ -58,13 +62,13 @@ private:
 };
 
 class FakeUrlOpener : public UrlOpener {
-public:
+  public:
     std::vector<std::string> opened;
     void open(const std::string& url) override { opened.push_back(url); }
 };
 
 class FakeRegionalSettings : public RegionalSettings {
-public:
+  public:
     char separator = '.';
     char decimalSeparator() override { return separator; }
 };

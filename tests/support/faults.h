@@ -38,7 +38,8 @@ inline int inChild(const std::function<int()>& body) {
 
 // In the child: no file may grow beyond `bytes`, as on a disk that is full at that size.
 inline bool limitFileSize(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN); // a write beyond the limit then fails with EFBIG instead of ending the process
+    std::signal(SIGXFSZ,
+                SIG_IGN); // a write beyond the limit then fails with EFBIG instead of ending the process
     struct rlimit limit {};
     ::getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = bytes;

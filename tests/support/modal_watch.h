@@ -11,23 +11,26 @@
 namespace corvane::testing {
 
 class ModalWatch {
-public:
+  public:
     explicit ModalWatch(std::function<void(QDialog*)> act = {}) : act_(std::move(act)) {
         QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
         timer_.start(5);
     }
     QStringList opened;
 
-private:
+  private:
     void poll() {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog || dialog == handled_) return;
         handled_ = dialog;
         // The next showing, even of the same window, is a new one.
-        QObject::connect(dialog, &QDialog::finished, &timer_, [this] { handled_ = nullptr; }, Qt::SingleShotConnection);
+        QObject::connect(
+            dialog, &QDialog::finished, &timer_, [this] { handled_ = nullptr; }, Qt::SingleShotConnection);
         opened << QString(dialog->metaObject()->className()).section("::", -1);
-        if (act_) act_(dialog);
-        else dialog->reject();
+        if (act_)
+            act_(dialog);
+        else
+            dialog->reject();
     }
     std::function<void(QDialog*)> act_;
     QTimer timer_;

@@ -9,13 +9,13 @@
 namespace corvane::testing {
 
 class NumberedTexts : public TextSource {
-public:
+  public:
     const std::string& operator[](int index) const override {
         auto [at, added] = texts_.try_emplace(index, "<" + std::to_string(index) + ">");
         return at->second;
     }
 
-private:
+  private:
     mutable std::map<int, std::string> texts_;
 };
 

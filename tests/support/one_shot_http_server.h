@@ -13,7 +13,7 @@
 namespace corvane::testing {
 
 class OneShotHttpServer {
-public:
+  public:
     // `reply` is sent as it stands (status line, headers, body) after the request's header ends.
     explicit OneShotHttpServer(std::string reply) : reply_(std::move(reply)) {
         listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -45,7 +45,7 @@ public:
 
     // A host that takes connections but never answers: a port listening without accepting.
     class Silent {
-    public:
+      public:
         Silent() {
             listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
             sockaddr_in address = loopback(0);
@@ -60,7 +60,7 @@ public:
         Silent& operator=(const Silent&) = delete;
         const std::string& host() const { return host_; }
 
-    private:
+      private:
         int listener_ = -1;
         std::string host_;
     };
@@ -71,7 +71,7 @@ public:
         return probe.host();
     }
 
-private:
+  private:
     static sockaddr_in loopback(unsigned short port) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -90,7 +90,8 @@ private:
             request_.append(buffer, static_cast<size_t>(received));
         }
         for (size_t sent = 0; sent < reply_.size();) {
-            const ssize_t written = ::send(connection, reply_.data() + sent, reply_.size() - sent, MSG_NOSIGNAL);
+            const ssize_t written =
+                ::send(connection, reply_.data() + sent, reply_.size() - sent, MSG_NOSIGNAL);
             if (written <= 0) break;
             sent += static_cast<size_t>(written);
         }
@@ -107,8 +108,8 @@ private:
 // A complete HTTP/1.0 reply with the given status line and body.
 inline std::string httpReply(const std::string& status, const std::string& body,
                              const std::string& contentType = "text/html") {
-    return "HTTP/1.0 " + status + "\r\nContent-Type: " + contentType + "\r\nContent-Length: " +
-           std::to_string(body.size()) + "\r\n\r\n" + body;
+    return "HTTP/1.0 " + status + "\r\nContent-Type: " + contentType +
+           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
 } // namespace corvane::testing

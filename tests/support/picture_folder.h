@@ -10,7 +10,7 @@
 namespace corvane::testing {
 
 class PictureFolder {
-public:
+  public:
     // The folder (created when missing), or nullopt after printing the usage.
     static std::optional<PictureFolder> fromArguments(int argc, char* argv[]) {
         if (argc != 2) {
@@ -28,7 +28,7 @@ public:
         return window.grab().save(dir_.filePath(name + ".png"));
     }
 
-private:
+  private:
     explicit PictureFolder(QDir dir) : dir_(std::move(dir)) {}
     QDir dir_;
 };

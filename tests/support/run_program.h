@@ -20,7 +20,8 @@ struct ProgramResult {
 
 inline std::string shellQuoted(const std::string& text) {
     std::string quoted = "'";
-    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
 }
 
@@ -31,7 +32,8 @@ inline ProgramResult runProgram(const std::string& program, const std::vector<st
     std::string command;
     if (!workingDir.empty()) command += "cd " + shellQuoted(workingDir.string()) + " && ";
     command += shellQuoted(program);
-    for (const auto& arg : args) command += ' ' + shellQuoted(arg);
+    for (const auto& arg : args)
+        command += ' ' + shellQuoted(arg);
     command += " 2>" + shellQuoted(errFile.string());
 
     ProgramResult result;
@@ -39,11 +41,13 @@ inline ProgramResult runProgram(const std::string& program, const std::vector<st
     if (!pipe) return result;
     char buffer[4096];
     size_t read;
-    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, read);
+    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        result.out.append(buffer, read);
     int status = ::pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (FILE* err = std::fopen(errFile.c_str(), "rb")) {
-        while ((read = std::fread(buffer, 1, sizeof buffer, err)) > 0) result.err.append(buffer, read);
+        while ((read = std::fread(buffer, 1, sizeof buffer, err)) > 0)
+            result.err.append(buffer, read);
         std::fclose(err);
     }
     std::filesystem::remove(errFile);

@@ -10,7 +10,7 @@
 namespace corvane::testing {
 
 class TempDir {
-public:
+  public:
     TempDir() {
         std::random_device random;
         path_ = std::filesystem::temp_directory_path() / ("corvane-test-" + std::to_string(random()));
@@ -34,7 +34,7 @@ public:
         return file;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

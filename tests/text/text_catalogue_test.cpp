@@ -1,7 +1,7 @@
+#include "common/bounded_read.h"
 #include "common/file_error.h"
 #include "tests/support/temp_dir.h"
 #include "text/default_texts.h"
-#include "common/bounded_read.h"
 #include "text/text_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -57,15 +57,17 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"STR2800 = X", 2799, " "}, LineCase{"STR-1 = X", 0, "Begin"},
                       LineCase{"STR13 =", 13, "Options"}, LineCase{"STR13 =   ", 13, "Options"},
                       LineCase{"STR14 = X /#/ a remark", 14, "X"}, LineCase{"STR9 = X \xC2\xB6", 9, "X "},
-                      LineCase{"STR306 = \xC2\xB6 / \xC2\xB6", 306, " / "}, LineCase{"STR306 = \xC2\xB6", 306, ""},
-                      LineCase{"STR5 = /#/ only a note", 5, "Step 5"}, LineCase{"STR12 X", 12, "Information"},
-                      LineCase{"STR = X", 0, "Begin"}, LineCase{"STRa1 = X", 1, "Step 1"},
+                      LineCase{"STR306 = \xC2\xB6 / \xC2\xB6", 306, " / "},
+                      LineCase{"STR306 = \xC2\xB6", 306, ""}, LineCase{"STR5 = /#/ only a note", 5, "Step 5"},
+                      LineCase{"STR12 X", 12, "Information"}, LineCase{"STR = X", 0, "Begin"},
+                      LineCase{"STRa1 = X", 1, "Step 1"},
                       // the character before "=" separates and is never part of the number
                       LineCase{"STR12= X", 1, "X"}, LineCase{"STR12 = a=b", 12, "a=b"}));
 
 TEST(LanguageFile, LaterLinesWinAndOtherLinesAreIgnored) {
     TextCatalogue texts = defaults();
-    texts.applyLanguageText("Title of the file\r\n\r\nSTR12 = first\r\nremark\nSTR12 = second\rSTR13 = third");
+    texts.applyLanguageText(
+        "Title of the file\r\n\r\nSTR12 = first\r\nremark\nSTR12 = second\rSTR13 = third");
     EXPECT_EQ(texts[12], "second");
     EXPECT_EQ(texts[13], "third");
     EXPECT_EQ(texts[14], "Close Configurator");
@@ -73,8 +75,9 @@ TEST(LanguageFile, LaterLinesWinAndOtherLinesAreIgnored) {
 
 // Every kind of line end splits lines alike, wherever it stands.
 TEST(LanguageFile, SplitsOnCrLfAndCrLf) {
-    for (const char* content : {"STR12 = a\rSTR13 = b\r", "STR12 = a\n\rSTR13 = b", "STR12 = a\r\r\nSTR13 = b\n",
-                                "\nSTR12 = a\nSTR13 = b", "\r\nSTR12 = a\r\n\r\nSTR13 = b\r\n\r\n"}) {
+    for (const char* content :
+         {"STR12 = a\rSTR13 = b\r", "STR12 = a\n\rSTR13 = b", "STR12 = a\r\r\nSTR13 = b\n",
+          "\nSTR12 = a\nSTR13 = b", "\r\nSTR12 = a\r\n\r\nSTR13 = b\r\n\r\n"}) {
         TextCatalogue texts = defaults();
         texts.applyLanguageText(content);
         EXPECT_EQ(texts[12], "a") << content;
@@ -124,7 +127,7 @@ TEST(LanguageFile, EachEncodingIsReadByItsMark) {
         {"utf8-bom.lng", "\xEF\xBB\xBF" + utf8},
         {"utf16le.lng", utf16le},
         {"utf16be.lng", utf16be},
-        {"utf8.lng", utf8},                           // no mark, well-formed UTF-8: as an editor saves it
+        {"utf8.lng", utf8},                          // no mark, well-formed UTF-8: as an editor saves it
         {"cp1252.lng", "STR306 = \xB6 \xE8 \xB6\n"}, // no mark, not UTF-8: Windows-1252
     };
     for (const auto& [name, bytes] : files) {
@@ -141,16 +144,19 @@ TEST(LanguageFile, ANameLeadingOutOfTheFolderSelectsEnglish) {
     dir.write("Evil.lng", "STR12 = outside\n");
     dir.write("LANGUAGE/sub/Deep.lng", "STR12 = deeper\n");
     dir.write("LANGUAGE/...lng", "STR12 = dots\n");
-    for (const std::string& outside : {std::string("../Evil"), (dir / "Evil").string(), std::string("sub/Deep"),
-                                       std::string("sub\\Deep"), std::string(".."), std::string("C:Evil"),
-                                       std::string("Eng\nlish"), std::string()}) {
+    for (const std::string& outside :
+         {std::string("../Evil"), (dir / "Evil").string(), std::string("sub/Deep"), std::string("sub\\Deep"),
+          std::string(".."), std::string("C:Evil"), std::string("Eng\nlish"), std::string()}) {
         TextCatalogue texts;
         std::string name = outside;
         texts.InitLanguage(dir / "LANGUAGE", name);
         EXPECT_EQ(name, "English") << outside;
         EXPECT_EQ(texts[12], "Info") << outside;
     }
-    for (const char* plain : {"Italiano", "Fran\xC3\xA7" "ais", "x..y", "Deutsch (CH)"})
+    for (const char* plain : {"Italiano",
+                              "Fran\xC3\xA7"
+                              "ais",
+                              "x..y", "Deutsch (CH)"})
         EXPECT_TRUE(isPlainLanguageName(plain)) << plain;
 }
 
@@ -176,7 +182,8 @@ TEST(LanguageFile, TheCatalogueWrittenAsALanguageFileReadsBackExactly) {
     testing::TempDir dir;
     TextCatalogue read = defaults();
     read.LoadLanguageFile(dir.write("Saved.lng", texts.asLanguageFile()));
-    for (int i = 0; i < TEXT_COUNT; ++i) ASSERT_EQ(read[i], texts[i]) << "entry " << i;
+    for (int i = 0; i < TEXT_COUNT; ++i)
+        ASSERT_EQ(read[i], texts[i]) << "entry " << i;
 }
 
 } // namespace

@@ -43,7 +43,8 @@ struct Fixture {
         startUp(state, dir.path());
         fs::create_directories(state.ProjectsDir / "Demo" / "bin");
         state.activateProject("Demo");
-        for (const fs::path& file : everyJobFile()) std::ofstream(file) << "x";
+        for (const fs::path& file : everyJobFile())
+            std::ofstream(file) << "x";
         platform.prompts = &prompts;
         platform.echo = &echo;
         platform.processes = &processes;
@@ -55,8 +56,7 @@ struct Fixture {
         };
         window->waitClock = scripted;
     }
-    template <typename T>
-    T* child(const char* name) const {
+    template <typename T> T* child(const char* name) const {
         T* found = window->findChild<T*>(name);
         if (!found) qFatal("no control %s", name);
         return found;
@@ -64,11 +64,13 @@ struct Fixture {
     QLineEdit* field(int i) const { return child<QLineEdit>(qPrintable(QString("E_IP%1").arg(i))); }
     QStringList fields() const {
         QStringList texts;
-        for (int i = 1; i <= 4; ++i) texts << field(i)->text();
+        for (int i = 1; i <= 4; ++i)
+            texts << field(i)->text();
         return texts;
     }
     void type(const QStringList& texts) const {
-        for (int i = 1; i <= 4; ++i) field(i)->setText(texts[i - 1]);
+        for (int i = 1; i <= 4; ++i)
+            field(i)->setText(texts[i - 1]);
     }
     void show() {
         window->show();
@@ -89,7 +91,7 @@ struct Fixture {
 
 class BootWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void layoutNamesAndTexts();
     void languageChangeReappliesTheTexts();
     void fieldsFromLastAddress();
@@ -121,7 +123,8 @@ void BootWindowTest::layoutNamesAndTexts() {
                   {"P_IP_Address", {0, 69, 449, 49}},
                   {"P_Options", {0, 118, 449, 72}},
                   {"P_Button", {0, 190, 449, 40}}};
-    for (const auto& p : panels) QCOMPARE(f.child<QWidget>(p.name)->geometry(), p.geometry);
+    for (const auto& p : panels)
+        QCOMPARE(f.child<QWidget>(p.name)->geometry(), p.geometry);
     for (int i = 1; i <= 4; ++i) {
         QCOMPARE(f.field(i)->width(), 41);
         QCOMPARE(f.field(i)->toolTip(), QString::fromStdString(f.state.Texts[820 + i]));
@@ -170,9 +173,9 @@ void BootWindowTest::fieldsFromLastAddress() {
         std::string last;
         QStringList fields;
     } cases[] = {
-        {"", {"0", "0", "0", "0"}},                            // first show: the design texts
-        {" 192.168.0.10 ", {"192", "168", "0", "10"}},         // a valid address fills them
-        {"192.168.2", {"192", "168", "0", "10"}},              // otherwise they keep their texts
+        {"", {"0", "0", "0", "0"}},                    // first show: the design texts
+        {" 192.168.0.10 ", {"192", "168", "0", "10"}}, // a valid address fills them
+        {"192.168.2", {"192", "168", "0", "10"}},      // otherwise they keep their texts
         {"10.0.0.256", {"192", "168", "0", "10"}},
         {"10.1.2.3", {"10", "1", "2", "3"}},
     };
@@ -228,11 +231,17 @@ void BootWindowTest::noAnswerShowsTheMessageAndWritesNothing_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("pingRes");
-    QTest::newRow("silent") << int(EchoClient::Outcome::NoReply) << "" << "warning" << "Device Not Found!" << 2;
-    QTest::newRow("reply without data") << int(EchoClient::Outcome::Reply) << "" << "warning" << "Device Not Found!" << 2;
-    QTest::newRow("unusable address") << int(EchoClient::Outcome::BadAddress) << "" << "error"
+    QTest::newRow("silent") << int(EchoClient::Outcome::NoReply) << ""
+                            << "warning"
+                            << "Device Not Found!" << 2;
+    QTest::newRow("reply without data") << int(EchoClient::Outcome::Reply) << ""
+                                        << "warning"
+                                        << "Device Not Found!" << 2;
+    QTest::newRow("unusable address") << int(EchoClient::Outcome::BadAddress) << ""
+                                      << "error"
                                       << "Error!!! Check the Ip Address" << 0;
-    QTest::newRow("not permitted") << int(EchoClient::Outcome::NotPermitted) << "" << "error"
+    QTest::newRow("not permitted") << int(EchoClient::Outcome::NotPermitted) << ""
+                                   << "error"
                                    << "may not send echo requests; setcap cap_net_raw+ep" << 0;
 }
 
@@ -311,7 +320,8 @@ void BootWindowTest::updaterRunningShowsTheWaitAndBlocksClosing() {
     QCOMPARE(f.prompts.shown.size(), size_t(1)); // once it has ended, the window says so
     QCOMPARE(f.prompts.shown[0].kind, std::string("information"));
     QCOMPARE(f.prompts.shown[0].text, std::string("The update program has ended after 3 s"));
-    QVERIFY(QApplication::activeModalWidget() == nullptr || QApplication::activeModalWidget() == f.window.get());
+    QVERIFY(QApplication::activeModalWidget() == nullptr ||
+            QApplication::activeModalWidget() == f.window.get());
     f.window->reject();
     QVERIFY(!f.window->isVisible()); // closes again once the updater has ended
 }
@@ -325,8 +335,8 @@ void BootWindowTest::missingUpdaterReturnsAtOnce() {
     QVERIFY(fs::exists(f.jobFile()));
     QCOMPARE(f.prompts.shown.size(), size_t(1));
     QCOMPARE(f.prompts.shown[0].kind, std::string("error"));
-    QCOMPARE(f.prompts.shown[0].text,
-             "Error!!! The update program cannot be started: " + (f.state.AppDir / "Ethernet_Update").string());
+    QCOMPARE(f.prompts.shown[0].text, "Error!!! The update program cannot be started: " +
+                                          (f.state.AppDir / "Ethernet_Update").string());
     QCOMPARE(f.clock.time - before, std::chrono::milliseconds(20)); // only the 10-ms rounds of the two echoes
     QVERIFY(f.window->isVisible());
 }
@@ -350,7 +360,8 @@ void BootWindowTest::missingFilesAreNamedAndNothingStarts() {
     QFETCH(QStringList, named);
     Fixture f;
     const std::vector<fs::path> files = f.everyJobFile();
-    for (const QString& i : removed) fs::remove(files[size_t(i.toInt())]);
+    for (const QString& i : removed)
+        fs::remove(files[size_t(i.toInt())]);
     f.show();
     f.child<QComboBox>("CB_Update_Options")->setCurrentIndex(option);
     f.update();
@@ -361,7 +372,8 @@ void BootWindowTest::missingFilesAreNamedAndNothingStarts() {
     QCOMPARE(f.prompts.shown.size(), size_t(1));
     QCOMPARE(f.prompts.shown[0].kind, std::string("error"));
     std::string expected = "Error!!! Update not started, these files are missing:";
-    for (const QString& i : named) expected += "\n" + files[size_t(i.toInt())].string();
+    for (const QString& i : named)
+        expected += "\n" + files[size_t(i.toInt())].string();
     QCOMPARE(f.prompts.shown[0].text, expected);
     QVERIFY(f.echo.targets.empty());
     QVERIFY(!fs::exists(f.jobFile()));
@@ -413,7 +425,8 @@ void BootWindowTest::endToEndAgainstLoopback() {
     f.window = std::make_unique<TFBoot>(f.state, f.platform); // with the real clock
     testing::saveAndBuildConfiguration(f.state.ProjectDir);
     fs::copy_file(ETHERNET_UPDATE, f.state.AppDir / "Ethernet_Update");
-    if (echo.echo("127.0.0.1", "127.0.0.1", std::chrono::milliseconds(400)).outcome == EchoClient::Outcome::NotPermitted)
+    if (echo.echo("127.0.0.1", "127.0.0.1", std::chrono::milliseconds(400)).outcome ==
+        EchoClient::Outcome::NotPermitted)
         QSKIP("this machine does not let the test send echo requests");
 
     f.show();
@@ -421,7 +434,8 @@ void BootWindowTest::endToEndAgainstLoopback() {
     f.child<QComboBox>("CB_Update_Options")->setCurrentIndex(2);
     f.update();
     QCOMPARE(f.prompts.shown.size(), size_t(1));
-    QVERIFY2(f.prompts.lastText().starts_with("The update program has ended after "), f.prompts.lastText().c_str());
+    QVERIFY2(f.prompts.lastText().starts_with("The update program has ended after "),
+             f.prompts.lastText().c_str());
     QCOMPARE(QString::fromStdString(f.state.LastIpAddress), QString("127.0.0.1"));
     const std::string log = testing::readFile(f.state.AppDir / "Ethernet_Update.log");
     QVERIFY2(log.find("device 127.0.0.1\n") != std::string::npos, log.c_str());

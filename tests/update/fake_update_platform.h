@@ -10,7 +10,7 @@ namespace corvane::testing {
 
 // Answers every echo the same way and records the targets.
 class FakeEchoClient : public EchoClient {
-public:
+  public:
     Result answer{Outcome::Reply, "data", ""};
     std::vector<std::string> targets;
     Result echo(const std::string& address, const std::string& payload, std::chrono::milliseconds) override {
@@ -23,7 +23,7 @@ public:
 
 // Records started programs; each runs for `polls` polls, calling `whilePolled` on every poll.
 class FakeProcessRunner : public ProcessRunner {
-public:
+  public:
     struct Start {
         std::string program, workingDir;
     };
@@ -38,7 +38,7 @@ public:
         return std::make_unique<Running>(*this, polls);
     }
 
-private:
+  private:
     struct Running : Process {
         Running(FakeProcessRunner& owner, int polls) : owner_(owner), left_(polls) {}
         bool finished() override {

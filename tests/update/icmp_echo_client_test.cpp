@@ -33,18 +33,20 @@ TEST(EchoAddress, TakesFieldsAsTypedAndRefusesTheRest) {
         {"...", std::nullopt},
         {"localhost", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(parseEchoAddress(c.text), c.bytes) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(parseEchoAddress(c.text), c.bytes) << '"' << c.text << '"';
 }
 
 TEST(IcmpEchoClient, RefusesAnUnusableAddressWithoutSending) {
     IcmpEchoClient client;
-    EXPECT_EQ(client.echo("192.168.0", "x", std::chrono::milliseconds(400)).outcome, EchoClient::Outcome::BadAddress);
+    EXPECT_EQ(client.echo("192.168.0", "x", std::chrono::milliseconds(400)).outcome,
+              EchoClient::Outcome::BadAddress);
 }
 
 // Bytes as a socket hands them over: only our own echo reply yields data, and nothing is read past the bytes.
 TEST(EchoReply, OnlyOurReplyCountsWhateverTheBytes) {
     const std::string icmp = std::string("\x00\x00\xAB\xCD\x12\x34\x00\x07", 8) + "data";
-    const std::string ip = std::string("\x45", 1) + std::string(19, '\0'); // 20-byte IPv4 header
+    const std::string ip = std::string("\x45", 1) + std::string(19, '\0');     // 20-byte IPv4 header
     const std::string longIp = std::string("\x46", 1) + std::string(23, '\0'); // with 4 bytes of options
     const struct {
         const char* what;
@@ -53,7 +55,8 @@ TEST(EchoReply, OnlyOurReplyCountsWhateverTheBytes) {
         std::optional<std::string> data;
     } cases[] = {
         {"datagram reply", icmp, false, "data"},
-        {"datagram, other identifier (replaced by the kernel)", std::string(icmp).replace(4, 2, "\x99\x99"), false, "data"},
+        {"datagram, other identifier (replaced by the kernel)", std::string(icmp).replace(4, 2, "\x99\x99"),
+         false, "data"},
         {"raw reply", ip + icmp, true, "data"},
         {"raw reply after IP options", longIp + icmp, true, "data"},
         {"raw, other identifier", ip + std::string(icmp).replace(4, 2, "\x99\x99"), true, std::nullopt},
@@ -91,7 +94,8 @@ TEST(IcmpEchoClient, UnprivilegedUserIsToldHowToAllowEchoRequests) {
     if (child == 0) {
         if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
         const auto result = IcmpEchoClient().echo("127.0.0.1", "127.0.0.1", std::chrono::milliseconds(400));
-        if (result.outcome == EchoClient::Outcome::Reply) ::_exit(3); // this system allows ping sockets to everyone
+        if (result.outcome == EchoClient::Outcome::Reply)
+            ::_exit(3); // this system allows ping sockets to everyone
         const bool explained = result.detail.find("ping_group_range") != std::string::npos &&
                                result.detail.find("setcap cap_net_raw+ep") != std::string::npos;
         ::_exit(result.outcome == EchoClient::Outcome::NotPermitted && explained ? 0 : 1);

@@ -43,9 +43,11 @@ TEST(ReadUpdateJob, ReadsEveryGoldenJob) {
 TEST(ReadUpdateJob, RefusesBrokenStructure) {
     const std::string operation =
         "<Operation><Ope_FileName>/f</Ope_FileName><Ope_Start_Address>0x8000</Ope_Start_Address>"
-        "<Ope_Bank_Type>1</Ope_Bank_Type><Ope_Read_Back>1</Ope_Read_Back><Ope_GoToApp_After>0</Ope_GoToApp_After></Operation>";
+        "<Ope_Bank_Type>1</Ope_Bank_Type><Ope_Read_Back>1</Ope_Read_Back><Ope_GoToApp_After>0</"
+        "Ope_GoToApp_After></Operation>";
     const auto job = [](const std::string& ip, const std::string& main, const std::string& esp) {
-        return "<Ethernet_Update><IP_Address_Dev>" + ip + "</IP_Address_Dev>" + main + esp + "</Ethernet_Update>";
+        return "<Ethernet_Update><IP_Address_Dev>" + ip + "</IP_Address_Dev>" + main + esp +
+               "</Ethernet_Update>";
     };
     const std::string ops = "<Operations>" + operation + "</Operations>";
     const std::string esp = "<ESP32><Operations/></ESP32>";
@@ -54,7 +56,8 @@ TEST(ReadUpdateJob, RefusesBrokenStructure) {
     std::string noFile = operation, badAddress = operation, noBank = operation;
     noFile.replace(noFile.find("<Ope_FileName>"), std::string("<Ope_FileName>/f</Ope_FileName>").size(), "");
     badAddress.replace(badAddress.find("0x8000"), 6, "0xZZ");
-    noBank.replace(noBank.find("<Ope_Bank_Type>"), std::string("<Ope_Bank_Type>1</Ope_Bank_Type>").size(), "");
+    noBank.replace(noBank.find("<Ope_Bank_Type>"), std::string("<Ope_Bank_Type>1</Ope_Bank_Type>").size(),
+                   "");
     const std::pair<const char*, std::string> cases[] = {
         {"not XML", "<Ethernet_Update><Version>"},
         {"empty", ""},
@@ -69,12 +72,13 @@ TEST(ReadUpdateJob, RefusesBrokenStructure) {
         {"bad start address", job("10.0.0.1", "<Operations>" + badAddress + "</Operations>", esp)},
         {"no bank type", job("10.0.0.1", "<Operations>" + noBank + "</Operations>", esp)},
     };
-    for (const auto& [name, text] : cases) EXPECT_THROW(readUpdateJob(text), JobFormatError) << name;
+    for (const auto& [name, text] : cases)
+        EXPECT_THROW(readUpdateJob(text), JobFormatError) << name;
 }
 
 // One application folder with MASTER and a configuration whose images are in place.
 class CheckUpdateJob : public ::testing::Test {
-public:
+  public:
     void SetUp() override {
         testing::writeSampleFirmware(app / "MASTER");
         testing::writeSampleImages(project());
@@ -114,7 +118,8 @@ TEST_F(CheckUpdateJob, EachImageFault) {
         std::vector<std::string> verdicts; // M3, A3, A4
     };
     const Case cases[] = {
-        {"missing tables", [](const CheckUpdateJob& t) { std::filesystem::remove(t.image("bank_ESP32_2.bin")); },
+        {"missing tables",
+         [](const CheckUpdateJob& t) { std::filesystem::remove(t.image("bank_ESP32_2.bin")); },
          {"ready", "ready", "missing"}},
         {"folder in place of a file",
          [](const CheckUpdateJob& t) {
@@ -122,13 +127,17 @@ TEST_F(CheckUpdateJob, EachImageFault) {
              std::filesystem::create_directory(t.image("bank.bin"));
          },
          {"missing", "ready", "ready"}},
-        {"short image", [](const CheckUpdateJob& t) { std::filesystem::resize_file(t.image("bank.bin"), 10495); },
+        {"short image",
+         [](const CheckUpdateJob& t) { std::filesystem::resize_file(t.image("bank.bin"), 10495); },
          {"wrong size", "ready", "ready"}},
-        {"long tables", [](const CheckUpdateJob& t) { std::filesystem::resize_file(t.image("bank_ESP32_2.bin"), 8449); },
+        {"long tables",
+         [](const CheckUpdateJob& t) { std::filesystem::resize_file(t.image("bank_ESP32_2.bin"), 8449); },
          {"ready", "ready", "wrong size"}},
-        {"tampered settings", [](const CheckUpdateJob& t) { testing::tamper(t.image("bank.bin"), 0x2000 + 0x28); },
+        {"tampered settings",
+         [](const CheckUpdateJob& t) { testing::tamper(t.image("bank.bin"), 0x2000 + 0x28); },
          {"bad checksum", "ready", "ready"}},
-        {"tampered checksum", [](const CheckUpdateJob& t) { testing::tamper(t.image("bank_ESP32_1.bin"), 0x7FC); },
+        {"tampered checksum",
+         [](const CheckUpdateJob& t) { testing::tamper(t.image("bank_ESP32_1.bin"), 0x7FC); },
          {"ready", "bad checksum", "ready"}},
         // Settings blocks swapped between the processors: checksums right, addresses wrong.
         {"swapped settings",
@@ -152,8 +161,10 @@ TEST_F(CheckUpdateJob, EachImageFault) {
 }
 
 TEST(DescribeOperation, OneLinePerOperationWithItsNumbers) {
-    OperationCheck check{{"main", 3, "/p/bin/bank.bin", 0x66000}, OperationVerdict::BadChecksum, "stored 0x1, computed 0x2"};
-    EXPECT_EQ(describe(check), "main operation 3 (/p/bin/bank.bin) at 0x66000: bad checksum (stored 0x1, computed 0x2)");
+    OperationCheck check{
+        {"main", 3, "/p/bin/bank.bin", 0x66000}, OperationVerdict::BadChecksum, "stored 0x1, computed 0x2"};
+    EXPECT_EQ(describe(check),
+              "main operation 3 (/p/bin/bank.bin) at 0x66000: bad checksum (stored 0x1, computed 0x2)");
     check.verdict = OperationVerdict::Ready;
     check.detail.clear();
     EXPECT_EQ(describe(check), "main operation 3 (/p/bin/bank.bin) at 0x66000: ready");

@@ -15,7 +15,8 @@ inline BuiltImages saveAndBuildConfiguration(const std::filesystem::path& projec
     const ProjectFileSet files = ProjectFileSet::inside(projectDir);
     writeParGenFile(files.path(corvane::ProjectFile::ParGen), defaultParGenValues());
     DaliChannelTable channels;
-    for (int i : {0, 1, 2, 7}) channels[static_cast<size_t>(i)].enabled = true;
+    for (int i : {0, 1, 2, 7})
+        channels[static_cast<size_t>(i)].enabled = true;
     channels[1].minMaxValue = true;
     channels[2].recallLevel = std::string(kRecallLevels[2]);
     writeDaliAccessFile(channels, files.path(corvane::ProjectFile::DaliAccess));

@@ -17,7 +17,8 @@ inline constexpr SampleAddresses kMainAddresses{0x66000, 0x67400, 0x68800, 0xC00
 inline constexpr SampleAddresses kAuxAddresses{0x310000, 0x311400, 0x312000, 0x350000};
 
 inline void putU32(std::string& bytes, size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + static_cast<size_t>(i)] = static_cast<char>(value >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        bytes[at + static_cast<size_t>(i)] = static_cast<char>(value >> (8 * i));
 }
 
 // A 2048-byte settings block with some fixed content, the addresses and its checksum.
@@ -30,7 +31,8 @@ inline std::string sampleSettingsBlock(const SampleAddresses& a) {
     putU32(block, 0x640, a.functions);
     putU32(block, 0x70C, a.webFiles);
     std::uint32_t sum = 0;
-    for (size_t i = 0; i < 2044; ++i) sum += static_cast<std::uint8_t>(block[i]);
+    for (size_t i = 0; i < 2044; ++i)
+        sum += static_cast<std::uint8_t>(block[i]);
     putU32(block, 0x7FC, sum);
     return block;
 }
@@ -41,7 +43,8 @@ inline void writeSampleImages(const std::filesystem::path& projectDir) {
     std::string config(10496, '\0');
     config.replace(0x2000, 2048, sampleSettingsBlock(kMainAddresses));
     std::ofstream(projectDir / "bin" / "bank.bin", std::ios::binary) << config;
-    std::ofstream(projectDir / "bin" / "bank_ESP32_1.bin", std::ios::binary) << sampleSettingsBlock(kAuxAddresses);
+    std::ofstream(projectDir / "bin" / "bank_ESP32_1.bin", std::ios::binary)
+        << sampleSettingsBlock(kAuxAddresses);
     std::ofstream(projectDir / "bin" / "bank_ESP32_2.bin", std::ios::binary) << std::string(8448, '\0');
 }
 

@@ -9,7 +9,8 @@ struct ScriptedClock {
     int eventRounds = 0;
 
     WaitClock hooks() {
-        return {[this] { return time; }, [this](std::chrono::milliseconds d) { time += d; }, [this] { ++eventRounds; }};
+        return {[this] { return time; }, [this](std::chrono::milliseconds d) { time += d; },
+                [this] { ++eventRounds; }};
     }
 };
 

@@ -15,7 +15,7 @@ using Outcome = EchoClient::Outcome;
 
 // Answers every echo the same way, taking `delay` of scripted time, and records the requests.
 class ScriptedEchoClient : public EchoClient {
-public:
+  public:
     ScriptedEchoClient(testing::ScriptedClock& clock, Result answer, milliseconds delay)
         : clock_(clock), answer_(std::move(answer)), delay_(delay) {}
     Result echo(const std::string& address, const std::string& payload, milliseconds timeout) override {
@@ -29,7 +29,7 @@ public:
     };
     std::vector<Request> requests;
 
-private:
+  private:
     testing::ScriptedClock& clock_;
     Result answer_;
     milliseconds delay_;
@@ -45,7 +45,9 @@ struct PingCase {
     milliseconds minTime, maxTime;
 };
 
-void PrintTo(const PingCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PingCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SendPing : public ::testing::TestWithParam<PingCase> {};
 
@@ -73,20 +75,51 @@ INSTANTIATE_TEST_SUITE_P(
     Devices, SendPing,
     ::testing::Values(
         // Two replies with data end the test well under a second.
-        PingCase{"Answering", {Outcome::Reply, "192.168.0.10", ""}, milliseconds(1), true, PingResult::ReplyWithData, 2,
-                 milliseconds(20), milliseconds(100)},
+        PingCase{"Answering",
+                 {Outcome::Reply, "192.168.0.10", ""},
+                 milliseconds(1),
+                 true,
+                 PingResult::ReplyWithData,
+                 2,
+                 milliseconds(20),
+                 milliseconds(100)},
         // Silence: attempts of just over 400 ms until more than 5 s have passed ("Device Not Found!").
-        PingCase{"Silent", {Outcome::NoReply, "", "no reply"}, milliseconds(400), false, PingResult::NoData, 13,
-                 milliseconds(5001), milliseconds(5500)},
+        PingCase{"Silent",
+                 {Outcome::NoReply, "", "no reply"},
+                 milliseconds(400),
+                 false,
+                 PingResult::NoData,
+                 13,
+                 milliseconds(5001),
+                 milliseconds(5500)},
         // Replies that carry no data count as no answer.
-        PingCase{"RepliesWithoutData", {Outcome::Reply, "", ""}, milliseconds(1), false, PingResult::NoData, 455,
-                 milliseconds(5001), milliseconds(5100)},
-        // An address the client cannot use ends the test at once with nothing received ("Check the Ip Address").
-        PingCase{"BadAddress", {Outcome::BadAddress, "", "not an address"}, milliseconds(0), false, PingResult::None, 1,
-                 milliseconds(0), milliseconds(0)},
+        PingCase{"RepliesWithoutData",
+                 {Outcome::Reply, "", ""},
+                 milliseconds(1),
+                 false,
+                 PingResult::NoData,
+                 455,
+                 milliseconds(5001),
+                 milliseconds(5100)},
+        // An address the client cannot use ends the test at once with nothing received ("Check the Ip
+        // Address").
+        PingCase{"BadAddress",
+                 {Outcome::BadAddress, "", "not an address"},
+                 milliseconds(0),
+                 false,
+                 PingResult::None,
+                 1,
+                 milliseconds(0),
+                 milliseconds(0)},
         // The system forbids echo requests: ends at once, and says so rather than blaming the address.
-        PingCase{"NotPermitted", {Outcome::NotPermitted, "", "may not send"}, milliseconds(0), false, PingResult::None,
-                 1, milliseconds(0), milliseconds(0)}),
+        PingCase{"NotPermitted",
+                 {Outcome::NotPermitted, "", "may not send"},
+                 milliseconds(0),
+                 false,
+                 PingResult::None,
+                 1,
+                 milliseconds(0),
+                 milliseconds(0)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SendPingOutcome, NotPermittedCarriesTheExplanation) {
@@ -100,14 +133,14 @@ TEST(SendPingOutcome, NotPermittedCarriesTheExplanation) {
 // One reply with data followed by silence: the last attempt decides, and a single reply is not enough.
 TEST(SendPingOutcome, LastAttemptDecides) {
     class OnceThenSilent : public EchoClient {
-    public:
+      public:
         explicit OnceThenSilent(testing::ScriptedClock& clock) : clock_(clock) {}
         Result echo(const std::string& address, const std::string&, milliseconds) override {
             clock_.time += milliseconds(400);
             return calls_++ == 0 ? Result{Outcome::Reply, address, ""} : Result{Outcome::NoReply, "", ""};
         }
 
-    private:
+      private:
         testing::ScriptedClock& clock_;
         int calls_ = 0;
     };
@@ -122,7 +155,7 @@ TEST(SendPingOutcome, LastAttemptDecides) {
 // While the echo waits for its reply, the window's events keep being processed.
 TEST(BackgroundEchoClient, ProcessesEventsUntilTheReplyComes) {
     class SlowClient : public EchoClient {
-    public:
+      public:
         Result echo(const std::string& address, const std::string& payload, milliseconds timeout) override {
             std::this_thread::sleep_for(milliseconds(60));
             return {Outcome::Reply, address + "|" + payload + "|" + std::to_string(timeout.count()), ""};

@@ -23,14 +23,16 @@ using testing::TempDir;
 
 // An application folder holding a copy of the stand-in, MASTER with firmware and a configuration with images.
 class StandIn : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::filesystem::copy_file(ETHERNET_UPDATE, app / "Ethernet_Update");
         testing::writeSampleFirmware(app / "MASTER");
         testing::writeSampleImages(project());
     }
     std::filesystem::path project() const { return app / "PROJECTS" / "Demo"; }
-    void writeJob(int option) { Compile_XML_Parameter({app / "MASTER", project(), "192.168.0.10", option, true}, app.path()); }
+    void writeJob(int option) {
+        Compile_XML_Parameter({app / "MASTER", project(), "192.168.0.10", option, true}, app.path());
+    }
     // Started from another folder, as the configurator may be: it still finds its job beside itself.
     testing::ProgramResult run() { return runProgram((app / "Ethernet_Update").string(), {}, "/"); }
 
@@ -56,7 +58,8 @@ TEST_F(StandIn, MissingFirmwareAndTamperedImageExitOne) {
     writeJob(kUpdateFirmwareAndConfiguration);
     auto result = run();
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.out.find("main operation 1 (" + (app / "MASTER" / "Sim51207.sim").string() + ") at 0x8000: missing\n"),
+    EXPECT_NE(result.out.find("main operation 1 (" + (app / "MASTER" / "Sim51207.sim").string() +
+                              ") at 0x8000: missing\n"),
               std::string::npos);
     EXPECT_NE(result.out.find("main operation 3 (" + (project() / "bin" / "bank.bin").string() +
                               ") at 0x66000: bad checksum (stored "),
@@ -77,8 +80,8 @@ TEST_F(StandIn, BrokenOrMissingJobExitsOne) {
 }
 
 #ifndef _WIN32
-// A job file that is a pipe (which would block) or a device (which never ends), and an image that is one: each
-// is reported at once, nothing is read from it.
+// A job file that is a pipe (which would block) or a device (which never ends), and an image that is one:
+// each is reported at once, nothing is read from it.
 TEST_F(StandIn, AJobOrImageThatIsNotARegularFileIsNotRead) {
     std::filesystem::create_symlink("/dev/zero", app / "Ethernet_Update.xml");
     auto device = run();
@@ -130,7 +133,8 @@ TEST(StandInRealConfiguration, ConfigurationReadyFirmwareMissingTamperedImageBad
     testing::tamper(project / "bin" / "bank_ESP32_1.bin", 0x2C);
     auto tampered = run(kUpdateConfiguration);
     EXPECT_EQ(tampered.exitCode, 1);
-    EXPECT_NE(tampered.out.find("bank_ESP32_1.bin) at 0x9000: bad checksum"), std::string::npos) << tampered.out;
+    EXPECT_NE(tampered.out.find("bank_ESP32_1.bin) at 0x9000: bad checksum"), std::string::npos)
+        << tampered.out;
     EXPECT_NE(tampered.out.find("bank.bin) at 0x66000: ready"), std::string::npos) << tampered.out;
 }
 

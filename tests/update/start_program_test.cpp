@@ -19,8 +19,8 @@ TEST(StartProgram, QuickUpdaterEndsTheWaitWithoutArguments) {
     TempDir app;
     SystemProcessRunner runner;
     int ticks = 0;
-    const auto outcome = Start_Program(runner, UPDATER_QUICK, app.path(), realWaitClock(),
-                                       [&](milliseconds) { ++ticks; });
+    const auto outcome =
+        Start_Program(runner, UPDATER_QUICK, app.path(), realWaitClock(), [&](milliseconds) { ++ticks; });
     EXPECT_EQ(outcome, StartOutcome::Ended);
     EXPECT_EQ(readFile(app / "started.txt"), "arguments 0\n"); // ran in the folder it was given
 }
@@ -29,8 +29,9 @@ TEST(StartProgram, SlowUpdaterKeepsRunningAfterTheLimit) {
     TempDir app;
     SystemProcessRunner runner;
     milliseconds lastWaited{0};
-    const auto outcome = Start_Program(runner, UPDATER_SLOW, app.path(), realWaitClock(),
-                                       [&](milliseconds waited) { lastWaited = waited; }, milliseconds(200));
+    const auto outcome = Start_Program(
+        runner, UPDATER_SLOW, app.path(), realWaitClock(), [&](milliseconds waited) { lastWaited = waited; },
+        milliseconds(200));
     EXPECT_EQ(outcome, StartOutcome::StillRunning);
     EXPECT_GE(lastWaited, milliseconds(200));
     EXPECT_FALSE(std::filesystem::exists(app / "finished.txt"));
@@ -64,7 +65,8 @@ TEST(StartProgram, WaitsAtMostOneHundredFiftySeconds) {
     testing::ScriptedClock clock;
     const auto start = clock.time;
     int ticks = 0;
-    const auto outcome = Start_Program(runner, "Ethernet_Update", "/", clock.hooks(), [&](milliseconds) { ++ticks; });
+    const auto outcome =
+        Start_Program(runner, "Ethernet_Update", "/", clock.hooks(), [&](milliseconds) { ++ticks; });
     EXPECT_EQ(outcome, StartOutcome::StillRunning);
     EXPECT_EQ(clock.time - start, milliseconds(150000));
     EXPECT_EQ(ticks, 15000);

@@ -26,12 +26,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString className(const QObject* object) { return QString(object->metaObject()->className()).section("::", -1); }
+QString className(const QObject* object) {
+    return QString(object->metaObject()->className()).section("::", -1);
+}
 
 // Presses a main-window button and lets `act` work the modal window it opens; any other modal
 // window (such as the updater's waiting notice) is left alone.
 // True when the window opened.
-bool pressAndWork(QWidget& main, const char* button, const QString& window, const std::function<void(QDialog*)>& act) {
+bool pressAndWork(QWidget& main, const char* button, const QString& window,
+                  const std::function<void(QDialog*)>& act) {
     QTimer timer;
     bool done = false;
     QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -46,7 +49,9 @@ bool pressAndWork(QWidget& main, const char* button, const QString& window, cons
     return done;
 }
 
-void click(QDialog* dialog, const char* name) { dialog->findChild<QPushButton*>(name)->click(); }
+void click(QDialog* dialog, const char* name) {
+    dialog->findChild<QPushButton*>(name)->click();
+}
 
 // A configurator beside the stand-in updater, with an empty MASTER folder, and a new configuration
 // whose settings and DALI tables were saved through their windows.
@@ -77,8 +82,10 @@ struct Configurator {
             QTest::keyClick(dialog->findChild<QLineEdit*>("E_New_Proj"), Qt::Key_Return);
         }));
         QCOMPARE(QString::fromStdString(state.ProjectName), QString("Hall"));
-        QVERIFY(pressAndWork(main(), "Btn_Prm_Gen", "TFParGen", [](QDialog* dialog) { click(dialog, "Btn_OK"); }));
-        QVERIFY(pressAndWork(main(), "Btn_DALI_Access", "TFDALI_Access", [](QDialog* dialog) { click(dialog, "Btn_OK"); }));
+        QVERIFY(pressAndWork(main(), "Btn_Prm_Gen", "TFParGen",
+                             [](QDialog* dialog) { click(dialog, "Btn_OK"); }));
+        QVERIFY(pressAndWork(main(), "Btn_DALI_Access", "TFDALI_Access",
+                             [](QDialog* dialog) { click(dialog, "Btn_OK"); }));
         QVERIFY(fs::exists(state.Files.path(ProjectFile::ParGen)));
         QVERIFY(fs::exists(state.Files.path(ProjectFile::DaliAccess)));
     }
@@ -87,7 +94,8 @@ struct Configurator {
     bool updateLoopback(int option) {
         return pressAndWork(main(), "Btn_CreateBin", "TFBoot", [option](QDialog* boot) {
             const char* bytes[] = {"127", "0", "0", "1"};
-            for (int i = 0; i < 4; ++i) boot->findChild<QLineEdit*>(QString("E_IP%1").arg(i + 1))->setText(bytes[i]);
+            for (int i = 0; i < 4; ++i)
+                boot->findChild<QLineEdit*>(QString("E_IP%1").arg(i + 1))->setText(bytes[i]);
             boot->findChild<QComboBox*>("CB_Update_Options")->setCurrentIndex(option);
             click(boot, "Btn_Update");
             QVERIFY(boot->isVisible()); // stays open for another update
@@ -106,7 +114,7 @@ bool echoPermitted() {
 
 class UpdateEndToEndTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void configurationToStandInUpdater();
     void anEmptyMasterStopsAFirmwareUpdate();
 };
@@ -120,7 +128,8 @@ void UpdateEndToEndTest::configurationToStandInUpdater() {
     QVERIFY(c.updateLoopback(2)); // Configuration: the images only
     QCOMPARE(c.prompts.shown.size(), size_t(1));
     QCOMPARE(c.prompts.shown[0].kind, std::string("information"));
-    QVERIFY2(c.prompts.lastText().starts_with("The update program has ended after "), c.prompts.lastText().c_str());
+    QVERIFY2(c.prompts.lastText().starts_with("The update program has ended after "),
+             c.prompts.lastText().c_str());
     QCOMPARE(QString::fromStdString(c.state.LastIpAddress), QString("127.0.0.1"));
 
     const std::string job = testing::readFile(c.app / "Ethernet_Update.xml");
@@ -128,8 +137,9 @@ void UpdateEndToEndTest::configurationToStandInUpdater() {
     const std::string log = testing::readFile(c.app / "Ethernet_Update.log");
     QCOMPARE(std::count(log.begin(), log.end(), '\n'), 2 + 3);
     const fs::path bin = c.state.ProjectDir / "bin";
-    for (const auto& [file, address] : {std::pair{"bank.bin", "0x66000"}, std::pair{"bank_ESP32_1.bin", "0x9000"},
-                                        std::pair{"bank_ESP32_2.bin", "0x310000"}}) {
+    for (const auto& [file, address] :
+         {std::pair{"bank.bin", "0x66000"}, std::pair{"bank_ESP32_1.bin", "0x9000"},
+          std::pair{"bank_ESP32_2.bin", "0x310000"}}) {
         const std::string line = "(" + (bin / file).string() + ") at " + address + ": ready\n";
         QVERIFY2(log.find(line) != std::string::npos, log.c_str());
     }

@@ -34,12 +34,12 @@ TEST_P(UpdateJobGolden, WritesTheFileByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, UpdateJobGolden,
-    ::testing::Values(GoldenCase{"job_all_read_back.xml", jobFor("192.168.0.10", kUpdateFirmwareAndConfiguration, true)},
-                      GoldenCase{"job_firmware.xml", jobFor("192.168.0.10", kUpdateFirmware, true)},
-                      GoldenCase{"job_configuration_no_read_back.xml",
-                                 jobFor("192.168.0.10", kUpdateConfiguration, false)},
-                      GoldenCase{"job_no_selection.xml", jobFor("192.168.0.10", kUpdateNoSelection, true)},
-                      GoldenCase{"job_address_as_typed.xml", jobFor("192. 168.0.010", kUpdateConfiguration, true)}),
+    ::testing::Values(
+        GoldenCase{"job_all_read_back.xml", jobFor("192.168.0.10", kUpdateFirmwareAndConfiguration, true)},
+        GoldenCase{"job_firmware.xml", jobFor("192.168.0.10", kUpdateFirmware, true)},
+        GoldenCase{"job_configuration_no_read_back.xml", jobFor("192.168.0.10", kUpdateConfiguration, false)},
+        GoldenCase{"job_no_selection.xml", jobFor("192.168.0.10", kUpdateNoSelection, true)},
+        GoldenCase{"job_address_as_typed.xml", jobFor("192. 168.0.010", kUpdateConfiguration, true)}),
     [](const auto& info) {
         std::string name = info.param.golden;
         return name.substr(4, name.size() - 8);
@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
 // is explained by the rows that went wrong.
 std::vector<std::string> column(const pugi::xml_node operations, const char* element) {
     std::vector<std::string> values;
-    for (pugi::xml_node operation : operations.children("Operation")) values.push_back(operation.child(element).text().get());
+    for (pugi::xml_node operation : operations.children("Operation"))
+        values.push_back(operation.child(element).text().get());
     return values;
 }
 
@@ -69,7 +70,8 @@ TEST(UpdateJobFile, GoToAppAfterFollowsTheOption) {
         buildUpdateJob(document, jobFor("10.0.0.1", c.option, true));
         pugi::xml_node root = document.child("Ethernet_Update");
         EXPECT_EQ(column(root.child("Operations"), "Ope_GoToApp_After"), c.main) << "option " << c.option;
-        EXPECT_EQ(column(root.child("ESP32").child("Operations"), "Ope_GoToApp_After"), c.aux) << "option " << c.option;
+        EXPECT_EQ(column(root.child("ESP32").child("Operations"), "Ope_GoToApp_After"), c.aux)
+            << "option " << c.option;
     }
 }
 
@@ -119,7 +121,10 @@ TEST(UpdateJobFile, AnAddressTheFileCannotHoldIsRefusedNamingTheElement) {
     Compile_XML_Parameter(jobFor("192.168.0.10", kUpdateFirmware, true), app.path());
     const std::string earlier = readFile(app / "Ethernet_Update.xml");
     try {
-        Compile_XML_Parameter(jobFor("192.168.0.\x01" "10", kUpdateFirmware, true), app.path());
+        Compile_XML_Parameter(jobFor("192.168.0.\x01"
+                                     "10",
+                                     kUpdateFirmware, true),
+                              app.path());
         FAIL() << "expected FileError";
     } catch (const FileError& error) {
         EXPECT_EQ(error.path(), app / "Ethernet_Update.xml");

@@ -1,8 +1,8 @@
 #include "common/table/row_operations.h"
 
 #include "tests/common/table/table_test_grids.h"
-#include "text/text_catalogue.h"
 #include "tests/support/fake_platform.h"
+#include "text/text_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -62,7 +62,8 @@ TEST(RowRules, EachKindOfCheck) {
         {"too few bytes", byteList(1, 3, 7, 8, 9), "1,2", 9},
         {"no bytes are too few", byteList(1, 3, 7, 8, 9), "", 9},
     };
-    for (const auto& c : cases) EXPECT_EQ(Row(c.cell).failure(c.rule), c.message) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(Row(c.cell).failure(c.rule), c.message) << c.name;
 }
 
 TEST(RowRules, ConditionsOnAnotherCell) {
@@ -82,7 +83,8 @@ TEST(RowRules, MessagesInBothStyles) {
         const std::string& operator[](int) const override { return text; }
         std::string text = "Row %d!! between 0 and %d";
     } pattern;
-    EXPECT_EQ(composeMessage({MessageStyle::Pattern}, 4, limit, pattern), "Row 4!! between 0 and 127Row %d!! between 0 and %d");
+    EXPECT_EQ(composeMessage({MessageStyle::Pattern}, 4, limit, pattern),
+              "Row 4!! between 0 and 127Row %d!! between 0 and %d");
     EXPECT_EQ(formatRowMessage("Row %d of %d", 3, 9), "Row 3 of 9");
     EXPECT_EQ(formatRowMessage("%d%%d %s", 12), "12%%d %s"); // never a format string
 }
@@ -104,7 +106,8 @@ TEST(RowRules, CheckTablesGivesEveryFailingRowsFirstProblem) {
     NumberedTexts texts;
     std::vector<std::string> messages;
     for (const RowProblem& problem : checkTables(testTableFile(), tables, texts, {}))
-        messages.push_back(std::to_string(problem.table) + "/" + std::to_string(problem.row) + " " + problem.message);
+        messages.push_back(std::to_string(problem.table) + "/" + std::to_string(problem.row) + " " +
+                           problem.message);
     auto text = [](int index) { return "<" + std::to_string(index) + ">"; };
     EXPECT_EQ(messages, (std::vector<std::string>{
                             "0/1 <1>1" + text(kPortRange) + "65535" + text(kLimitSuffix),
@@ -119,11 +122,15 @@ TEST(RowRules, ARowFailingAnEarlierPassIsNotSeenAgain) {
     TableFileSpec spec = testTableFile();
     spec.tables[0].checks.push_back({.rules = {notBlank(5, 50)}});
     std::vector<TableGrid> tables;
-    parseTableFile(spec, "<Test_File><Inputs><row Name=\"a\" Port=\"-5\" Mode=\"A\" Kind=\" \"/><row Name=\"b\" Port=\"1\" Mode=\"A\" Kind=\"\"/>"
-                         "</Inputs><Outputs/></Test_File>", "Test.xml", tables);
+    parseTableFile(spec,
+                   "<Test_File><Inputs><row Name=\"a\" Port=\"-5\" Mode=\"A\" Kind=\" \"/><row Name=\"b\" "
+                   "Port=\"1\" Mode=\"A\" Kind=\"\"/>"
+                   "</Inputs><Outputs/></Test_File>",
+                   "Test.xml", tables);
     NumberedTexts texts;
     std::vector<int> rows;
-    for (const RowProblem& problem : checkTables(spec, tables, texts, {})) rows.push_back(problem.row * 100 + problem.text);
+    for (const RowProblem& problem : checkTables(spec, tables, texts, {}))
+        rows.push_back(problem.row * 100 + problem.text);
     EXPECT_EQ(rows, (std::vector<int>{100 + kPortRange, 200 + 50}));
 }
 

@@ -1,5 +1,6 @@
 // The generic editor window on a table file declared in the tests only: loading, row commands with their copy
-// flags, OK refused and OK writing, Cancel, the questions before data is lost, the keyboard and the clipboard.
+// flags, OK refused and OK writing, Cancel, the questions before data is lost, the keyboard and the
+// clipboard.
 #include "common/table/table_editor_window.h"
 
 #include "common/table/table_model.h"
@@ -24,7 +25,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TableFileSpec declareTestFile(const TableFileContext&) { return testing::testTableFile(); }
+TableFileSpec declareTestFile(const TableFileContext&) {
+    return testing::testTableFile();
+}
 
 const EditorDeclaration kDeclaration{
     .objectName = "TFTestEditor",
@@ -35,8 +38,8 @@ const EditorDeclaration kDeclaration{
     .resizable = true,
     .files = {declareTestFile},
     .pages = {{"TS_Inputs", fixedText("Inputs"), 0}, {"TS_Outputs", fixedText("Outputs"), 1}},
-    .buttons = standardButtons(fixedText("OK"), fixedText("Cancel"), fixedText("Delete Row"), fixedText("Insert Row"),
-                               fixedText("Copy Row"), fixedText("Paste Row")),
+    .buttons = standardButtons(fixedText("OK"), fixedText("Cancel"), fixedText("Delete Row"),
+                               fixedText("Insert Row"), fixedText("Copy Row"), fixedText("Paste Row")),
     .deleteQuestion = fixedText("Delete row "),
 };
 
@@ -45,9 +48,10 @@ class TestEditor : public TableEditorWindow {
     TestEditor(const EditorEnvironment& environment) : TableEditorWindow(kDeclaration, environment) {}
 };
 
-const char* kValidFile = "<Test_File><Inputs><row Name=\"in1\" Port=\"1\" Mode=\"A\"/><row Name=\"in2\" Port=\"2\" "
-                         "Mode=\"B\"/></Inputs><Outputs><row Id=\"o1\" Address=\"10.0.0.1\" Knx=\"1.1.1\" "
-                         "Oid=\"1.3\" Bytes=\"1,2\"/></Outputs></Test_File>";
+const char* kValidFile =
+    "<Test_File><Inputs><row Name=\"in1\" Port=\"1\" Mode=\"A\"/><row Name=\"in2\" Port=\"2\" "
+    "Mode=\"B\"/></Inputs><Outputs><row Id=\"o1\" Address=\"10.0.0.1\" Knx=\"1.1.1\" "
+    "Oid=\"1.3\" Bytes=\"1,2\"/></Outputs></Test_File>";
 
 } // namespace
 
@@ -106,15 +110,18 @@ class TableEditorWindowTest : public QObject {
         dir->write(path().filename().string(), kValidFile);
         open();
         for (int table = 0; table < 2; ++table) {
-            QAbstractItemModelTester tester(window->model(table), QAbstractItemModelTester::FailureReportingMode::QtTest);
-            window->model(table)->setData(window->model(table)->cellIndex(2, 2), QStringLiteral("x"), Qt::EditRole);
+            QAbstractItemModelTester tester(window->model(table),
+                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
+            window->model(table)->setData(window->model(table)->cellIndex(2, 2), QStringLiteral("x"),
+                                          Qt::EditRole);
             window->reject();
             open(); // a new showing remakes the grids
         }
     }
 
     void loadsWithAbsentAttributesAndEveryShowingStartsOver() {
-        dir->write(path().filename().string(), "<Test_File><Inputs><row Name=\"a\"/></Inputs><Outputs/></Test_File>");
+        dir->write(path().filename().string(),
+                   "<Test_File><Inputs><row Name=\"a\"/></Inputs><Outputs/></Test_File>");
         open();
         QCOMPARE(grid(0).rowCells(1), (TableRow{"Y", "a", "", "", "x", ""}));
         grid(0).setText(2, 2, "typed");
@@ -135,8 +142,10 @@ class TableEditorWindowTest : public QObject {
 
     void rowsBeyondATableAreToldOnceOnOpening() {
         std::string rows;
-        for (int i = 1; i <= 8; ++i) rows += "<row Name=\"n" + std::to_string(i) + "\"/>";
-        dir->write(path().filename().string(), "<Test_File><Inputs>" + rows + "</Inputs><Outputs/></Test_File>");
+        for (int i = 1; i <= 8; ++i)
+            rows += "<row Name=\"n" + std::to_string(i) + "\"/>";
+        dir->write(path().filename().string(),
+                   "<Test_File><Inputs>" + rows + "</Inputs><Outputs/></Test_File>");
         open();
         QCOMPARE(prompts.shown.size(), std::size_t(1));
         QCOMPARE(prompts.shown[0].kind, std::string("warning"));
@@ -196,11 +205,13 @@ class TableEditorWindowTest : public QObject {
         button("Btn_OK")->click();
         QCOMPARE(window->result(), int(QDialog::Accepted));
         QVERIFY(prompts.shown.empty());
-        QCOMPARE(testing::readFile(path()),
-                 std::string("<Test_File><Inputs><row En=\"Y\" Name=\"in1\" Port=\"1\" Mode=\"A\" Kind=\"x\" Note=\"-\"/>"
-                             "<row En=\"Y\" Name=\"in2\" Port=\"22\" Mode=\"B\" Kind=\"x\" Note=\"-\"/></Inputs>"
-                             "<Outputs><row Id=\"o1\" Address=\"10.0.0.1\" Target=\"\" Knx=\"1.1.1\" Oid=\"1.3\" "
-                             "Bytes=\"1,2\" Timer=\"\" Time=\"\"/></Outputs></Test_File><!--SW_VERSION = 9.9-->"));
+        QCOMPARE(
+            testing::readFile(path()),
+            std::string(
+                "<Test_File><Inputs><row En=\"Y\" Name=\"in1\" Port=\"1\" Mode=\"A\" Kind=\"x\" Note=\"-\"/>"
+                "<row En=\"Y\" Name=\"in2\" Port=\"22\" Mode=\"B\" Kind=\"x\" Note=\"-\"/></Inputs>"
+                "<Outputs><row Id=\"o1\" Address=\"10.0.0.1\" Target=\"\" Knx=\"1.1.1\" Oid=\"1.3\" "
+                "Bytes=\"1,2\" Timer=\"\" Time=\"\"/></Outputs></Test_File><!--SW_VERSION = 9.9-->"));
     }
 
     void rowsBelowAGapAreNamedBeforeOkDropsThem() {
@@ -256,8 +267,9 @@ class TableEditorWindowTest : public QObject {
         open();
         select(0, 1, 2);
         TableView* inputs = view(0);
-        inputs->selectionModel()->select(QItemSelection(window->model(0)->cellIndex(1, 2), window->model(0)->cellIndex(2, 4)),
-                                         QItemSelectionModel::ClearAndSelect);
+        inputs->selectionModel()->select(
+            QItemSelection(window->model(0)->cellIndex(1, 2), window->model(0)->cellIndex(2, 4)),
+            QItemSelectionModel::ClearAndSelect);
         QTest::keyClick(inputs, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("in1\t1\tA\nin2\t2\tB\n"));
 
@@ -273,7 +285,8 @@ class TableEditorWindowTest : public QObject {
         QCOMPARE(prompts.lastText(), std::string("<912>"));
         QCOMPARE(grid(0).text(6, 2), std::string(""));
 
-        inputs->selectionModel()->select(window->model(0)->cellIndex(3, 2), QItemSelectionModel::ClearAndSelect);
+        inputs->selectionModel()->select(window->model(0)->cellIndex(3, 2),
+                                         QItemSelectionModel::ClearAndSelect);
         QTest::keyClick(inputs, Qt::Key_Delete);
         QCOMPARE(grid(0).text(3, 2), std::string(""));
     }

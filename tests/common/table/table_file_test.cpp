@@ -47,11 +47,13 @@ TEST(TableFile, ResetTablesNumberRowsAndResetTheirFirstColumn) {
 }
 
 TEST(TableFile, RowsFillByPositionWithAbsentAttributesAsDeclared) {
-    Loaded loaded = parse(file("<row Name=\"a\" Port=\"1\"/><!--not a row--><other En=\"N\" Name=\"b\" Kind=\"y\"/>",
-                               "<row Id=\"1\" Timer=\"Y\"/><row Id=\"2\" Timer=\"Y\" Time=\"5\"/>"));
+    Loaded loaded =
+        parse(file("<row Name=\"a\" Port=\"1\"/><!--not a row--><other En=\"N\" Name=\"b\" Kind=\"y\"/>",
+                   "<row Id=\"1\" Timer=\"Y\"/><row Id=\"2\" Timer=\"Y\" Time=\"5\"/>"));
     const TableGrid& inputs = loaded.tables[0];
-    EXPECT_EQ(inputs.rowCells(1), (TableRow{"Y", "a", "1", "", "x", ""}));   // absent En and Kind as declared
-    EXPECT_EQ(inputs.rowCells(2), (TableRow{"N", "b", "", "", "y", ""}));    // the element's name is not compared
+    EXPECT_EQ(inputs.rowCells(1), (TableRow{"Y", "a", "1", "", "x", ""})); // absent En and Kind as declared
+    EXPECT_EQ(inputs.rowCells(2),
+              (TableRow{"N", "b", "", "", "y", ""})); // the element's name is not compared
     EXPECT_EQ(inputs.text(3, 2), "");
     EXPECT_EQ(loaded.tables[1].text(1, 8), "1000"); // afterRowRead: a timer without a time
     EXPECT_EQ(loaded.tables[1].text(2, 8), "5");
@@ -71,12 +73,14 @@ TEST(TableFile, AFileThatCannotBeLoadedNamesTheReasonAndTheLine) {
          "row 2 of \"Outputs\" has no \"Id\" attribute (line 3)"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(loadFailure(c.content).rfind(c.reason, 0), 0u) << c.content << " -> " << loadFailure(c.content);
+        EXPECT_EQ(loadFailure(c.content).rfind(c.reason, 0), 0u)
+            << c.content << " -> " << loadFailure(c.content);
 }
 
 TEST(TableFile, RowsBeyondATableAreCountedNeverStored) {
     std::string rows;
-    for (int i = 1; i <= 9; ++i) rows += "<row Name=\"n" + std::to_string(i) + "\"/>";
+    for (int i = 1; i <= 9; ++i)
+        rows += "<row Name=\"n" + std::to_string(i) + "\"/>";
     Loaded loaded = parse(file(rows));
     EXPECT_EQ(loaded.tables[0].text(6, 2), "n6");
     EXPECT_EQ(loaded.outcome.rowsBeyond, (std::vector<int>{3, 0}));
@@ -108,14 +112,16 @@ TEST(TableFile, AMissingFileGivesTheResetTablesAndTheirDefaults) {
 }
 
 TEST(TableFile, WritesTheContentOfEveryTableInDeclaredOrder) {
-    Loaded loaded = parse(file("<row En=\"N\" Name=\" a \" Port=\"1\" Mode=\"A\" Note=\"kept?\"/><row Name=\"\"/>"
-                               "<row Name=\"c\"/>",
-                               "<row Id=\"1\" Address=\"h\"/>"));
+    Loaded loaded =
+        parse(file("<row En=\"N\" Name=\" a \" Port=\"1\" Mode=\"A\" Note=\"kept?\"/><row Name=\"\"/>"
+                   "<row Name=\"c\"/>",
+                   "<row Id=\"1\" Address=\"h\"/>"));
     loaded.tables[0].setText(1, 1, "odd"); // a check box of the check-box family is written by its tick
-    EXPECT_EQ(serializeTableFile(testTableFile(), loaded.tables),
-              "<Test_File><Inputs><row En=\"N\" Name=\" a \" Port=\"1\" Mode=\"A\" Kind=\"x\" Note=\"-\"/></Inputs>"
-              "<Outputs><row Id=\"1\" Address=\"h\" Target=\"\" Knx=\"\" Oid=\"\" Bytes=\"\" Timer=\"\" Time=\"\"/>"
-              "</Outputs></Test_File><!--SW_VERSION = 9.9-->");
+    EXPECT_EQ(
+        serializeTableFile(testTableFile(), loaded.tables),
+        "<Test_File><Inputs><row En=\"N\" Name=\" a \" Port=\"1\" Mode=\"A\" Kind=\"x\" Note=\"-\"/></Inputs>"
+        "<Outputs><row Id=\"1\" Address=\"h\" Target=\"\" Knx=\"\" Oid=\"\" Bytes=\"\" Timer=\"\" Time=\"\"/>"
+        "</Outputs></Test_File><!--SW_VERSION = 9.9-->");
     TableFileSpec everyRow = testTableFile();
     everyRow.tables[1].extent = TableExtent::AllRows;
     EXPECT_EQ(contentRows(everyRow.tables[1], loaded.tables[1]), 4);
@@ -127,7 +133,8 @@ TEST(TableFile, WriteReplacesTheFileAndReadsBackTheSame) {
     writeTableFile(testTableFile(), loaded.tables, dir / "Test.xml");
     std::vector<TableGrid> again;
     loadTableFile(testTableFile(), dir / "Test.xml", again);
-    EXPECT_EQ(again[0].rowCells(1), (TableRow{"Y", "a", "7", "", "x", "-"})); // the hidden Note always written "-"
+    EXPECT_EQ(again[0].rowCells(1),
+              (TableRow{"Y", "a", "7", "", "x", "-"})); // the hidden Note always written "-"
     EXPECT_EQ(again[0].rowCells(2), loaded.tables[0].rowCells(2));
     EXPECT_EQ(again[1].rowCells(1), loaded.tables[1].rowCells(1));
 }
@@ -137,18 +144,23 @@ TEST(TableFile, ACellAnXmlFileCannotHoldIsRefusedNamingItsPlace) {
     testing::TempDir dir;
     dir.write("Test.xml", "<Test_File><Inputs/><Outputs/></Test_File>");
     Loaded loaded = parse(file("<row Name=\"a\"/>"));
-    loaded.tables[0].setText(1, 3, std::string("1\0" "2", 3));
+    loaded.tables[0].setText(1, 3,
+                             std::string("1\0"
+                                         "2",
+                                         3));
     try {
         writeTableFile(testTableFile(), loaded.tables, dir / "Test.xml");
         FAIL() << "written";
     } catch (const FileError& error) {
-        EXPECT_NE(error.reason().find("row 1 of \"Inputs\", column \"Port\""), std::string::npos) << error.reason();
+        EXPECT_NE(error.reason().find("row 1 of \"Inputs\", column \"Port\""), std::string::npos)
+            << error.reason();
     }
     EXPECT_EQ(testing::readFile(dir / "Test.xml"), "<Test_File><Inputs/><Outputs/></Test_File>");
 }
 
 TEST(TableFile, RowsBelowAGapAreThoseAfterTheContentThatHoldAText) {
-    Loaded loaded = parse(file("<row Name=\"a\"/><row Name=\" \" Port=\"3\"/><row Name=\"\" Kind=\"\"/><row Name=\"d\"/>"));
+    Loaded loaded = parse(
+        file("<row Name=\"a\"/><row Name=\" \" Port=\"3\"/><row Name=\"\" Kind=\"\"/><row Name=\"d\"/>"));
     const TableFileSpec spec = testTableFile();
     const TableSpec& inputs = spec.tables[0];
     EXPECT_EQ(rowsBelowGap(inputs, loaded.tables[0]), (std::vector<int>{2, 4}));

@@ -6,7 +6,8 @@ namespace corvane::testing {
 
 namespace {
 
-ColumnSpec column(ColumnKind kind, std::string header, std::string attribute, std::vector<std::string> values = {}) {
+ColumnSpec column(ColumnKind kind, std::string header, std::string attribute,
+                  std::vector<std::string> values = {}) {
     ColumnSpec spec;
     spec.kind = kind;
     spec.headerText = std::move(header);
@@ -16,18 +17,19 @@ ColumnSpec column(ColumnKind kind, std::string header, std::string attribute, st
 }
 
 TableSpec inputs() {
-    TableSpec table{.gridName = "Grid_Inputs",
-                    .columns = {column(ColumnKind::RowNumber, "N", ""), column(ColumnKind::Check, "Enable", "En"),
-                                column(ColumnKind::Text, "Name", "Name"), column(ColumnKind::Text, "Port", "Port"),
-                                column(ColumnKind::List, "Mode", "Mode", {"A", "B"}),
-                                column(ColumnKind::EditableList, "Kind", "Kind", {"x", "y"}),
-                                column(ColumnKind::Text, "Note", "Note")},
-                    .dataRows = 6,
-                    .keyColumn = 2,
-                    .section = "Inputs",
-                    .family = RowFamily::CheckBox,
-                    .tickFirst = true,
-                    .firstCellReset = "Y"};
+    TableSpec table{
+        .gridName = "Grid_Inputs",
+        .columns = {column(ColumnKind::RowNumber, "N", ""), column(ColumnKind::Check, "Enable", "En"),
+                    column(ColumnKind::Text, "Name", "Name"), column(ColumnKind::Text, "Port", "Port"),
+                    column(ColumnKind::List, "Mode", "Mode", {"A", "B"}),
+                    column(ColumnKind::EditableList, "Kind", "Kind", {"x", "y"}),
+                    column(ColumnKind::Text, "Note", "Note")},
+        .dataRows = 6,
+        .keyColumn = 2,
+        .section = "Inputs",
+        .family = RowFamily::CheckBox,
+        .tickFirst = true,
+        .firstCellReset = "Y"};
     table.columns[1].absent = "Y";
     table.columns[5].absent = "x";
     table.columns[6].hidden = true;
@@ -40,16 +42,17 @@ TableSpec inputs() {
 }
 
 TableSpec outputs() {
-    TableSpec table{.gridName = "Grid_Outputs",
-                    .columns = {column(ColumnKind::RowNumber, "N", ""), column(ColumnKind::Text, "Id", "Id"),
-                                column(ColumnKind::Text, "Address", "Address"),
-                                column(ColumnKind::Text, "Target", "Target"), column(ColumnKind::Text, "Knx", "Knx"),
-                                column(ColumnKind::Text, "Oid", "Oid"), column(ColumnKind::Text, "Bytes", "Bytes"),
-                                column(ColumnKind::Check, "Timer", "Timer"), column(ColumnKind::Text, "Time", "Time")},
-                    .dataRows = 4,
-                    .keyColumn = 2,
-                    .section = "Outputs",
-                    .sectionRequired = true};
+    TableSpec table{
+        .gridName = "Grid_Outputs",
+        .columns = {column(ColumnKind::RowNumber, "N", ""), column(ColumnKind::Text, "Id", "Id"),
+                    column(ColumnKind::Text, "Address", "Address"),
+                    column(ColumnKind::Text, "Target", "Target"), column(ColumnKind::Text, "Knx", "Knx"),
+                    column(ColumnKind::Text, "Oid", "Oid"), column(ColumnKind::Text, "Bytes", "Bytes"),
+                    column(ColumnKind::Check, "Timer", "Timer"), column(ColumnKind::Text, "Time", "Time")},
+        .dataRows = 4,
+        .keyColumn = 2,
+        .section = "Outputs",
+        .sectionRequired = true};
     table.columns[1].required = true;
     // A timer row without a time reads one second.
     table.afterRowRead = [](TableGrid& grid, int row, const std::vector<bool>& present) {
@@ -62,7 +65,8 @@ TableSpec outputs() {
                                intRange(8, 1, 100, kTimeRange).when(ticked(7)),
                                customRule([](const RowView& row) -> std::optional<RuleFailure> {
                                    if (row.cell(1) != "slow") return std::nullopt;
-                                   return RuleFailure{.message = kSpeedCustom, .tail = " (" + row.cell(2) + ")"};
+                                   return RuleFailure{.message = kSpeedCustom,
+                                                      .tail = " (" + row.cell(2) + ")"};
                                })}}};
     return table;
 }
@@ -70,7 +74,8 @@ TableSpec outputs() {
 } // namespace
 
 TableFileSpec testTableFile() {
-    TableFileSpec spec{.file = ProjectFile::ModbusTcpMasterAccess, .root = "Test_File", .comment = "SW_VERSION = 9.9"};
+    TableFileSpec spec{
+        .file = ProjectFile::ModbusTcpMasterAccess, .root = "Test_File", .comment = "SW_VERSION = 9.9"};
     spec.tables = {inputs(), outputs()};
     // Names are unique across the enabled inputs.
     spec.fileWideChecks = {[](const std::vector<TableGrid>& tables, const TextSource& texts) {
@@ -78,7 +83,8 @@ TableFileSpec testTableFile() {
         const TableGrid& grid = tables[0];
         for (int row = 1; row <= grid.extent(2); ++row)
             for (int earlier = 1; earlier < row; ++earlier)
-                if (grid.text(row, 2) == grid.text(earlier, 2)) problems.push_back({0, 0, texts[kNamesUnique]});
+                if (grid.text(row, 2) == grid.text(earlier, 2))
+                    problems.push_back({0, 0, texts[kNamesUnique]});
         return problems;
     }};
     spec.defaultsWithoutFile = [](std::vector<TableGrid>& tables) { tables[0].setText(1, 2, "default"); };

@@ -17,16 +17,20 @@ const fs::path kPlant = fs::path(CORVANE_EDE_TEST_DATA) / "plant.csv";
 
 std::vector<std::string> names(const std::vector<TBACnet_Var>& objects) {
     std::vector<std::string> result;
-    for (const TBACnet_Var& object : objects) result.push_back(object.object_name);
+    for (const TBACnet_Var& object : objects)
+        result.push_back(object.object_name);
     return result;
 }
 
 // An EDE text: `before` lines, the header line and the column titles, then the objects.
-std::string edeText(int linesBefore, const std::vector<std::string>& objects, const std::string& header = "# mandatory;mandatory") {
+std::string edeText(int linesBefore, const std::vector<std::string>& objects,
+                    const std::string& header = "# mandatory;mandatory") {
     std::string text;
-    for (int i = 0; i < linesBefore; ++i) text += "INFO_" + std::to_string(i) + ";x\r\n";
+    for (int i = 0; i < linesBefore; ++i)
+        text += "INFO_" + std::to_string(i) + ";x\r\n";
     text += header + "\r\n# keyname;device obj.-instance;object-name;object-type\r\n";
-    for (const std::string& object : objects) text += object + "\r\n";
+    for (const std::string& object : objects)
+        text += object + "\r\n";
     return text;
 }
 
@@ -62,9 +66,11 @@ TEST(EdeFile, ImportedAndReadAtFirstWrittenOnlyWhenCommandable) {
     const struct {
         const char* commandable;
         bool expected;
-    } cases[] = {{"Y", true}, {"y", true}, {" Y ", true}, {"N", false}, {"", false}, {"YES", false}, {"1", false}};
+    } cases[] = {{"Y", true}, {"y", true},    {" Y ", true}, {"N", false},
+                 {"", false}, {"YES", false}, {"1", false}};
     for (const auto& c : cases) {
-        const auto objects = parseEdeText(edeText(5, {std::string("K;1;Obj;2;7;Value;;;;") + c.commandable + ";"}));
+        const auto objects =
+            parseEdeText(edeText(5, {std::string("K;1;Obj;2;7;Value;;;;") + c.commandable + ";"}));
         ASSERT_EQ(objects.size(), 1u) << c.commandable;
         EXPECT_TRUE(objects[0].import && objects[0].read) << c.commandable;
         EXPECT_EQ(objects[0].commandable, c.expected) << c.commandable;
@@ -74,11 +80,14 @@ TEST(EdeFile, ImportedAndReadAtFirstWrittenOnlyWhenCommandable) {
 
 TEST(EdeFile, OnlyTheObjectTypesTheGatewayMapsAreKept) {
     std::vector<std::string> lines;
-    for (int type = -1; type <= 60; ++type) lines.push_back("K;1;T" + std::to_string(type) + ";" + std::to_string(type) + ";1");
+    for (int type = -1; type <= 60; ++type)
+        lines.push_back("K;1;T" + std::to_string(type) + ";" + std::to_string(type) + ";1");
     lines.push_back("K;1;Tx;analog-input;1");
     std::vector<int> kept;
-    for (const TBACnet_Var& object : parseEdeText(edeText(5, lines))) kept.push_back(object.object_type);
-    EXPECT_EQ(kept, (std::vector<int>{0, 1, 2, 3, 4, 5, 13, 14, 19, 21, 22, 23, 45, 46, 48})); // no Device (8)
+    for (const TBACnet_Var& object : parseEdeText(edeText(5, lines)))
+        kept.push_back(object.object_type);
+    EXPECT_EQ(kept,
+              (std::vector<int>{0, 1, 2, 3, 4, 5, 13, 14, 19, 21, 22, 23, 45, 46, 48})); // no Device (8)
 }
 
 TEST(EdeFile, DataStartTwoLinesBelowTheHeaderLine) {
@@ -103,11 +112,13 @@ TEST(EdeFile, DataStartTwoLinesBelowTheHeaderLine) {
         {"the last line", "x\r\ny\r\n# mandatory", {}},
         {"an empty file", "", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(names(parseEdeText(c.text)), c.names) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(names(parseEdeText(c.text)), c.names) << c.what;
 }
 
 TEST(EdeFile, ShortLinesAndLineEnds) {
-    const auto objects = parseEdeText("# mandatory\n# titles\nK;1;Short;2\n   \nK;12;Cut;3;4;Text\rK;1;Third;4;5\r\n");
+    const auto objects =
+        parseEdeText("# mandatory\n# titles\nK;1;Short;2\n   \nK;12;Cut;3;4;Text\rK;1;Third;4;5\r\n");
     ASSERT_EQ(names(objects), (std::vector<std::string>{"Short", "Cut", "Third"}));
     EXPECT_EQ(objects[0].object_instance, -1);
     EXPECT_EQ(objects[0].description, "");
@@ -119,11 +130,15 @@ TEST(EdeFile, ShortLinesAndLineEnds) {
 
 // The same objects in every encoding an EDE file comes in.
 class EdeEncodings : public ::testing::Test {
-protected:
-    const std::string utf8 = edeText(6, {"AI-1;1000;Temp S\xC3\xBC" "d;0;1;Temp\xC3\xA9rature \xE2\x82\xAC;;;;N",
-                                         "AO-2;1000;Sollwert;1;2;Gr\xC3\xB6\xC3\x9F" "e;;;;Y"});
-    const std::string windows1252 = edeText(6, {"AI-1;1000;Temp S\xFC" "d;0;1;Temp\xE9rature \x80;;;;N",
-                                                "AO-2;1000;Sollwert;1;2;Gr\xF6\xDF" "e;;;;Y"});
+  protected:
+    const std::string utf8 = edeText(6, {"AI-1;1000;Temp S\xC3\xBC"
+                                         "d;0;1;Temp\xC3\xA9rature \xE2\x82\xAC;;;;N",
+                                         "AO-2;1000;Sollwert;1;2;Gr\xC3\xB6\xC3\x9F"
+                                         "e;;;;Y"});
+    const std::string windows1252 = edeText(6, {"AI-1;1000;Temp S\xFC"
+                                                "d;0;1;Temp\xE9rature \x80;;;;N",
+                                                "AO-2;1000;Sollwert;1;2;Gr\xF6\xDF"
+                                                "e;;;;Y"});
 
     static std::string utf16(const std::string& text, bool bigEndian) {
         std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
@@ -132,7 +147,8 @@ protected:
             char32_t c = lead;
             std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : 3; // no characters beyond U+FFFF here
             if (length > 1) c = lead & (length == 2 ? 0x1F : 0x0F);
-            for (std::size_t k = 1; k < length; ++k) c = c << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+            for (std::size_t k = 1; k < length; ++k)
+                c = c << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
             i += length;
             const char high = static_cast<char>(c >> 8), low = static_cast<char>(c & 0xFF);
             out += bigEndian ? std::string{high, low} : std::string{low, high};
@@ -143,9 +159,13 @@ protected:
         TempDir dir;
         const auto objects = Load_EDE_File(dir.write("device.csv", bytes));
         ASSERT_EQ(objects.size(), 2u) << what;
-        EXPECT_EQ(objects[0].object_name, "Temp S\xC3\xBC" "d") << what;
+        EXPECT_EQ(objects[0].object_name, "Temp S\xC3\xBC"
+                                          "d")
+            << what;
         EXPECT_EQ(objects[0].description, "Temp\xC3\xA9rature \xE2\x82\xAC") << what;
-        EXPECT_EQ(objects[1].description, "Gr\xC3\xB6\xC3\x9F" "e") << what;
+        EXPECT_EQ(objects[1].description, "Gr\xC3\xB6\xC3\x9F"
+                                          "e")
+            << what;
         EXPECT_FALSE(objects[0].write) << what;
         EXPECT_TRUE(objects[1].write) << what;
     }
@@ -157,10 +177,13 @@ TEST_F(EdeEncodings, ByteOrderMarks) {
     expectDecoded(utf16(utf8, true), "UTF-16 BE");
 }
 
-TEST_F(EdeEncodings, Windows1252WithoutAMark) { expectDecoded(windows1252, "Windows-1252"); }
+TEST_F(EdeEncodings, Windows1252WithoutAMark) {
+    expectDecoded(windows1252, "Windows-1252");
+}
 
 TEST_F(EdeEncodings, Utf8WithoutAMark) {
-    if (decodeTextFile("\xC3\xA9") != "\xC3\xA9") GTEST_SKIP() << "the shared decoding reads unmarked UTF-8 as Windows-1252";
+    if (decodeTextFile("\xC3\xA9") != "\xC3\xA9")
+        GTEST_SKIP() << "the shared decoding reads unmarked UTF-8 as Windows-1252";
     expectDecoded(utf8, "UTF-8 without a byte-order mark");
 }
 

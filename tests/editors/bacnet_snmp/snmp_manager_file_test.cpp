@@ -29,13 +29,34 @@ const TextCatalogue& englishTexts() {
 
 // A valid enabled request: a Get of sysName every second.
 TableRow request(std::string ip = "192.168.1.10", std::string oid = "1.3.6.1.2.1.1.5.0") {
-    return {"Y", std::move(ip), "2", "public", std::move(oid), "String", "Get", "N", "N", "Y", "1000",
-            "0", "16", "None", "N", "", "", "", "", "", "", "sysName"};
+    return {"Y",
+            std::move(ip),
+            "2",
+            "public",
+            std::move(oid),
+            "String",
+            "Get",
+            "N",
+            "N",
+            "Y",
+            "1000",
+            "0",
+            "16",
+            "None",
+            "N",
+            "",
+            "",
+            "",
+            "",
+            "",
+            "",
+            "sysName"};
 }
 
 std::vector<TableGrid> tablesWith(const std::vector<TableRow>& rows) {
     std::vector<TableGrid> tables = makeTables(snmpManagerFile());
-    for (std::size_t r = 0; r < rows.size(); ++r) tables[0].setRowCells(static_cast<int>(r) + 1, rows[r]);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        tables[0].setRowCells(static_cast<int>(r) + 1, rows[r]);
     return tables;
 }
 
@@ -46,7 +67,9 @@ std::vector<std::string> messages(const std::vector<TableGrid>& tables) {
     return result;
 }
 
-void set(TableRow& row, C cell, std::string text) { row[static_cast<std::size_t>(cell)] = std::move(text); }
+void set(TableRow& row, C cell, std::string text) {
+    row[static_cast<std::size_t>(cell)] = std::move(text);
+}
 
 TEST(SnmpManagerFile, ReadAndWrittenAsTheGoldenFilePasswordsAsTyped) {
     const std::string golden = testing::readFile(kData / "SNMP_Manager.xml");
@@ -63,8 +86,8 @@ TEST(SnmpManagerFile, AbsentAttributesTakeTheirDefaults) {
     std::vector<TableGrid> tables;
     parseTableFile(snmpManagerFile(), "<SNMP_Agent_Access><row IP_Address=\"10.0.0.1\"/></SNMP_Agent_Access>",
                    "SNMP_Manager.xml", tables);
-    EXPECT_EQ(tables[0].rowCells(1), (TableRow{"Y", "10.0.0.1", "", "", "", "", "", "N", "N", "N", "", "", "",
-                                              "None", "N", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(tables[0].rowCells(1), (TableRow{"Y", "10.0.0.1", "",     "",  "", "", "", "N", "N", "N", "",
+                                               "",  "",         "None", "N", "", "", "", "",  "",  "",  ""}));
     EXPECT_EQ(tables[0].dataRows(), 512);
     EXPECT_EQ(tables[0].text(512, column(C::Enable)), "Y");
 }
@@ -76,7 +99,8 @@ struct CheckCase {
 };
 
 const CheckCase kCheckCases[] = {
-    {"GetWithoutTheTimer", [](auto& rows) { set(rows[0], C::OnTimer, "N"); },
+    {"GetWithoutTheTimer",
+     [](auto& rows) { set(rows[0], C::OnTimer, "N"); },
      {"Error row 1!! If Mode equal to Get, OnTimer must be selected"}},
     {"SetWithoutTheTimer",
      [](auto& rows) {
@@ -94,10 +118,11 @@ const CheckCase kCheckCases[] = {
          set(rows[5], C::Oid, std::string(129, '1'));
          set(rows[6], C::Oid, "1.3.65535");
      },
-     {"Error row 1!! OID string cannot contains two \".\" in a row", "Error row 2!! OID string cannot start with \".\"",
-      "Error row 3!! OID string cannot end with \".\"",
+     {"Error row 1!! OID string cannot contains two \".\" in a row",
+      "Error row 2!! OID string cannot start with \".\"", "Error row 3!! OID string cannot end with \".\"",
       "Error row 4!! OID string cannot contains number major of 65535 between two \".\"",
-      "Error row 5!! OID string can contains only number and \".\"", "Error row 6!! OID string is too much length"}},
+      "Error row 5!! OID string can contains only number and \".\"",
+      "Error row 6!! OID string is too much length"}},
     {"EmptyOid", [](auto& rows) { set(rows[2], C::Oid, ""); }, {"Error row 3!! OID string is missing"}},
     {"IpAddress",
      [](auto& rows) {
@@ -114,18 +139,23 @@ const CheckCase kCheckCases[] = {
          set(rows[1], C::Time, "100000001");
          set(rows[2], C::Time, "100000000");
      },
-     {"Error row 1!! Time must be between 1 and 100000000 ms", "Error row 2!! Time must be between 1 and 100000000 ms"}},
+     {"Error row 1!! Time must be between 1 and 100000000 ms",
+      "Error row 2!! Time must be between 1 and 100000000 ms"}},
     {"NumBytes",
      [](auto& rows) {
          set(rows[0], C::NumBytes, "1025");
          set(rows[1], C::NumBytes, "-1");
          set(rows[2], C::NumBytes, "0");
      },
-     {"Error row 1!! Number bytes must be between 0 and 1024", "Error row 2!! Number bytes must be between 0 and 1024"}},
-    {"Conversion", [](auto& rows) { set(rows[1], C::Conversion, ""); }, {"Error row 2!! Conversion not selected"}},
+     {"Error row 1!! Number bytes must be between 0 and 1024",
+      "Error row 2!! Number bytes must be between 0 and 1024"}},
+    {"Conversion",
+     [](auto& rows) { set(rows[1], C::Conversion, ""); },
+     {"Error row 2!! Conversion not selected"}},
     {"Version3SecurityLevel",
      [](auto& rows) {
-         for (int r = 0; r < 5; ++r) set(rows[r], C::Version, "3");
+         for (int r = 0; r < 5; ++r)
+             set(rows[r], C::Version, "3");
          set(rows[0], C::SecurityLevel, "");
          set(rows[1], C::SecurityLevel, "Auth Priv");
          set(rows[1], C::AuthMode, "MD5");
@@ -136,7 +166,9 @@ const CheckCase kCheckCases[] = {
      },
      {"Error row 1!! Security Level must be selected", "Error row 2!! Priv Mode must be selected",
       "Error row 3!! Auth Mode must be selected", "Error row 5!! Auth Mode must be selected"}},
-    {"SecurityIsNotCheckedBelowVersion3", [](auto& rows) { set(rows[0], C::SecurityLevel, "Auth Priv"); }, {}},
+    {"SecurityIsNotCheckedBelowVersion3",
+     [](auto& rows) { set(rows[0], C::SecurityLevel, "Auth Priv"); },
+     {}},
     {"SameIpVersionAndOid",
      [](auto& rows) {
          rows[7] = rows[0];
@@ -178,7 +210,8 @@ class SnmpManagerChecks : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(SnmpManagerChecks, GiveTheWindowsMessages) {
     std::vector<TableRow> rows;
-    for (int n = 1; n <= 8; ++n) rows.push_back(request("192.168.1." + std::to_string(n)));
+    for (int n = 1; n <= 8; ++n)
+        rows.push_back(request("192.168.1." + std::to_string(n)));
     GetParam().change(rows);
     EXPECT_EQ(messages(tablesWith(rows)), GetParam().expected);
 }
@@ -191,10 +224,10 @@ TEST(SnmpManagerBudget, CountsOidsCommunitiesUsersAndThePasswordsTheLevelUses) {
     set(v1, C::CommunityName, "public"); // 7 with the OID's 18
     TableRow v3 = request("192.168.1.11", "1.3");
     set(v3, C::Version, "3");
-    set(v3, C::User, "bob");             // 4
+    set(v3, C::User, "bob"); // 4
     set(v3, C::SecurityLevel, "Auth Priv");
-    set(v3, C::AuthPass, "secret1");     // 8
-    set(v3, C::PrivPass, "secret22");    // 9, and 4 for the OID: the community is not counted
+    set(v3, C::AuthPass, "secret1");  // 8
+    set(v3, C::PrivPass, "secret22"); // 9, and 4 for the OID: the community is not counted
     TableRow authOnly = v3;
     set(authOnly, C::IpAddress, "192.168.1.12");
     set(authOnly, C::SecurityLevel, "Auth NoPriv"); // 4 + 4 + 8

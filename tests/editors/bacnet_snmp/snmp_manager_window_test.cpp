@@ -25,7 +25,9 @@ class SnmpManagerWindowTest : public QObject {
 
     static TableView* table(QDialog* window) { return window->findChild<TableView*>("ACG_SNMP"); }
     static TableGrid& grid(QDialog* window) { return table(window)->tableModel()->grid(); }
-    static QPushButton* button(QDialog* window, const char* name) { return window->findChild<QPushButton*>(name); }
+    static QPushButton* button(QDialog* window, const char* name) {
+        return window->findChild<QPushButton*>(name);
+    }
     // The line editor of a cell, opened as a double click opens it.
     static QLineEdit* editCell(QDialog* window, int row, C cell) {
         TableView* view = table(window);

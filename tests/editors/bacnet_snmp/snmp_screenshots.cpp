@@ -1,7 +1,7 @@
 // Saves pictures of the SNMP windows into the folder given as argument: snmp_trap_read.png and
 // snmp_trap_write.png with the default rows of a configuration without SNMP_Trap.xml (one row unticked),
-// snmp_manager.png with a few requests and snmp_manager_snmpv3.png with their SNMPv3 columns, the passwords as
-// bullets.
+// snmp_manager.png with a few requests and snmp_manager_snmpv3.png with their SNMPv3 columns, the passwords
+// as bullets.
 #include "app/app_state.h"
 #include "common/table/table_model.h"
 #include "common/table/table_view.h"
@@ -67,7 +67,8 @@ int main(int argc, char* argv[]) {
     manager.show();
     saved = output->save(manager, "snmp_manager") && saved;
     auto* requests = manager.findChild<corvane::TableView*>("ACG_SNMP");
-    requests->scrollTo(requests->tableModel()->cellIndex(1, corvane::column(corvane::SnmpManagerColumn::Mnemonic)));
+    requests->scrollTo(
+        requests->tableModel()->cellIndex(1, corvane::column(corvane::SnmpManagerColumn::Mnemonic)));
     saved = output->save(manager, "snmp_manager_snmpv3") && saved;
     return saved ? 0 : 1;
 }

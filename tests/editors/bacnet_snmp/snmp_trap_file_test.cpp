@@ -50,11 +50,12 @@ TEST(SnmpTrapFile, WithoutTheFileTheTablesHoldOneReadAndOneWriteRowPerDaliChanne
     const std::vector<TableGrid> tables = defaultTables();
     const TableGrid& read = tables[SnmpReadTable];
     const TableGrid& write = tables[SnmpWriteTable];
-    EXPECT_EQ(read.rowCells(1), (TableRow{"Y", "wondra", "Int", "N", "N", "N", "1000", "0", "0", "8", "lampADV0",
-                                          "192.168.2.16", "None", "lampADV0"}));
+    EXPECT_EQ(read.rowCells(1), (TableRow{"Y", "wondra", "Int", "N", "N", "N", "1000", "0", "0", "8",
+                                          "lampADV0", "192.168.2.16", "None", "lampADV0"}));
     EXPECT_EQ(read.text(64, column(R::Position)), "504");
     EXPECT_EQ(read.text(64, column(R::Description)), "lampADV63");
-    EXPECT_EQ(write.rowCells(64), (TableRow{"Y", "wondra", "Int", "63", "0", "8", "lamp63", "None", "lamp63"}));
+    EXPECT_EQ(write.rowCells(64),
+              (TableRow{"Y", "wondra", "Int", "63", "0", "8", "lamp63", "None", "lamp63"}));
     for (const TableGrid* grid : {&read, &write}) {
         EXPECT_EQ(grid->dataRows(), 256);
         EXPECT_EQ(grid->extent(column(R::CommunityName)), 64);
@@ -74,17 +75,19 @@ TEST(SnmpTrapFile, TheDefaultRowsAreWrittenAsTheGoldenFile) {
 
 TEST(SnmpTrapFile, RowsAreWrittenUpToTheFirstBlankCommunityDisabledOnesToo) {
     std::vector<TableGrid> tables = makeTables(snmpTrapFile());
-    tables[SnmpReadTable].setRowCells(1, {"N", "public", "String", "Y", "N", "Y", "500", "12", "0", "4", "name1",
-                                          "10.0.0.9", "Float * 10", "first name"});
+    tables[SnmpReadTable].setRowCells(1, {"N", "public", "String", "Y", "N", "Y", "500", "12", "0", "4",
+                                          "name1", "10.0.0.9", "Float * 10", "first name"});
     tables[SnmpReadTable].setRowCells(3, {"Y", "public"}); // after the gap: not saved
     tables[SnmpWriteTable].setRowCells(1, {"Y", "private", "Int", "7", "3", "2", "", "None", ""});
-    EXPECT_EQ(serializeTableFile(snmpTrapFile(), tables),
-              "<SNMP_Trap><SNMP_Trap_Read><row Enable=\"N\" Community_Name=\"public\" Type=\"String\" "
-              "On_Change=\"Y\" On_Command=\"N\" On_Timer=\"Y\" Time=\"500\" Position=\"12\" Bit=\"0\" NumBits=\"4\" "
-              "Description=\"name1\" IP_Address=\"10.0.0.9\" Conversion=\"Float * 10\" Mnemonic=\"first name\"/>"
-              "</SNMP_Trap_Read><SNMP_Trap_Write><row Enable=\"Y\" Community_Name=\"private\" Type=\"Int\" "
-              "Position=\"7\" Bit=\"3\" NumBits=\"2\" Description=\"\" Conversion=\"None\" Mnemonic=\"\"/>"
-              "</SNMP_Trap_Write></SNMP_Trap><!--SW_VERSION = 1.000-->");
+    EXPECT_EQ(
+        serializeTableFile(snmpTrapFile(), tables),
+        "<SNMP_Trap><SNMP_Trap_Read><row Enable=\"N\" Community_Name=\"public\" Type=\"String\" "
+        "On_Change=\"Y\" On_Command=\"N\" On_Timer=\"Y\" Time=\"500\" Position=\"12\" Bit=\"0\" "
+        "NumBits=\"4\" "
+        "Description=\"name1\" IP_Address=\"10.0.0.9\" Conversion=\"Float * 10\" Mnemonic=\"first name\"/>"
+        "</SNMP_Trap_Read><SNMP_Trap_Write><row Enable=\"Y\" Community_Name=\"private\" Type=\"Int\" "
+        "Position=\"7\" Bit=\"3\" NumBits=\"2\" Description=\"\" Conversion=\"None\" Mnemonic=\"\"/>"
+        "</SNMP_Trap_Write></SNMP_Trap><!--SW_VERSION = 1.000-->");
 }
 
 TEST(SnmpTrapFile, AbsentAttributesTakeTheirDefaults) {
@@ -123,16 +126,19 @@ TEST(SnmpTrapFile, AFileWithoutBothSectionsOrNotWellFormedCannotBeLoaded) {
 
 TEST(SnmpTrapFile, RowsBeyondTheTableAreReportedNeverStored) {
     std::string rows;
-    for (int n = 0; n < 258; ++n) rows += "<row Community_Name=\"c\" Description=\"d" + std::to_string(n) + "\"/>";
+    for (int n = 0; n < 258; ++n)
+        rows += "<row Community_Name=\"c\" Description=\"d" + std::to_string(n) + "\"/>";
     std::vector<TableGrid> tables;
-    const LoadOutcome outcome = parseTableFile(
-        snmpTrapFile(), "<SNMP_Trap><SNMP_Trap_Read/><SNMP_Trap_Write>" + rows + "</SNMP_Trap_Write></SNMP_Trap>",
-        "SNMP_Trap.xml", tables);
+    const LoadOutcome outcome = parseTableFile(snmpTrapFile(),
+                                               "<SNMP_Trap><SNMP_Trap_Read/><SNMP_Trap_Write>" + rows +
+                                                   "</SNMP_Trap_Write></SNMP_Trap>",
+                                               "SNMP_Trap.xml", tables);
     EXPECT_EQ(outcome.rowsRead, (std::vector<int>{0, 256}));
     EXPECT_EQ(tables[SnmpWriteTable].text(256, column(W::Description)), "d255");
-    EXPECT_EQ(loadProblems(snmpTrapFile(), outcome, englishTexts()),
-              (std::vector<std::string>{"\"SNMP_Trap_Write\" holds 2 rows beyond the 256 the table can show: they "
-                                        "are not shown, and OK would drop them"}));
+    EXPECT_EQ(
+        loadProblems(snmpTrapFile(), outcome, englishTexts()),
+        (std::vector<std::string>{"\"SNMP_Trap_Write\" holds 2 rows beyond the 256 the table can show: they "
+                                  "are not shown, and OK would drop them"}));
 }
 
 TEST(SnmpTrapFile, ColumnZeroNumbersTheEnabledRowsOfTheContent) {
@@ -158,21 +164,33 @@ struct CheckCase {
     std::vector<std::string> expected;
 };
 
-void set(TableGrid& grid, int row, R cell, const char* text) { grid.setText(row, column(cell), text); }
-void set(TableGrid& grid, int row, W cell, const char* text) { grid.setText(row, column(cell), text); }
+void set(TableGrid& grid, int row, R cell, const char* text) {
+    grid.setText(row, column(cell), text);
+}
+void set(TableGrid& grid, int row, W cell, const char* text) {
+    grid.setText(row, column(cell), text);
+}
 
 const std::string kDescriptionsDiffer = "Error!! The Descriptions must be all differents";
 
 const CheckCase kCheckCases[] = {
-    {"DescriptionWithACapital", [](TableGrid& r, TableGrid&) { set(r, 3, R::Description, "LampADV2"); },
-     {"Error row 3!! [SNMP Read] Description must start with a lower-case letter followed by letters and digits"}},
-    {"WriteDescriptionWithACapital", [](TableGrid&, TableGrid& w) { set(w, 5, W::Description, "Lamp4"); },
-     {"Error row 5!! [SNMP Write] Description must start with a lower-case letter followed by letters and digits"}},
-    {"DescriptionWithAHyphen", [](TableGrid& r, TableGrid&) { set(r, 1, R::Description, "lamp-a"); },
-     {"Error row 1!! [SNMP Read] Description must start with a lower-case letter followed by letters and digits"}},
-    {"SameDescriptionInAReadAndAWriteRow", [](TableGrid&, TableGrid& w) { set(w, 9, W::Description, "lampADV0"); },
+    {"DescriptionWithACapital",
+     [](TableGrid& r, TableGrid&) { set(r, 3, R::Description, "LampADV2"); },
+     {"Error row 3!! [SNMP Read] Description must start with a lower-case letter followed by letters and "
+      "digits"}},
+    {"WriteDescriptionWithACapital",
+     [](TableGrid&, TableGrid& w) { set(w, 5, W::Description, "Lamp4"); },
+     {"Error row 5!! [SNMP Write] Description must start with a lower-case letter followed by letters and "
+      "digits"}},
+    {"DescriptionWithAHyphen",
+     [](TableGrid& r, TableGrid&) { set(r, 1, R::Description, "lamp-a"); },
+     {"Error row 1!! [SNMP Read] Description must start with a lower-case letter followed by letters and "
+      "digits"}},
+    {"SameDescriptionInAReadAndAWriteRow",
+     [](TableGrid&, TableGrid& w) { set(w, 9, W::Description, "lampADV0"); },
      {kDescriptionsDiffer}},
-    {"SameDescriptionTwiceInATable", [](TableGrid& r, TableGrid&) { set(r, 10, R::Description, "lampADV2"); },
+    {"SameDescriptionTwiceInATable",
+     [](TableGrid& r, TableGrid&) { set(r, 10, R::Description, "lampADV2"); },
      {kDescriptionsDiffer}},
     {"EmptyDescriptionsAreDescriptionsToo",
      [](TableGrid& r, TableGrid& w) {
@@ -186,12 +204,14 @@ const CheckCase kCheckCases[] = {
          set(r, 10, R::Enable, "N");
      },
      {}},
-    {"StringWithStartBit3", [](TableGrid& r, TableGrid&) {
+    {"StringWithStartBit3",
+     [](TableGrid& r, TableGrid&) {
          set(r, 2, R::Type, "String");
          set(r, 2, R::Bit, "3");
      },
      {"Error row 2!! [SNMP Read] Start Bit must be 0 for the Type String"}},
-    {"IntWith65Bits", [](TableGrid& r, TableGrid&) { set(r, 2, R::NumBits, "65"); },
+    {"IntWith65Bits",
+     [](TableGrid& r, TableGrid&) { set(r, 2, R::NumBits, "65"); },
      {"Error row 2!! [SNMP Read] Num Bits must be between 1 and 64 for the Type Int"}},
     {"IntWith64BitsInAnyLetterCase",
      [](TableGrid& r, TableGrid&) {
@@ -213,15 +233,18 @@ const CheckCase kCheckCases[] = {
          set(w, 7, W::Bit, "1");
      },
      {"Error row 7!! [SNMP Write] Start Bit must be 0 for the Type String"}},
-    {"WriteIntWithNoBits", [](TableGrid&, TableGrid& w) { set(w, 7, W::NumBits, "0"); },
+    {"WriteIntWithNoBits",
+     [](TableGrid&, TableGrid& w) { set(w, 7, W::NumBits, "0"); },
      {"Error row 7!! [SNMP Write] Num Bits must be between 1 and 64 for the Type Int"}},
-    {"CommunityWithABlank", [](TableGrid& r, TableGrid& w) {
+    {"CommunityWithABlank",
+     [](TableGrid& r, TableGrid& w) {
          set(r, 4, R::CommunityName, "won dra");
          set(w, 6, W::CommunityName, "wondra!");
      },
      {"Error row 4!! [SNMP Read] Community Name can contain only letters and digits",
       "Error row 6!! [SNMP Write] Community Name can contain only letters and digits"}},
-    {"TypeMissing", [](TableGrid& r, TableGrid& w) {
+    {"TypeMissing",
+     [](TableGrid& r, TableGrid& w) {
          set(r, 1, R::Type, "");
          set(w, 1, W::Type, "");
      },
@@ -245,16 +268,20 @@ const CheckCase kCheckCases[] = {
          set(w, 1, W::Position, "");
          set(w, 2, W::Bit, "");
      },
-     {"Error row 1!! [SNMP Read] Position must be selected", "Error row 2!! [SNMP Read] Start Bit must be selected",
-      "Error row 1!! [SNMP Write] Position must be selected", "Error row 2!! [SNMP Write] Start Bit must be selected"}},
-    {"IpAddressWithThreeParts", [](TableGrid& r, TableGrid&) { set(r, 8, R::IpAddress, "192.168.2"); },
+     {"Error row 1!! [SNMP Read] Position must be selected",
+      "Error row 2!! [SNMP Read] Start Bit must be selected",
+      "Error row 1!! [SNMP Write] Position must be selected",
+      "Error row 2!! [SNMP Write] Start Bit must be selected"}},
+    {"IpAddressWithThreeParts",
+     [](TableGrid& r, TableGrid&) { set(r, 8, R::IpAddress, "192.168.2"); },
      {"Error row 8!! [SNMP Read] IP Address must be a valid TCP IP Address (Ex. 192.168.1.125)"}},
     {"ConversionMissing",
      [](TableGrid& r, TableGrid& w) {
          set(r, 8, R::Conversion, "");
          set(w, 9, W::Conversion, "");
      },
-     {"Error row 8!! [SNMP Read] Conversion not selected", "Error row 9!! [SNMP Write] Conversion not selected"}},
+     {"Error row 8!! [SNMP Read] Conversion not selected",
+      "Error row 9!! [SNMP Write] Conversion not selected"}},
     {"FirstFailingRuleOfARowOnly",
      [](TableGrid& r, TableGrid&) {
          set(r, 1, R::Type, "");
@@ -297,8 +324,9 @@ TEST(SnmpTrapFile, TheDescriptionsAreComparedAfterTheRows) {
     std::vector<TableGrid> tables = defaultTables();
     set(tables[SnmpWriteTable], 3, W::Description, "lampADV1");
     set(tables[SnmpWriteTable], 4, W::Position, "");
-    EXPECT_EQ(messages(tables), (std::vector<std::string>{"Error row 4!! [SNMP Write] Position must be selected",
-                                                          kDescriptionsDiffer}));
+    EXPECT_EQ(messages(tables),
+              (std::vector<std::string>{"Error row 4!! [SNMP Write] Position must be selected",
+                                        kDescriptionsDiffer}));
 }
 
 } // namespace

@@ -22,16 +22,21 @@ class SnmpTrapWindowTest : public QObject {
     std::unique_ptr<testing::ConfigurationWindows> f;
 
     static TableView* table(QDialog* window, const char* name) { return window->findChild<TableView*>(name); }
-    static TableGrid& grid(QDialog* window, const char* name) { return table(window, name)->tableModel()->grid(); }
-    static QPushButton* button(QDialog* window, const char* name) { return window->findChild<QPushButton*>(name); }
+    static TableGrid& grid(QDialog* window, const char* name) {
+        return table(window, name)->tableModel()->grid();
+    }
+    static QPushButton* button(QDialog* window, const char* name) {
+        return window->findChild<QPushButton*>(name);
+    }
     static void tickEnable(QDialog* window, const char* name, int row, bool ticked) {
         TableModel* model = table(window, name)->tableModel();
-        model->setData(model->cellIndex(row, column(SnmpReadColumn::Enable)), ticked ? Qt::Checked : Qt::Unchecked,
-                       Qt::CheckStateRole);
+        model->setData(model->cellIndex(row, column(SnmpReadColumn::Enable)),
+                       ticked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
     }
     static QStringList trapNumbers(QDialog* window, const char* name, int rows) {
         QStringList numbers;
-        for (int row = 1; row <= rows; ++row) numbers << QString::fromStdString(grid(window, name).text(row, 0));
+        for (int row = 1; row <= rows; ++row)
+            numbers << QString::fromStdString(grid(window, name).text(row, 0));
         return numbers;
     }
     fs::path trapFile() const { return f->file(ProjectFile::SnmpTrap); }
@@ -56,12 +61,17 @@ class SnmpTrapWindowTest : public QObject {
             QCOMPARE(read->headerData(11, Qt::Horizontal, Qt::ToolTipRole).toString(),
                      QString::fromStdString(f->state->Texts[1949]));
             QCOMPARE(table(window, "ACG_SNMP_Write")->tableModel()->columnCount(), 10);
-            QCOMPARE(grid(window, "ACG_SNMP_Read").text(64, column(SnmpReadColumn::Description)), std::string("lampADV63"));
-            QCOMPARE(grid(window, "ACG_SNMP_Read").text(64, column(SnmpReadColumn::Position)), std::string("504"));
-            QCOMPARE(grid(window, "ACG_SNMP_Write").text(64, column(SnmpWriteColumn::Position)), std::string("63"));
-            QCOMPARE(grid(window, "ACG_SNMP_Read").listFor(1, column(SnmpReadColumn::Position)).size(), size_t(1440));
+            QCOMPARE(grid(window, "ACG_SNMP_Read").text(64, column(SnmpReadColumn::Description)),
+                     std::string("lampADV63"));
+            QCOMPARE(grid(window, "ACG_SNMP_Read").text(64, column(SnmpReadColumn::Position)),
+                     std::string("504"));
+            QCOMPARE(grid(window, "ACG_SNMP_Write").text(64, column(SnmpWriteColumn::Position)),
+                     std::string("63"));
+            QCOMPARE(grid(window, "ACG_SNMP_Read").listFor(1, column(SnmpReadColumn::Position)).size(),
+                     size_t(1440));
             QCOMPARE(grid(window, "ACG_SNMP_Write").text(64, 0), std::string("64"));
-            QCOMPARE(grid(window, "ACG_SNMP_Write").text(65, 0), std::string("")); // after the content: no trap
+            QCOMPARE(grid(window, "ACG_SNMP_Write").text(65, 0),
+                     std::string("")); // after the content: no trap
             window->reject();
         });
         QCOMPARE(opened, QStringList{"TFSNMP_Trap_Access"});
@@ -75,10 +85,12 @@ class SnmpTrapWindowTest : public QObject {
             QCOMPARE(trapNumbers(window, "ACG_SNMP_Read", 3), (QStringList{"1", "", "2"}));
             table(window, "ACG_SNMP_Read")->setCurrentCell(1, 2);
             button(window, "Btn_DelRow")->click(); // the prompts answer Yes
-            QCOMPARE(grid(window, "ACG_SNMP_Read").text(1, column(SnmpReadColumn::Description)), std::string("lampADV1"));
+            QCOMPARE(grid(window, "ACG_SNMP_Read").text(1, column(SnmpReadColumn::Description)),
+                     std::string("lampADV1"));
             QCOMPARE(trapNumbers(window, "ACG_SNMP_Read", 3), (QStringList{"", "1", "2"}));
             QCOMPARE(grid(window, "ACG_SNMP_Read").text(63, 0), std::string("62"));
-            QCOMPARE(grid(window, "ACG_SNMP_Read").text(64, 0), std::string("")); // the content ends at row 63 now
+            QCOMPARE(grid(window, "ACG_SNMP_Read").text(64, 0),
+                     std::string("")); // the content ends at row 63 now
             tickEnable(window, "ACG_SNMP_Read", 2, false);
             QCOMPARE(trapNumbers(window, "ACG_SNMP_Read", 3), (QStringList{"", "", "1"}));
             window->reject(); // the tables changed: asked before leaving
@@ -100,7 +112,8 @@ class SnmpTrapWindowTest : public QObject {
             pages->setCurrentIndex(TFSNMP_Trap_Access::WritePage);
             table(window, "ACG_SNMP_Write")->setCurrentCell(70, 2);
             button(window, "Btn_PasteRow")->click();
-            QCOMPARE(grid(window, "ACG_SNMP_Write").text(70, column(SnmpWriteColumn::Description)), std::string(""));
+            QCOMPARE(grid(window, "ACG_SNMP_Write").text(70, column(SnmpWriteColumn::Description)),
+                     std::string(""));
             window->reject();
         });
         QCOMPARE(f->prompts.lastText(), std::string("Error!!! Copy a valid row before Paste it"));
@@ -117,9 +130,10 @@ class SnmpTrapWindowTest : public QObject {
             window->reject(); // asks before dropping the change: the prompts answer Yes
         });
         QVERIFY(openAfterOk);
-        QCOMPARE(refusal,
-                 std::string("Error row 3!! [SNMP Write] Description must start with a lower-case letter followed "
-                             "by letters and digits"));
+        QCOMPARE(
+            refusal,
+            std::string("Error row 3!! [SNMP Write] Description must start with a lower-case letter followed "
+                        "by letters and digits"));
         QVERIFY(!fs::exists(trapFile()));
     }
 
@@ -152,9 +166,10 @@ class SnmpTrapWindowTest : public QObject {
 
     void rowsBeyondTheTableAreToldOnOpening() {
         std::string rows;
-        for (int n = 0; n < 257; ++n) rows += "<row Community_Name=\"c\" Description=\"d" + std::to_string(n) + "\"/>";
-        f->dir.write("PROJECTS/Plant/SNMP_Trap.xml",
-                     "<SNMP_Trap><SNMP_Trap_Read>" + rows + "</SNMP_Trap_Read><SNMP_Trap_Write/></SNMP_Trap>");
+        for (int n = 0; n < 257; ++n)
+            rows += "<row Community_Name=\"c\" Description=\"d" + std::to_string(n) + "\"/>";
+        f->dir.write("PROJECTS/Plant/SNMP_Trap.xml", "<SNMP_Trap><SNMP_Trap_Read>" + rows +
+                                                         "</SNMP_Trap_Read><SNMP_Trap_Write/></SNMP_Trap>");
         QCOMPARE(f->press("Btn_SNMP_Trap"), QStringList{"TFSNMP_Trap_Access"});
         QCOMPARE(f->prompts.shown.size(), size_t(1));
         QCOMPARE(f->prompts.shown[0].kind, std::string("warning"));

@@ -1,6 +1,6 @@
 // The CAN frame, PDO and SDO editors and the EDS button, offscreen, reached through the main window's hidden
-// buttons: their look and texts, the defaults they load, row commands, a refused OK with its message, the file
-// OK writes, files that keep a window closed, and the EDS written where the save dialog says.
+// buttons: their look and texts, the defaults they load, row commands, a refused OK with its message, the
+// file OK writes, files that keep a window closed, and the EDS written where the save dialog says.
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "app/window_set.h"
@@ -52,8 +52,12 @@ class CanCanopenWindowsTest : public QObject {
     fs::path project() const { return state->ProjectDir; }
     fs::path file(ProjectFile which) const { return state->Files.path(which); }
     QPushButton* mainButton(const char* name) { return windows->main().findChild<QPushButton*>(name); }
-    static QPushButton* button(QDialog* window, const char* name) { return window->findChild<QPushButton*>(name); }
-    static TableGrid& grid(QDialog* window, int table) { return qobject_cast<TableEditorWindow*>(window)->grid(table); }
+    static QPushButton* button(QDialog* window, const char* name) {
+        return window->findChild<QPushButton*>(name);
+    }
+    static TableGrid& grid(QDialog* window, int table) {
+        return qobject_cast<TableEditorWindow*>(window)->grid(table);
+    }
     static void select(QDialog* window, int table, int row) {
         qobject_cast<TableEditorWindow*>(window)->view(table)->setCurrentCell(row, 1);
     }
@@ -68,7 +72,7 @@ class CanCanopenWindowsTest : public QObject {
         return watch.opened;
     }
 
-private slots:
+  private slots:
     void init() {
         dir = std::make_unique<testing::TempDir>();
         prompts = {};
@@ -76,7 +80,8 @@ private slots:
         platform = {};
         platform.prompts = &prompts;
         platform.files = &files;
-        dir->write("Corvane.xml", "<Conf_Settings><lastproj><projectname>Plant</projectname></lastproj></Conf_Settings>");
+        dir->write("Corvane.xml",
+                   "<Conf_Settings><lastproj><projectname>Plant</projectname></lastproj></Conf_Settings>");
         fs::create_directories(*dir / "PROJECTS" / "Plant");
         state = std::make_unique<AppState>();
         startUp(*state, dir->path());
@@ -97,19 +102,43 @@ private slots:
             QStringList tables;
             QStringList pages;
         } editors[] = {
-            {"Btn_J1939_Rec_Frame", "TFReceiveCAN", "Receive CAN Frames Set Access", 1010, {"ACG_CAN_Receive"}, {}},
-            {"Btn_J1939_Send_Frame", "TFTransmitCAN", "Transmit CAN Frames Set Access", 1100, {"ACG_CAN_Transmit"}, {}},
-            {"Btn_PDO_CANopen", "TFSet_PDO_Access", "Set PDO Access", 798, {"sga", "sgb"}, {"Receive PDO", "Transmit PDO"}},
-            {"Btn_SDO_Client_CANopen", "TFSet_SDO_Client_Access", "Set SDO Client Access", 798, {"sga", "sgb"},
+            {"Btn_J1939_Rec_Frame",
+             "TFReceiveCAN",
+             "Receive CAN Frames Set Access",
+             1010,
+             {"ACG_CAN_Receive"},
+             {}},
+            {"Btn_J1939_Send_Frame",
+             "TFTransmitCAN",
+             "Transmit CAN Frames Set Access",
+             1100,
+             {"ACG_CAN_Transmit"},
+             {}},
+            {"Btn_PDO_CANopen",
+             "TFSet_PDO_Access",
+             "Set PDO Access",
+             798,
+             {"sga", "sgb"},
+             {"Receive PDO", "Transmit PDO"}},
+            {"Btn_SDO_Client_CANopen",
+             "TFSet_SDO_Client_Access",
+             "Set SDO Client Access",
+             798,
+             {"sga", "sgb"},
              {"SDO Read", "SDO Write"}},
-            {"Btn_SDO_Server_CANopen", "TFSet_SDO_Server_Access", "Set SDO Server Access", 749, {"sga", "sgb"},
+            {"Btn_SDO_Server_CANopen",
+             "TFSet_SDO_Server_Access",
+             "Set SDO Server Access",
+             749,
+             {"sga", "sgb"},
              {"SDO in Read", "SDO in Write"}},
         };
         for (const auto& editor : editors) {
             const QStringList opened = press(editor.button, [&](QDialog* window) {
                 QCOMPARE(window->size(), QSize(editor.width, 337));
                 QCOMPARE(window->windowTitle(), QString(editor.title));
-                for (const char* name : {"Btn_OK", "Btn_Cancel", "Btn_DelRow", "Btn_InsRow", "Btn_CopyRow", "Btn_PasteRow"}) {
+                for (const char* name :
+                     {"Btn_OK", "Btn_Cancel", "Btn_DelRow", "Btn_InsRow", "Btn_CopyRow", "Btn_PasteRow"}) {
                     QVERIFY2(!button(window, name)->text().isEmpty(), name);
                     QVERIFY2(!button(window, name)->toolTip().isEmpty(), name);
                 }
@@ -123,9 +152,15 @@ private slots:
                     QVERIFY2(table, qPrintable(name));
                     for (int col = 1; col < table->tableModel()->columnCount(); ++col) {
                         const QString where = name + " column " + QString::number(col);
-                        QVERIFY2(!table->tableModel()->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty(),
+                        QVERIFY2(!table->tableModel()
+                                      ->headerData(col, Qt::Horizontal, Qt::DisplayRole)
+                                      .toString()
+                                      .isEmpty(),
                                  qPrintable(where));
-                        QVERIFY2(!table->tableModel()->headerData(col, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty(),
+                        QVERIFY2(!table->tableModel()
+                                      ->headerData(col, Qt::Horizontal, Qt::ToolTipRole)
+                                      .toString()
+                                      .isEmpty(),
                                  qPrintable(where));
                     }
                 }
@@ -141,7 +176,8 @@ private slots:
                    "<row COBID=\"2048\" CAN_Type=\"2.0A (11 bits)\" Dim=\"1\"/></Receive_Frames>");
         press("Btn_J1939_Rec_Frame", [&](QDialog* window) {
             TableGrid& frames = grid(window, 0);
-            QCOMPARE(frames.rowCells(1), (TableRow{"Y", "100", "", "1", "0", "131", "", "", "", "", "", "", "", ""}));
+            QCOMPARE(frames.rowCells(1),
+                     (TableRow{"Y", "100", "", "1", "0", "131", "", "", "", "", "", "", "", ""}));
             QCOMPARE(frames.text(3, 1), std::string("Y"));
             QCOMPARE(frames.listFor(1, 6).size(), std::size_t(133));
             button(window, "Btn_OK")->click();
@@ -154,15 +190,18 @@ private slots:
             button(window, "Btn_OK")->click();
             QCOMPARE(window->result(), int(QDialog::Accepted));
         });
-        QCOMPARE(testing::readFile(file(ProjectFile::CanReceiveFrames)),
-                 std::string("<Receive_Frames><row Enable=\"Y\" COBID=\"100\" CAN_Type=\"\" Dim=\"1\" TimeOut=\"0\" "
-                             "Byte1=\"131\" Byte2=\"\" Byte3=\"\" Byte4=\"\" Byte5=\"\" Byte6=\"\" Byte7=\"\" Byte8=\"\" "
-                             "Mnemonic=\"\"/></Receive_Frames><!--SW_VERSION = 1.000-->"));
+        QCOMPARE(
+            testing::readFile(file(ProjectFile::CanReceiveFrames)),
+            std::string(
+                "<Receive_Frames><row Enable=\"Y\" COBID=\"100\" CAN_Type=\"\" Dim=\"1\" TimeOut=\"0\" "
+                "Byte1=\"131\" Byte2=\"\" Byte3=\"\" Byte4=\"\" Byte5=\"\" Byte6=\"\" Byte7=\"\" Byte8=\"\" "
+                "Mnemonic=\"\"/></Receive_Frames><!--SW_VERSION = 1.000-->"));
     }
 
     void transmitFramesTimeFollowsOnTimerAndRowsCopy() {
         dir->write("PROJECTS/Plant/CAN_Send_Frames.xml",
-                   "<Transmit_Frames><row COBID=\"1\" Dim=\"1\" OnTimer=\"Y\"/><row COBID=\"2\" Dim=\"1\"/></Transmit_Frames>");
+                   "<Transmit_Frames><row COBID=\"1\" Dim=\"1\" OnTimer=\"Y\"/><row COBID=\"2\" "
+                   "Dim=\"1\"/></Transmit_Frames>");
         press("Btn_J1939_Send_Frame", [&](QDialog* window) {
             TableGrid& frames = grid(window, 0);
             QCOMPARE(frames.rowCells(1)[7], std::string("0"));
@@ -182,7 +221,8 @@ private slots:
             QCOMPARE(frames.text(1, 2), std::string(""));
             button(window, "Btn_Cancel")->click();
         });
-        QCOMPARE(testing::readFile(file(ProjectFile::CanSendFrames)).substr(0, 17), std::string("<Transmit_Frames>"));
+        QCOMPARE(testing::readFile(file(ProjectFile::CanSendFrames)).substr(0, 17),
+                 std::string("<Transmit_Frames>"));
         QVERIFY2(testing::readFile(file(ProjectFile::CanSendFrames)).find("OnChange") == std::string::npos,
                  "Cancel wrote the file");
     }
@@ -199,20 +239,27 @@ private slots:
             QCOMPARE(prompts.lastText(), std::string("Error!!! Copy a valid row before Paste it"));
             QCOMPARE(grid(window, 1).text(1, 1), std::string(""));
             button(window, "Btn_OK")->click();
-            QCOMPARE(prompts.lastText(), std::string("Error row 1!! [Receive PDO] COB-ID must be between 0x000 and 0x7FF"));
+            QCOMPARE(prompts.lastText(),
+                     std::string("Error row 1!! [Receive PDO] COB-ID must be between 0x000 and 0x7FF"));
             QVERIFY(window->isVisible());
             grid(window, 0).setText(1, 1, "385");
-            grid(window, 1).setRowCells(1, {"386", "2", "0", "1439", "x", "", "", "", "", "", "100000000", "Y", "tx"});
+            grid(window, 1).setRowCells(
+                1, {"386", "2", "0", "1439", "x", "", "", "", "", "", "100000000", "Y", "tx"});
             button(window, "Btn_OK")->click();
             QCOMPARE(window->result(), int(QDialog::Accepted));
         });
-        QCOMPARE(testing::readFile(file(ProjectFile::Pdo)),
-                 std::string("<PDO_CANopen><Receive_PDO><row COB-ID=\"385\" Dimension=\"1\" Address_B1=\"0\" Address_B2=\"\" "
-                             "Address_B3=\"\" Address_B4=\"\" Address_B5=\"\" Address_B6=\"\" Address_B7=\"\" Address_B8=\"\" "
-                             "TimeOut=\"0\" Mnemonic=\"rx\"/></Receive_PDO><Transmit_PDO><row COB-ID=\"386\" Dimension=\"2\" "
-                             "Address_B1=\"0\" Address_B2=\"1439\" Address_B3=\"x\" Address_B4=\"\" Address_B5=\"\" "
-                             "Address_B6=\"\" Address_B7=\"\" Address_B8=\"\" Send_Time=\"100000000\" On_Change=\"Y\" "
-                             "Mnemonic=\"tx\"/></Transmit_PDO></PDO_CANopen><!--SW_VERSION = 1.000-->"));
+        QCOMPARE(
+            testing::readFile(file(ProjectFile::Pdo)),
+            std::string(
+                "<PDO_CANopen><Receive_PDO><row COB-ID=\"385\" Dimension=\"1\" Address_B1=\"0\" "
+                "Address_B2=\"\" "
+                "Address_B3=\"\" Address_B4=\"\" Address_B5=\"\" Address_B6=\"\" Address_B7=\"\" "
+                "Address_B8=\"\" "
+                "TimeOut=\"0\" Mnemonic=\"rx\"/></Receive_PDO><Transmit_PDO><row COB-ID=\"386\" "
+                "Dimension=\"2\" "
+                "Address_B1=\"0\" Address_B2=\"1439\" Address_B3=\"x\" Address_B4=\"\" Address_B5=\"\" "
+                "Address_B6=\"\" Address_B7=\"\" Address_B8=\"\" Send_Time=\"100000000\" On_Change=\"Y\" "
+                "Mnemonic=\"tx\"/></Transmit_PDO></PDO_CANopen><!--SW_VERSION = 1.000-->"));
     }
 
     void pagedEditorsOpenOnTheirFirstPage() {
@@ -231,9 +278,11 @@ private slots:
             TableRow row;
             const char* message;
         } cases[] = {
-            {"Btn_SDO_Client_CANopen", {"1", "4095", "0", "1", "1", "0", "0", "0", "0", ""},
+            {"Btn_SDO_Client_CANopen",
+             {"1", "4095", "0", "1", "1", "0", "0", "0", "0", ""},
              "Error row 1!! [SDO Read] Index must be between 0x1000 and 0xFFFF"},
-            {"Btn_SDO_Server_CANopen", {"8191", "0", "1", "0", "0", "0", "0", ""},
+            {"Btn_SDO_Server_CANopen",
+             {"8191", "0", "1", "0", "0", "0", "0", ""},
              "Error row 1!! [SDO in Read] Index must be between 0x2000 and 0x5FFF"},
         };
         for (const auto& c : cases) {
@@ -261,14 +310,17 @@ private slots:
             const char* reason;
         } cases[] = {
             {"Btn_PDO_CANopen", "PDO_CANopen.xml",
-             "<PDO_CANopen><Receive_PDO>\n<row COB-ID=\"1\" Dimension=\"1\"/></Receive_PDO><Transmit_PDO/></PDO_CANopen>",
+             "<PDO_CANopen><Receive_PDO>\n<row COB-ID=\"1\" "
+             "Dimension=\"1\"/></Receive_PDO><Transmit_PDO/></PDO_CANopen>",
              "row 1 of \"Receive_PDO\" has no \"Address_B1\" attribute (line 2)"},
-            {"Btn_SDO_Client_CANopen", "SDO_Client_CANopen.xml", "<SDO_Client_CANopen><SDO_Read/></SDO_Client_CANopen>",
-             "has no \"SDO_Write\" element"},
+            {"Btn_SDO_Client_CANopen", "SDO_Client_CANopen.xml",
+             "<SDO_Client_CANopen><SDO_Read/></SDO_Client_CANopen>", "has no \"SDO_Write\" element"},
             {"Btn_SDO_Server_CANopen", "SDO_Server_CANopen.xml",
-             "<SDO_Server_CANopen><SDO_Read><row Index=\"8192\"/></SDO_Read><SDO_Write/></SDO_Server_CANopen>",
+             "<SDO_Server_CANopen><SDO_Read><row "
+             "Index=\"8192\"/></SDO_Read><SDO_Write/></SDO_Server_CANopen>",
              "row 1 of \"SDO_Read\" has no \"SubIndex\" attribute (line 1)"},
-            {"Btn_J1939_Rec_Frame", "CAN_Rec_Frames.xml", "<Receive_Frames><row COBID=\"1\">", "is not valid XML"},
+            {"Btn_J1939_Rec_Frame", "CAN_Rec_Frames.xml", "<Receive_Frames><row COBID=\"1\">",
+             "is not valid XML"},
         };
         for (const auto& c : cases) {
             prompts.shown.clear();
@@ -308,23 +360,27 @@ private slots:
         mainButton("Btn_CANopen_EDS")->click();
         QCOMPARE(prompts.shown.size(), std::size_t(1));
         QCOMPARE(prompts.shown[0].kind, std::string("confirm"));
-        QCOMPARE(prompts.shown[0].text, std::string("File already exists! Do you want to overwrite the file?"));
+        QCOMPARE(prompts.shown[0].text,
+                 std::string("File already exists! Do you want to overwrite the file?"));
         QCOMPARE(testing::readFile(out), std::string("the earlier sheet"));
 
         std::string rows;
         for (int n = 1; n <= 31; ++n)
-            rows += "<row COB-ID=\"" + std::to_string(n) + "\" Dimension=\"1\" Address_B1=\"0\" Address_B2=\"0\" "
+            rows += "<row COB-ID=\"" + std::to_string(n) +
+                    "\" Dimension=\"1\" Address_B1=\"0\" Address_B2=\"0\" "
                     "Address_B3=\"0\" Address_B4=\"0\" Address_B5=\"0\" Address_B6=\"0\" Address_B7=\"0\" "
                     "Address_B8=\"0\" TimeOut=\"0\" Mnemonic=\"\"/>";
-        const fs::path pdo = dir->write("PROJECTS/Plant/PDO_CANopen.xml",
-                                        "<PDO_CANopen><Receive_PDO>" + rows + "</Receive_PDO><Transmit_PDO/></PDO_CANopen>");
+        const fs::path pdo =
+            dir->write("PROJECTS/Plant/PDO_CANopen.xml",
+                       "<PDO_CANopen><Receive_PDO>" + rows + "</Receive_PDO><Transmit_PDO/></PDO_CANopen>");
         prompts = {};
         files.answers.push_back(out); // replaced: Yes
         mainButton("Btn_CANopen_EDS")->click();
         QCOMPARE(prompts.shown.size(), std::size_t(2));
         QCOMPARE(prompts.shown[1].kind, std::string("error"));
         QVERIFY2(prompts.lastText().find(pdo.string()) != std::string::npos, prompts.lastText().c_str());
-        QVERIFY2(prompts.lastText().find("Receive PDO row 31") != std::string::npos, prompts.lastText().c_str());
+        QVERIFY2(prompts.lastText().find("Receive PDO row 31") != std::string::npos,
+                 prompts.lastText().c_str());
         QCOMPARE(testing::readFile(out), std::string("the earlier sheet"));
 
         prompts = {};

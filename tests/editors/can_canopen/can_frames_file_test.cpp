@@ -22,9 +22,12 @@ std::vector<std::string> bytesOf(std::vector<std::string> bytes) {
 }
 
 TableRow receiveFrame(std::string enable, std::string cobId, std::string type, std::string dimension,
-                      std::string timeOut = "0", std::vector<std::string> bytes = {}, std::string mnemonic = "") {
-    TableRow row = {std::move(enable), std::move(cobId), std::move(type), std::move(dimension), std::move(timeOut)};
-    for (std::string& byte : bytesOf(std::move(bytes))) row.push_back(std::move(byte));
+                      std::string timeOut = "0", std::vector<std::string> bytes = {},
+                      std::string mnemonic = "") {
+    TableRow row = {std::move(enable), std::move(cobId), std::move(type), std::move(dimension),
+                    std::move(timeOut)};
+    for (std::string& byte : bytesOf(std::move(bytes)))
+        row.push_back(std::move(byte));
     row.push_back(std::move(mnemonic));
     return row;
 }
@@ -32,16 +35,18 @@ TableRow receiveFrame(std::string enable, std::string cobId, std::string type, s
 TableRow transmitFrame(std::string enable, std::string cobId, std::string type, std::string dimension,
                        std::string onTimer = "N", std::string time = "", std::vector<std::string> bytes = {},
                        std::string mnemonic = "") {
-    TableRow row = {std::move(enable), std::move(cobId), std::move(type), std::move(dimension), "Y", "N",
+    TableRow row = {std::move(enable),  std::move(cobId), std::move(type), std::move(dimension), "Y", "N",
                     std::move(onTimer), std::move(time)};
-    for (std::string& byte : bytesOf(std::move(bytes))) row.push_back(std::move(byte));
+    for (std::string& byte : bytesOf(std::move(bytes)))
+        row.push_back(std::move(byte));
     row.push_back(std::move(mnemonic));
     return row;
 }
 
 const FileRows kReceiveRows = {{
     receiveFrame("Y", "385", k11, "2", "1000", {"0", "131"}, "Engine speed"),
-    receiveFrame("Y", "0x18FEF100", k29, "8", "0", {"1", "2", "3", "4", "5", "6", "7", "8"}, "Wheel <speed> & \"brake\""),
+    receiveFrame("Y", "0x18FEF100", k29, "8", "0", {"1", "2", "3", "4", "5", "6", "7", "8"},
+                 "Wheel <speed> & \"brake\""),
     receiveFrame("N", "  7 ", "", "nonsense", "-5", {"999"}, " untrimmed "),
 }};
 const FileRows kTransmitRows = {{
@@ -82,10 +87,16 @@ TEST(CanFramesFile, AbsentAttributesTakeEachEditorsDefaults) {
     } cases[] = {
         {canReceiveFramesFile(), "<row COBID=\"1\"/>", {"Y", "1", "", "", "0"}},
         {canTransmitFramesFile(), "<row COBID=\"1\"/>", {"Y", "1", k11, "", "Y", "N", "N", ""}},
-        {canTransmitFramesFile(), "<row COBID=\"1\" OnTimer=\"Y\"/>", {"Y", "1", k11, "", "Y", "N", "Y", "0"}},
+        {canTransmitFramesFile(),
+         "<row COBID=\"1\" OnTimer=\"Y\"/>",
+         {"Y", "1", k11, "", "Y", "N", "Y", "0"}},
         {canTransmitFramesFile(), "<row COBID=\"1\" OnTimer=\"y\"/>", {"Y", "1", k11, "", "Y", "N", "y", ""}},
-        {canTransmitFramesFile(), "<row COBID=\"1\" OnTimer=\"Y\" Time=\"abc\"/>", {"Y", "1", k11, "", "Y", "N", "Y", "abc"}},
-        {canReceiveFramesFile(), "<row Enable=\"N\" COBID=\"2\" CAN_Type=\"x\" Dim=\"3\" TimeOut=\"\"/>", {"N", "2", "x", "3", ""}},
+        {canTransmitFramesFile(),
+         "<row COBID=\"1\" OnTimer=\"Y\" Time=\"abc\"/>",
+         {"Y", "1", k11, "", "Y", "N", "Y", "abc"}},
+        {canReceiveFramesFile(),
+         "<row Enable=\"N\" COBID=\"2\" CAN_Type=\"x\" Dim=\"3\" TimeOut=\"\"/>",
+         {"N", "2", "x", "3", ""}},
     };
     for (const auto& c : cases) {
         const std::string root = c.spec.root;
@@ -131,50 +142,85 @@ class CanFrameChecks : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(CanFrameChecks, FirstProblemOfEachRow) {
     const CheckCase& c = GetParam();
-    EXPECT_EQ(problemsOf(c.transmit ? canTransmitFramesFile() : canReceiveFramesFile(), {c.rows}), c.problems);
+    EXPECT_EQ(problemsOf(c.transmit ? canTransmitFramesFile() : canReceiveFramesFile(), {c.rows}),
+              c.problems);
 }
 
 const CheckCase kCheckCases[] = {
-    {"cobid_2048_on_11_bits", false, {receiveFrame("Y", "2048", k11, "1")},
+    {"cobid_2048_on_11_bits",
+     false,
+     {receiveFrame("Y", "2048", k11, "1")},
      {"Error row 1!! CobID must be between 0 and 2047"}},
     {"cobid_2048_on_29_bits", false, {receiveFrame("Y", "2048", k29, "1")}, {}},
-    {"cobid_beyond_29_bits", true, {transmitFrame("Y", "0x20000000", k29, "1")},
+    {"cobid_beyond_29_bits",
+     true,
+     {transmitFrame("Y", "0x20000000", k29, "1")},
      {"Error row 1!! CobID must be between 0x00000000 and 0x1FFFFFFF"}},
     {"cobid_top_of_29_bits", true, {transmitFrame("Y", "536870911", k29, "1")}, {}},
     {"no_type_checks_29_bits", false, {receiveFrame("Y", "4000", "", "1")}, {}},
     {"type_in_other_case_checks_29_bits", false, {receiveFrame("Y", "4000", "2.0a (11 bits)", "1")}, {}},
-    {"type_with_blanks_checks_11_bits", false, {receiveFrame("Y", "4000", " 2.0A (11 bits) ", "1")},
+    {"type_with_blanks_checks_11_bits",
+     false,
+     {receiveFrame("Y", "4000", " 2.0A (11 bits) ", "1")},
      {"Error row 1!! CobID must be between 0 and 2047"}},
-    {"cobid_no_number", false, {receiveFrame("Y", "x", k11, "1")},
+    {"cobid_no_number",
+     false,
+     {receiveFrame("Y", "x", k11, "1")},
      {"Error row 1!! CobID must be between 0 and 2047"}},
     {"disabled_row_with_nonsense", false, {receiveFrame("N", "abc", "zz", "99", "-1", {"x", "y"})}, {}},
-    {"enable_untrimmed_lower_case_is_checked", false, {receiveFrame(" y ", "5000", k11, "1")},
+    {"enable_untrimmed_lower_case_is_checked",
+     false,
+     {receiveFrame(" y ", "5000", k11, "1")},
      {"Error row 1!! CobID must be between 0 and 2047"}},
-    {"dimension_0", false, {receiveFrame("Y", "1", k11, "0")}, {"Error row 1!! Dimension must be between 1 and 8"}},
-    {"dimension_9", true, {transmitFrame("Y", "1", k11, "9")}, {"Error row 1!! Dimension must be between 1 and 8"}},
-    {"timeout_beyond", false, {receiveFrame("Y", "1", k11, "1", "100000001")},
+    {"dimension_0",
+     false,
+     {receiveFrame("Y", "1", k11, "0")},
+     {"Error row 1!! Dimension must be between 1 and 8"}},
+    {"dimension_9",
+     true,
+     {transmitFrame("Y", "1", k11, "9")},
+     {"Error row 1!! Dimension must be between 1 and 8"}},
+    {"timeout_beyond",
+     false,
+     {receiveFrame("Y", "1", k11, "1", "100000001")},
      {"Error row 1!! TimeOut must be between 0 and 100000000 milliseconds"}},
     {"timeout_top", false, {receiveFrame("Y", "1", k11, "1", "100000000")}, {}},
-    {"timeout_empty", false, {receiveFrame("Y", "1", k11, "1", "")},
+    {"timeout_empty",
+     false,
+     {receiveFrame("Y", "1", k11, "1", "")},
      {"Error row 1!! TimeOut must be between 0 and 100000000 milliseconds"}},
-    {"byte_beyond_the_dimension_unchecked", false, {receiveFrame("Y", "1", k11, "2", "0", {"5", "None", "999"})}, {}},
+    {"byte_beyond_the_dimension_unchecked",
+     false,
+     {receiveFrame("Y", "1", k11, "2", "0", {"5", "None", "999"})},
+     {}},
     {"byte_blank_is_none", false, {receiveFrame("Y", "1", k11, "2", "0", {" ", ""})}, {}},
-    {"byte2_of_row_4", false,
+    {"byte2_of_row_4",
+     false,
      {receiveFrame("Y", "1", k11, "1"), receiveFrame("Y", "2", k11, "1"), receiveFrame("N", "3", k11, "1"),
       receiveFrame("Y", "4", k11, "2", "0", {"0", "132"})},
      {"Error row 4!! Byte2 must be between 0 and 131 or None"}},
-    {"byte1_no_number", false, {receiveFrame("Y", "1", k11, "1", "0", {"abc"})},
+    {"byte1_no_number",
+     false,
+     {receiveFrame("Y", "1", k11, "1", "0", {"abc"})},
      {"Error row 1!! Byte1 must be between 0 and 131 or None"}},
-    {"byte8_of_transmit", true, {transmitFrame("Y", "1", k11, "8", "N", "", {"0", "1", "2", "3", "4", "5", "6", "512"})},
+    {"byte8_of_transmit",
+     true,
+     {transmitFrame("Y", "1", k11, "8", "N", "", {"0", "1", "2", "3", "4", "5", "6", "512"})},
      {"Error row 1!! Byte8 must be between 0 and 511 or None"}},
     {"byte_top_of_transmit", true, {transmitFrame("Y", "1", k11, "1", "N", "", {"511"})}, {}},
     {"time_without_timer_unchecked", true, {transmitFrame("Y", "1", k11, "1", "N", "abc")}, {}},
-    {"time_with_timer", true, {transmitFrame("Y", "1", k11, "1", "Y", "abc")},
+    {"time_with_timer",
+     true,
+     {transmitFrame("Y", "1", k11, "1", "Y", "abc")},
      {"Error row 1!! Time must be between 0 and 100000000 milliseconds"}},
-    {"time_with_timer_lower_case", true, {transmitFrame("Y", "1", k11, "1", " y", "100000001")},
+    {"time_with_timer_lower_case",
+     true,
+     {transmitFrame("Y", "1", k11, "1", " y", "100000001")},
      {"Error row 1!! Time must be between 0 and 100000000 milliseconds"}},
-    {"every_rows_first_problem", true,
-     {transmitFrame("Y", "3000", k11, "0"), transmitFrame("Y", "1", k11, "1"), transmitFrame("Y", "1", k11, "0", "Y", "x")},
+    {"every_rows_first_problem",
+     true,
+     {transmitFrame("Y", "3000", k11, "0"), transmitFrame("Y", "1", k11, "1"),
+      transmitFrame("Y", "1", k11, "0", "Y", "x")},
      {"Error row 1!! CobID must be between 0 and 2047", "Error row 3!! Dimension must be between 1 and 8"}},
 };
 

@@ -91,15 +91,16 @@ inline EdsCase fullEdsCase() {
     return full;
 }
 
-// The PDO and SDO server files of a configuration folder holding the rows of `c`, as their editors write them;
-// a side without rows has no file.
+// The PDO and SDO server files of a configuration folder holding the rows of `c`, as their editors write
+// them; a side without rows has no file.
 inline void writeEdsSources(const std::filesystem::path& folder, const EdsCase& c) {
     const ProjectFileSet files = ProjectFileSet::inside(folder);
     auto write = [](const TableFileSpec& spec, const std::vector<std::vector<TableRow>>& rows,
                     const std::filesystem::path& path) {
         std::vector<TableGrid> tables = makeTables(spec);
         for (std::size_t t = 0; t < rows.size(); ++t)
-            for (std::size_t r = 0; r < rows[t].size(); ++r) tables[t].setRowCells(int(r) + 1, rows[t][r]);
+            for (std::size_t r = 0; r < rows[t].size(); ++r)
+                tables[t].setRowCells(int(r) + 1, rows[t][r]);
         writeTableFile(spec, tables, path);
     };
     if (!c.pdos.receive.empty() || !c.pdos.transmit.empty())

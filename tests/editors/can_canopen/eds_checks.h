@@ -1,7 +1,8 @@
 #pragma once
-// Every EDS a test writes is read back twice: by an independent EDS reader (the canopen library for Python, in
-// ../shared/ext/canopen; unavailable where it or Debian's python3-can is missing) and by a consistency check of
-// our own over the sections, object lists, SubNumbers and mapping entries. Needs CORVANE_SHARED_EXT.
+// Every EDS a test writes is read back twice: by an independent EDS reader (the canopen library for Python,
+// in
+// ../shared/ext/canopen; unavailable where it or Debian's python3-can is missing) and by a consistency check
+// of our own over the sections, object lists, SubNumbers and mapping entries. Needs CORVANE_SHARED_EXT.
 #include "tests/support/run_program.h"
 
 #include <algorithm>
@@ -45,8 +46,10 @@ inline std::optional<std::string> canopenReaderMissing() {
 // The reader run over `files`: exit code 0 and one line per file when every file imports.
 inline ProgramResult readWithCanopen(const std::vector<std::filesystem::path>& files) {
     const std::filesystem::path library = std::filesystem::path(CORVANE_SHARED_EXT) / "canopen";
-    std::vector<std::string> args = {"PYTHONPATH=" + library.string(), "/usr/bin/python3", "-c", kCanopenReaderScript};
-    for (const auto& file : files) args.push_back(file.string());
+    std::vector<std::string> args = {"PYTHONPATH=" + library.string(), "/usr/bin/python3", "-c",
+                                     kCanopenReaderScript};
+    for (const auto& file : files)
+        args.push_back(file.string());
     return runProgram("/usr/bin/env", args);
 }
 

@@ -31,8 +31,10 @@ std::string pdoRows(int count, const char* dimension = "1") {
 std::string serverRows(int count) {
     std::string rows;
     for (int n = 0; n < count; ++n)
-        rows += "<row Index=\"" + std::to_string(0x2000 + n / 256) + "\" SubIndex=\"" + std::to_string(n % 256) +
-                "\" NByte=\"1\" Address_B1=\"0\" Address_B2=\"0\" Address_B3=\"0\" Address_B4=\"0\" Mnemonic=\"\"/>";
+        rows += "<row Index=\"" + std::to_string(0x2000 + n / 256) + "\" SubIndex=\"" +
+                std::to_string(n % 256) +
+                "\" NByte=\"1\" Address_B1=\"0\" Address_B2=\"0\" Address_B3=\"0\" Address_B4=\"0\" "
+                "Mnemonic=\"\"/>";
     return rows;
 }
 
@@ -69,28 +71,39 @@ TEST(EdsSources, FilesTheWriterRefusesAreNamedWithTheRow) {
         std::string content;
         std::vector<std::string> reason; // parts of the message, in order
     } cases[] = {
-        {"31 receive PDOs", "PDO_CANopen.xml",
+        {"31 receive PDOs",
+         "PDO_CANopen.xml",
          "<PDO_CANopen><Receive_PDO>" + pdoRows(31) + "</Receive_PDO><Transmit_PDO/></PDO_CANopen>",
          {"Receive PDO row 31: more than 30 PDOs"}},
-        {"40 transmit PDOs", "PDO_CANopen.xml",
+        {"40 transmit PDOs",
+         "PDO_CANopen.xml",
          "<PDO_CANopen><Receive_PDO/><Transmit_PDO>" + pdoRows(40) + "</Transmit_PDO></PDO_CANopen>",
          {"Transmit PDO row 31: more than 30 PDOs"}},
-        {"Dimension 9", "PDO_CANopen.xml",
+        {"Dimension 9",
+         "PDO_CANopen.xml",
          "<PDO_CANopen><Receive_PDO>" + pdoRows(2, "9") + "</Receive_PDO><Transmit_PDO/></PDO_CANopen>",
          {"Receive PDO row 1: the Dimension 9 lies outside 0 to 8"}},
-        {"a row without TimeOut", "PDO_CANopen.xml",
-         "<PDO_CANopen><Receive_PDO>\n" + pdoRows(1) + "<row COB-ID=\"1\"/></Receive_PDO><Transmit_PDO/></PDO_CANopen>",
+        {"a row without TimeOut",
+         "PDO_CANopen.xml",
+         "<PDO_CANopen><Receive_PDO>\n" + pdoRows(1) +
+             "<row COB-ID=\"1\"/></Receive_PDO><Transmit_PDO/></PDO_CANopen>",
          {"row 2 of \"Receive_PDO\"", "\"Dimension\"", "(line 3)"}},
-        {"no Transmit_PDO", "PDO_CANopen.xml", "<PDO_CANopen><Receive_PDO/></PDO_CANopen>",
+        {"no Transmit_PDO",
+         "PDO_CANopen.xml",
+         "<PDO_CANopen><Receive_PDO/></PDO_CANopen>",
          {"has no \"Transmit_PDO\" element"}},
         {"not well-formed", "SDO_Server_CANopen.xml", "<SDO_Server_CANopen><SDO_Read>", {"line 1"}},
-        {"a server row without NByte", "SDO_Server_CANopen.xml",
-         "<SDO_Server_CANopen><SDO_Read><row Index=\"8192\" SubIndex=\"0\"/></SDO_Read><SDO_Write/></SDO_Server_CANopen>",
+        {"a server row without NByte",
+         "SDO_Server_CANopen.xml",
+         "<SDO_Server_CANopen><SDO_Read><row Index=\"8192\" "
+         "SubIndex=\"0\"/></SDO_Read><SDO_Write/></SDO_Server_CANopen>",
          {"row 1 of \"SDO_Read\" has no \"NByte\" attribute"}},
-        {"501 server rows", "SDO_Server_CANopen.xml",
+        {"501 server rows",
+         "SDO_Server_CANopen.xml",
          "<SDO_Server_CANopen><SDO_Read/><SDO_Write>" + serverRows(501) + "</SDO_Write></SDO_Server_CANopen>",
          {"SDO in Write row 501: more than 500 rows"}},
-        {"an entry listed twice", "SDO_Server_CANopen.xml",
+        {"an entry listed twice",
+         "SDO_Server_CANopen.xml",
          "<SDO_Server_CANopen><SDO_Read>" + serverRows(2) + "</SDO_Read><SDO_Write>" + serverRows(1) +
              "</SDO_Write></SDO_Server_CANopen>",
          {"SDO in Write row 1: the index 0x2000 subindex 0x00 is already listed in SDO in Read row 1"}},
@@ -116,8 +129,8 @@ TEST(EdsSources, FilesTheWriterRefusesAreNamedWithTheRow) {
 
 TEST(EdsSources, ServerTablesFullToTheirLastRowAreWritten) {
     TempDir dir;
-    dir.write("SDO_Server_CANopen.xml",
-              "<SDO_Server_CANopen><SDO_Read>" + serverRows(500) + "</SDO_Read><SDO_Write/></SDO_Server_CANopen>");
+    dir.write("SDO_Server_CANopen.xml", "<SDO_Server_CANopen><SDO_Read>" + serverRows(500) +
+                                            "</SDO_Read><SDO_Write/></SDO_Server_CANopen>");
     WriteEdsFile(dir / "out.eds", ProjectFileSet::inside(dir.path()), {2025, 1, 1, 0, 0});
     const std::string eds = readFile(dir / "out.eds");
     EXPECT_THAT(eds, HasSubstr("[ManufacturerObjects]\r\nSupportedObjects=2\r\n"));

@@ -1,5 +1,5 @@
-// SDO_Client_CANopen.xml and SDO_Server_CANopen.xml: the files as written, rows without defaults, the columns the
-// EDS writer reads, and the checks of OK on their edge cases.
+// SDO_Client_CANopen.xml and SDO_Server_CANopen.xml: the files as written, rows without defaults, the columns
+// the EDS writer reads, and the checks of OK on their edge cases.
 #include "editors/can_canopen/sdo_files.h"
 
 #include "common/file_error.h"
@@ -19,27 +19,31 @@ std::vector<std::string> addressesOf(std::vector<std::string> addresses) {
     return addresses;
 }
 
-TableRow clientRead(std::string device, std::string index, std::string sub, std::string nByte, std::string poll,
-                    std::vector<std::string> addresses = {}, std::string mnemonic = "") {
+TableRow clientRead(std::string device, std::string index, std::string sub, std::string nByte,
+                    std::string poll, std::vector<std::string> addresses = {}, std::string mnemonic = "") {
     TableRow row = {std::move(device), std::move(index), std::move(sub), std::move(nByte), std::move(poll)};
-    for (std::string& address : addressesOf(std::move(addresses))) row.push_back(std::move(address));
+    for (std::string& address : addressesOf(std::move(addresses)))
+        row.push_back(std::move(address));
     row.push_back(std::move(mnemonic));
     return row;
 }
 
-TableRow clientWrite(std::string device, std::string index, std::string sub, std::string nByte, std::string poll,
-                     std::vector<std::string> addresses = {}, std::string onChange = "N", std::string mnemonic = "") {
-    TableRow row = {std::move(device), std::move(index), std::move(sub), std::move(nByte), std::move(poll),
-                    std::move(onChange)};
-    for (std::string& address : addressesOf(std::move(addresses))) row.push_back(std::move(address));
-    row.push_back(std::move(mnemonic));
-    return row;
-}
-
-TableRow serverEntry(std::string index, std::string sub, std::string nByte, std::vector<std::string> addresses = {},
+TableRow clientWrite(std::string device, std::string index, std::string sub, std::string nByte,
+                     std::string poll, std::vector<std::string> addresses = {}, std::string onChange = "N",
                      std::string mnemonic = "") {
+    TableRow row = {std::move(device), std::move(index), std::move(sub),
+                    std::move(nByte),  std::move(poll),  std::move(onChange)};
+    for (std::string& address : addressesOf(std::move(addresses)))
+        row.push_back(std::move(address));
+    row.push_back(std::move(mnemonic));
+    return row;
+}
+
+TableRow serverEntry(std::string index, std::string sub, std::string nByte,
+                     std::vector<std::string> addresses = {}, std::string mnemonic = "") {
     TableRow row = {std::move(index), std::move(sub), std::move(nByte)};
-    for (std::string& address : addressesOf(std::move(addresses))) row.push_back(std::move(address));
+    for (std::string& address : addressesOf(std::move(addresses)))
+        row.push_back(std::move(address));
     row.push_back(std::move(mnemonic));
     return row;
 }
@@ -51,7 +55,8 @@ TEST(SdoFiles, WrittenAsTheGoldenFiles) {
         const char* golden;
     } files[] = {
         {sdoClientFile(),
-         {{clientRead("5", "0x6000", "1", "1", "100", {"10"}, "Input 1"), clientRead("127", "4096", "0", "4", "1", {"0", "1", "2", "3"})},
+         {{clientRead("5", "0x6000", "1", "1", "100", {"10"}, "Input 1"),
+           clientRead("127", "4096", "0", "4", "1", {"0", "1", "2", "3"})},
           {clientWrite("5", "0x6200", "1", "2", "0", {"20", "21"}, "Y", "Output <1>")}},
          "SDO_Client_CANopen.xml"},
         {sdoServerFile(),
@@ -94,10 +99,13 @@ TEST(SdoFiles, RowsWithoutAnAttributeOrAMissingSectionCannotBeLoaded) {
     } cases[] = {
         {sdoServerFile(),
          "<SDO_Server_CANopen><SDO_Read/><SDO_Write>\n<row Index=\"8192\" SubIndex=\"1\" Address_B1=\"0\" "
-         "Address_B2=\"0\" Address_B3=\"0\" Address_B4=\"0\" Mnemonic=\"\"/></SDO_Write></SDO_Server_CANopen>",
+         "Address_B2=\"0\" Address_B3=\"0\" Address_B4=\"0\" "
+         "Mnemonic=\"\"/></SDO_Write></SDO_Server_CANopen>",
          "row 1 of \"SDO_Write\" has no \"NByte\" attribute (line 2)"},
-        {sdoServerFile(), "<SDO_Server_CANopen><SDO_Read/></SDO_Server_CANopen>", "has no \"SDO_Write\" element"},
-        {sdoClientFile(), "<SDO_Client_CANopen><SDO_Write/></SDO_Client_CANopen>", "has no \"SDO_Read\" element"},
+        {sdoServerFile(), "<SDO_Server_CANopen><SDO_Read/></SDO_Server_CANopen>",
+         "has no \"SDO_Write\" element"},
+        {sdoClientFile(), "<SDO_Client_CANopen><SDO_Write/></SDO_Client_CANopen>",
+         "has no \"SDO_Read\" element"},
         {sdoClientFile(),
          "<SDO_Client_CANopen><SDO_Read><row Device_ID=\"1\"/></SDO_Read><SDO_Write/></SDO_Client_CANopen>",
          "row 1 of \"SDO_Read\" has no \"Index\" attribute (line 1)"},
@@ -128,44 +136,81 @@ TEST_P(SdoChecks, FirstProblemOfEachRow) {
 }
 
 const CheckCase kCheckCases[] = {
-    {"client_read_poll_0", false, {{clientRead("1", "4096", "0", "1", "0")}, {}},
+    {"client_read_poll_0",
+     false,
+     {{clientRead("1", "4096", "0", "1", "0")}, {}},
      {"Error row 1!! [SDO Read] Poll Time must be between 1 and 100000000"}},
     {"client_write_poll_0", false, {{}, {clientWrite("1", "4096", "0", "1", "0")}}, {}},
-    {"client_write_poll_beyond", false, {{}, {clientWrite("1", "4096", "0", "1", "100000001")}},
+    {"client_write_poll_beyond",
+     false,
+     {{}, {clientWrite("1", "4096", "0", "1", "100000001")}},
      {"Error row 1!! [SDO Write] Poll Time must be between 0 and 100000000"}},
-    {"device_0", false, {{clientRead("0", "4096", "0", "1", "1")}, {}},
+    {"device_0",
+     false,
+     {{clientRead("0", "4096", "0", "1", "1")}, {}},
      {"Error row 1!! [SDO Read] Device ID must be between 1 and 127"}},
-    {"device_128", false, {{}, {clientWrite("128", "4096", "0", "1", "1")}},
+    {"device_128",
+     false,
+     {{}, {clientWrite("128", "4096", "0", "1", "1")}},
      {"Error row 1!! [SDO Write] Device ID must be between 1 and 127"}},
-    {"client_index_0x0FFF", false, {{clientRead("1", "0x0FFF", "0", "1", "1")}, {}},
+    {"client_index_0x0FFF",
+     false,
+     {{clientRead("1", "0x0FFF", "0", "1", "1")}, {}},
      {"Error row 1!! [SDO Read] Index must be between 0x1000 and 0xFFFF"}},
     {"client_index_0xFFFF", false, {{clientRead("1", "0xFFFF", "0", "1", "1")}, {}}, {}},
-    {"client_subindex_256", false, {{}, {clientWrite("1", "4096", "256", "1", "1")}},
+    {"client_subindex_256",
+     false,
+     {{}, {clientWrite("1", "4096", "256", "1", "1")}},
      {"Error row 1!! [SDO Write] SubIndex must be between 0x00 and 0xFF"}},
-    {"nbyte_2_letters_in_3_and_4", false, {{clientRead("1", "4096", "0", "2", "1", {"0", "1", "x", "y"})}, {}}, {}},
-    {"nbyte_2_letters_in_2", false, {{clientRead("1", "4096", "0", "2", "1", {"0", "x"})}, {}},
+    {"nbyte_2_letters_in_3_and_4",
+     false,
+     {{clientRead("1", "4096", "0", "2", "1", {"0", "1", "x", "y"})}, {}},
+     {}},
+    {"nbyte_2_letters_in_2",
+     false,
+     {{clientRead("1", "4096", "0", "2", "1", {"0", "x"})}, {}},
      {"Error row 1!! [SDO Read] Address Byte2 must be between 0 and 1439"}},
-    {"nbyte_4_letters_in_3", false, {{}, {clientWrite("1", "4096", "0", "4", "1", {"0", "1", "x", "y"})}},
+    {"nbyte_4_letters_in_3",
+     false,
+     {{}, {clientWrite("1", "4096", "0", "4", "1", {"0", "1", "x", "y"})}},
      {"Error row 1!! [SDO Write] Address Byte3 must be between 0 and 1439"}},
-    {"nbyte_1_checks_byte1", true, {{serverEntry("8192", "0", "1", {"1440", "x", "x", "x"})}, {}},
+    {"nbyte_1_checks_byte1",
+     true,
+     {{serverEntry("8192", "0", "1", {"1440", "x", "x", "x"})}, {}},
      {"Error row 1!! [SDO in Read] Address Byte1 must be between 0 and 1439"}},
-    {"nbyte_3_client_read", false, {{clientRead("1", "4096", "0", "3", "1")}, {}},
+    {"nbyte_3_client_read",
+     false,
+     {{clientRead("1", "4096", "0", "3", "1")}, {}},
      {"Error row 1!! [SDO Read] N Byte must be 1 or 2 or 4"}},
-    {"nbyte_3_client_write", false, {{}, {clientWrite("1", "4096", "0", "3", "1")}},
+    {"nbyte_3_client_write",
+     false,
+     {{}, {clientWrite("1", "4096", "0", "3", "1")}},
      {"Error row 1!! [SDO Write] N Byte must be 1 or 2 or 4"}},
-    {"nbyte_3_server_read", true, {{serverEntry("8192", "0", "3")}, {}},
+    {"nbyte_3_server_read",
+     true,
+     {{serverEntry("8192", "0", "3")}, {}},
      {"Error row 1!! [SDO in Read] N Byte must be 1 or 2 or 4"}},
-    {"nbyte_3_server_write", true, {{}, {serverEntry("8192", "0", "3")}},
+    {"nbyte_3_server_write",
+     true,
+     {{}, {serverEntry("8192", "0", "3")}},
      {"Error row 1!! [SDO in Write] N Byte must be 1 or 2 or 4"}},
-    {"server_index_8191", true, {{serverEntry("8191", "0", "1")}, {}},
+    {"server_index_8191",
+     true,
+     {{serverEntry("8191", "0", "1")}, {}},
      {"Error row 1!! [SDO in Read] Index must be between 0x2000 and 0x5FFF"}},
     {"server_index_8192", true, {{serverEntry("8192", "0", "1")}, {}}, {}},
     {"server_index_0x5FFF", true, {{}, {serverEntry("0x5FFF", "0", "1")}}, {}},
-    {"server_index_0x6000", true, {{}, {serverEntry("0x6000", "0", "1")}},
+    {"server_index_0x6000",
+     true,
+     {{}, {serverEntry("0x6000", "0", "1")}},
      {"Error row 1!! [SDO in Write] Index must be between 0x2000 and 0x5FFF"}},
-    {"server_subindex_letters", true, {{}, {serverEntry("8192", "one", "1")}},
+    {"server_subindex_letters",
+     true,
+     {{}, {serverEntry("8192", "one", "1")}},
      {"Error row 1!! [SDO in Write] SubIndex must be between 0x00 and 0xFF"}},
-    {"server_write_address4", true, {{}, {serverEntry("8192", "1", "4", {"0", "1", "2", "-1"})}},
+    {"server_write_address4",
+     true,
+     {{}, {serverEntry("8192", "1", "4", {"0", "1", "2", "-1"})}},
      {"Error row 1!! [SDO in Write] Address Byte4 must be between 0 and 1439"}},
 };
 

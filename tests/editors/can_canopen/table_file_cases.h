@@ -15,7 +15,8 @@ using FileRows = std::vector<std::vector<TableRow>>;
 inline std::vector<TableGrid> tablesWith(const TableFileSpec& spec, const FileRows& rows) {
     std::vector<TableGrid> tables = makeTables(spec);
     for (std::size_t t = 0; t < rows.size(); ++t)
-        for (std::size_t r = 0; r < rows[t].size(); ++r) tables[t].setRowCells(static_cast<int>(r) + 1, rows[t][r]);
+        for (std::size_t r = 0; r < rows[t].size(); ++r)
+            tables[t].setRowCells(static_cast<int>(r) + 1, rows[t][r]);
     return tables;
 }
 

@@ -1,0 +1,22 @@
+# Fails when a C++ source differs from .clang-format, naming the files.
+# usage: cmake -DSOURCE_DIR=<source folder> -DCLANG_FORMAT=<clang-format> -P check_format.cmake
+set(folders app bench cli common dali descriptors editors fuzz image settings tests text update)
+set(sources "")
+foreach(folder ${folders})
+  file(GLOB_RECURSE found "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+  list(APPEND sources ${found})
+endforeach()
+list(FILTER sources EXCLUDE REGEX "/(corpus|data)/")
+execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${sources}
+                WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE status ERROR_VARIABLE report)
+if(NOT status EQUAL 0)
+  string(REGEX MATCHALL "[^\n:]+\\.(cpp|h):[0-9]+:[0-9]+: (error|warning)" places "${report}")
+  set(files "")
+  foreach(place ${places})
+    string(REGEX REPLACE ":[0-9]+:[0-9]+: (error|warning)$" "" file "${place}")
+    list(APPEND files "${file}")
+  endforeach()
+  list(REMOVE_DUPLICATES files)
+  list(JOIN files "\n  " named)
+  message(FATAL_ERROR "These files differ from .clang-format (run clang-format -i on them):\n  ${named}")
+endif()
