@@ -1,8 +1,11 @@
 #pragma once
-// One command of corvane-cli: its name, its usage line and the function that runs it.
+// One command of corvane-cli: its name, the arguments it takes, a line saying what it does, and the function
+// that runs it on the arguments as parsed.
+#include "cli/argument_spec.h"
+
 #include <iosfwd>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace corvane::cli {
 
@@ -12,24 +15,16 @@ inline constexpr int kFailed = 1;
 inline constexpr int kUsage = 2;
 
 struct Command {
-    const char* name;
-    const char* usage; // arguments after the name
-    int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+    std::string_view name;
+    ArgumentSpec arguments;
+    std::string_view summary;
+    int (*run)(const Arguments& arguments, std::ostream& out, std::ostream& err);
 };
 
-// Prints "usage: corvane-cli <name> <usage>" on err and returns kUsage.
-int usageError(const Command& command, std::ostream& err);
+// "corvane-cli <name> <arguments>", as every usage text shows a command.
+std::string commandLine(const Command& command);
 
-int runVersion(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int runTexts(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int runJob(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int runResave(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int runGsdml(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int runMib(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int runEde(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int runEds(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-int runInspect(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// Prints "usage: corvane-cli <name> <arguments>" on err and returns kUsage.
+int usageError(const Command& command, std::ostream& err);
 
 } // namespace corvane::cli

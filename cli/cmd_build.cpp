@@ -17,6 +17,8 @@ namespace corvane::cli {
 
 namespace {
 
+constexpr Argument kArguments[] = {optionalOption("--force"), positional("CONFIG_DIR")};
+
 std::string hex(std::uint32_t value) {
     char text[16];
     std::snprintf(text, sizeof text, "0x%08X", value);
@@ -39,13 +41,9 @@ void printSummary(const BuiltImages& images, const std::filesystem::path& bin, s
         << kAuxSettingsImageFile << " settings checksum: " << hex(images.AuxChecksum) << '\n';
 }
 
-} // namespace
-
-int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const bool force = args.size() == 2 && args[0] == "--force";
-    if (args.size() != (force ? 2u : 1u) || args.back().starts_with("-"))
-        return usageError({"build", "[--force] CONFIG_DIR", runBuild}, err);
-    const std::filesystem::path folder = args.back();
+int runBuild(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+    const bool force = arguments.has("--force");
+    const std::filesystem::path folder = arguments.value("CONFIG_DIR");
     std::error_code ignored;
     if (!std::filesystem::is_directory(folder, ignored))
         throw FileError(folder, "is not a configuration folder");
@@ -70,5 +68,13 @@ int runBuild(const std::vector<std::string>& args, std::ostream& out, std::ostre
     printSummary(images, folder / kBinFolder, out);
     return kOk;
 }
+
+} // namespace
+
+extern const Command buildCommand{
+    "build", kArguments,
+    "writes CONFIG_DIR/bin/bank.bin, bank_ESP32_1.bin, bank_ESP32_2.bin when the "
+    "files pass the checks of Update Device UDP (--force: anyway)",
+    runBuild};
 
 } // namespace corvane::cli

@@ -9,16 +9,19 @@
 
 namespace corvane::cli {
 
+namespace {
+
+constexpr Argument kArguments[] = {positional("CONFIG_DIR")};
+
 // Validates a configuration folder without the windows: every problem of every file, one line each as
 // "<file>: <message>", warnings as "<file>: warning: <message>", then "no problems" when no file has an
 // error. Warnings do not change the exit code.
-int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const Command self{"check", "CONFIG_DIR", runCheck};
-    if (args.size() != 1 || args[0].starts_with("-")) return usageError(self, err);
-    const std::filesystem::path folder = args[0];
+int runCheck(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+    const std::filesystem::path folder = arguments.value("CONFIG_DIR");
     std::error_code ignored;
     if (!std::filesystem::is_directory(folder, ignored)) {
-        err << "corvane-cli check: \"" << args[0] << "\" is not a configuration folder\n";
+        err << "corvane-cli check: \"" << arguments.value("CONFIG_DIR")
+            << "\" is not a configuration folder\n";
         return kFailed;
     }
 
@@ -34,5 +37,13 @@ int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     out << "no problems\n";
     return kOk;
 }
+
+} // namespace
+
+extern const Command checkCommand{
+    "check", kArguments,
+    "every problem of a configuration folder, one line each as \"<file>: <message>\"; warnings (\"<file>: "
+    "warning: ...\") do not change the exit code",
+    runCheck};
 
 } // namespace corvane::cli

@@ -18,30 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const Command kSelf{"ede", "FILE [--import CONFIG_DIR --address TEXT]", runEde};
-
-struct EdeArguments {
-    fs::path file;
-    std::optional<fs::path> configDir; // with an address: import into this configuration
-    std::optional<std::string> address;
-};
-
-// The file first, then --import and --address together, in any order, each once; nullopt for any other shape.
-std::optional<EdeArguments> parse(const std::vector<std::string>& args) {
-    if (args.empty() || args[0].starts_with("--")) return std::nullopt;
-    EdeArguments parsed{args[0], std::nullopt, std::nullopt};
-    for (std::size_t i = 1; i < args.size(); i += 2) {
-        if (i + 1 >= args.size()) return std::nullopt;
-        if (args[i] == "--import" && !parsed.configDir)
-            parsed.configDir = args[i + 1];
-        else if (args[i] == "--address" && !parsed.address)
-            parsed.address = args[i + 1];
-        else
-            return std::nullopt;
-    }
-    if (parsed.configDir.has_value() != parsed.address.has_value()) return std::nullopt;
-    return parsed;
-}
+constexpr Argument kArguments[] = {positional("FILE"), togetherOption("--import", "CONFIG_DIR"),
+                                   togetherOption("--address", "TEXT")};
 
 const char* yesNo(bool flag) {
     return flag ? "Y" : "N";
@@ -67,23 +45,24 @@ int listObjects(const std::vector<TBACnet_Var>& objects, std::ostream& out) {
 // What the editor's Import EDE and OK do: the dialog's address check for the folder's BACnet type, the
 // objects with their first choices copied into the tables as the editor opens them, then its checks; the file
 // is written only without a problem.
-int importObjects(const std::vector<TBACnet_Var>& objects, const EdeArguments& arguments, std::ostream& out,
+int importObjects(const std::vector<TBACnet_Var>& objects, const Arguments& arguments, std::ostream& out,
                   std::ostream& err) {
+    const fs::path configDir = arguments.value("--import");
     std::error_code ignored;
-    if (!fs::is_directory(*arguments.configDir, ignored)) {
-        err << "corvane-cli ede: \"" << arguments.configDir->string() << "\" is not a configuration folder\n";
+    if (!fs::is_directory(configDir, ignored)) {
+        err << "corvane-cli ede: \"" << configDir.string() << "\" is not a configuration folder\n";
         return kFailed;
     }
     TextCatalogue texts;
     texts.FillDefaultTexts();
-    const ProjectFileSet files = ProjectFileSet::inside(*arguments.configDir);
+    const ProjectFileSet files = ProjectFileSet::inside(configDir);
     const std::string_view name = fileName(ProjectFile::BacnetMasterAccess);
 
     std::vector<std::string> notices;
     const BacnetAccessLayout layout = readBacnetAccessLayout(files, &notices);
     for (const std::string& notice : notices)
         err << name << ": warning: " << notice << '\n';
-    const std::string address = trimmed(*arguments.address);
+    const std::string address = trimmed(arguments.value("--address"));
     if (const std::optional<int> refused = edeAddressProblem(layout.bacnetType, address)) {
         err << texts[*refused] << '\n';
         return kFailed;
@@ -116,14 +95,20 @@ int importObjects(const std::vector<TBACnet_Var>& objects, const EdeArguments& a
     return kOk;
 }
 
+// Lists the objects of an EDE file, or imports them into a configuration's BACnet tables.
+int runEde(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+    const std::vector<TBACnet_Var> objects = Load_EDE_File(arguments.value("FILE"));
+    return arguments.has("--import") ? importObjects(objects, arguments, out, err)
+                                     : listObjects(objects, out);
+}
+
 } // namespace
 
-// Lists the objects of an EDE file, or imports them into a configuration's BACnet tables.
-int runEde(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const std::optional<EdeArguments> parsed = parse(args);
-    if (!parsed) return usageError(kSelf, err);
-    const std::vector<TBACnet_Var> objects = Load_EDE_File(parsed->file);
-    return parsed->configDir ? importObjects(objects, *parsed, out, err) : listObjects(objects, out);
-}
+extern const Command edeCommand{
+    "ede", kArguments,
+    "the objects of a BACnet EDE file as the import offers them (Import, Read, Write, "
+    "name, type, instance, description, Commandable); --import: into "
+    "BACnet_Master_Access.xml as the BACnet window's Import EDE and OK do",
+    runEde};
 
 } // namespace corvane::cli

@@ -10,69 +10,37 @@
 
 namespace corvane::cli {
 
+extern const Command gsdmlCommand;
+
 namespace {
 
 namespace fs = std::filesystem;
 
-const Command kSelf{"gsdml", "CONFIG_DIR [--user TEXT] [--date YYYYMMDD] [--out-dir DIR] [--force]",
-                    runGsdml};
-
-struct GsdmlArguments {
-    fs::path configDir;
-    std::string user;
-    std::optional<std::string> date;
-    std::optional<fs::path> outDir;
-    bool force = false;
-};
-
-// The folder first, then the options in any order, each at most once; nullopt for any other shape.
-std::optional<GsdmlArguments> parse(const std::vector<std::string>& args) {
-    if (args.empty() || args[0].starts_with("--")) return std::nullopt;
-    GsdmlArguments parsed;
-    parsed.configDir = args[0];
-    bool userGiven = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (option == "--force" && !parsed.force) {
-            parsed.force = true;
-            continue;
-        }
-        if (i + 1 >= args.size()) return std::nullopt;
-        const std::string& value = args[++i];
-        if (option == "--user" && !userGiven)
-            parsed.user = value, userGiven = true;
-        else if (option == "--date" && !parsed.date)
-            parsed.date = value;
-        else if (option == "--out-dir" && !parsed.outDir)
-            parsed.outDir = value;
-        else
-            return std::nullopt;
-    }
-    return parsed;
-}
-
-} // namespace
+constexpr Argument kArguments[] = {positional("CONFIG_DIR"), optionalOption("--user", "TEXT"),
+                                   optionalOption("--date", "YYYYMMDD"), optionalOption("--out-dir", "DIR"),
+                                   optionalOption("--force")};
 
 // Writes the GSDML file of a configuration under the name the window composes, and prints its path.
-int runGsdml(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const std::optional<GsdmlArguments> parsed = parse(args);
-    if (!parsed) return usageError(kSelf, err);
+int runGsdml(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+    const fs::path configDir = arguments.value("CONFIG_DIR");
     std::error_code ignored;
-    if (!fs::is_directory(parsed->configDir, ignored)) {
-        err << "corvane-cli gsdml: \"" << parsed->configDir.string() << "\" is not a folder\n";
-        return usageError(kSelf, err);
+    if (!fs::is_directory(configDir, ignored)) {
+        err << "corvane-cli gsdml: \"" << configDir.string() << "\" is not a folder\n";
+        return usageError(gsdmlCommand, err);
     }
-    const fs::path outDir = parsed->outDir.value_or(parsed->configDir);
+    const fs::path outDir = arguments.has("--out-dir") ? fs::path(arguments.value("--out-dir")) : configDir;
     if (!fs::is_directory(outDir, ignored)) {
         err << "corvane-cli gsdml: \"" << outDir.string() << "\" is not a folder\n";
-        return usageError(kSelf, err);
+        return usageError(gsdmlCommand, err);
     }
-    const auto date = parsed->date ? parseCompactDate(*parsed->date) : localDateToday();
+    const auto date =
+        arguments.has("--date") ? parseCompactDate(arguments.value("--date")) : localDateToday();
     if (!date) {
-        err << "corvane-cli gsdml: \"" << *parsed->date << "\" is not a date YYYYMMDD\n";
-        return usageError(kSelf, err);
+        err << "corvane-cli gsdml: \"" << arguments.value("--date") << "\" is not a date YYYYMMDD\n";
+        return usageError(gsdmlCommand, err);
     }
-    const std::optional<std::string> name = composeGsdmlFileName(parsed->user, gsdmlDatePart(*date));
+    const std::optional<std::string> name =
+        composeGsdmlFileName(arguments.value("--user"), gsdmlDatePart(*date));
     if (!name) {
         TextCatalogue texts;
         texts.FillDefaultTexts();
@@ -81,14 +49,21 @@ int runGsdml(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
 
     const fs::path path = outDir / *name;
-    if (fs::exists(path, ignored) && !parsed->force) {
+    if (fs::exists(path, ignored) && !arguments.has("--force")) {
         err << "corvane-cli gsdml: \"" << path.string() << "\" already exists; --force replaces it\n";
         return kFailed;
     }
-    const ProjectFileSet files = ProjectFileSet::inside(parsed->configDir);
+    const ProjectFileSet files = ProjectFileSet::inside(configDir);
     WriteGsdmlFile(path, {files.path(ProjectFile::ParGen), files.path(ProjectFile::DaliAccess)});
     out << path.string() << '\n';
     return kOk;
 }
+
+} // namespace
+
+const Command gsdmlCommand{"gsdml", kArguments,
+                           "the PROFINET GSDML file of a sibling model, named as its window names it; an "
+                           "existing file is replaced only with --force",
+                           runGsdml};
 
 } // namespace corvane::cli

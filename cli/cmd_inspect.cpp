@@ -8,15 +8,24 @@
 
 namespace corvane::cli {
 
-int runInspect(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1 || args[0].starts_with("-")) return usageError({"inspect", "FILE", runInspect}, err);
-    const std::string content = readWholeFile(args[0], kImageFileLimit);
+namespace {
+
+constexpr Argument kArguments[] = {positional("FILE")};
+
+int runInspect(const Arguments& arguments, std::ostream& out, std::ostream&) {
+    const std::string& file = arguments.value("FILE");
+    const std::string content = readWholeFile(file, kImageFileLimit);
     const auto text = inspectImage({reinterpret_cast<const std::uint8_t*>(content.data()), content.size()});
     if (!text)
-        throw FileError(args[0], "holds " + std::to_string(content.size()) +
-                                     " bytes, which is not the size of an image (10496, 2048 or 8448 bytes)");
+        throw FileError(file, "holds " + std::to_string(content.size()) +
+                                  " bytes, which is not the size of an image (10496, 2048 or 8448 bytes)");
     out << *text;
     return kOk;
 }
+
+} // namespace
+
+extern const Command inspectCommand{
+    "inspect", kArguments, "an image decoded as text: settings, rules, functions, channels", runInspect};
 
 } // namespace corvane::cli

@@ -12,14 +12,19 @@
 
 namespace corvane::cli {
 
-int runResave(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const Command self{"resave", "CONFIG_DIR FILE_NAME", runResave};
-    if (args.size() != 2) return usageError(self, err);
+extern const Command resaveCommand;
+
+namespace {
+
+constexpr Argument kArguments[] = {positional("CONFIG_DIR"), positional("FILE_NAME")};
+
+int runResave(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+    const std::vector<std::string> args = {arguments.value("CONFIG_DIR"), arguments.value("FILE_NAME")};
     const auto file = projectFileNamed(args[1]);
     const TableFileRow* row = file ? tableFileRow(*file) : nullptr;
     if (!row) {
         err << "corvane-cli resave: \"" << args[1] << "\" is not a table file of a configuration\n";
-        return usageError(self, err);
+        return usageError(resaveCommand, err);
     }
     const std::filesystem::path folder = args[0];
     std::error_code ignored;
@@ -37,5 +42,13 @@ int runResave(const std::vector<std::string>& args, std::ostream& out, std::ostr
     out << files.path(*file).string() << '\n';
     return kOk;
 }
+
+} // namespace
+
+const Command resaveCommand{
+    "resave", kArguments,
+    "what opening the file's editor and pressing OK without a change does: loads, "
+    "checks and writes it; on a problem it prints what check prints and writes nothing",
+    runResave};
 
 } // namespace corvane::cli

@@ -1,4 +1,5 @@
-#include "app/app_state.h"
+// corvane-cli texts [--language FILE]: the text catalogue, after applying the given language file, as a
+// language file itself.
 #include "cli/cli_command.h"
 #include "text/text_catalogue.h"
 
@@ -6,21 +7,21 @@
 
 namespace corvane::cli {
 
-int runVersion(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (!args.empty()) return usageError({"--version", "", runVersion}, err);
-    out << kSoftwareVersion << '\n';
-    return kOk;
-}
+namespace {
 
-// Prints the catalogue, after applying the given language file, as a language file itself.
-int runTexts(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const Command self{"texts", "[--language FILE]", runTexts};
-    if (!(args.empty() || (args.size() == 2 && args[0] == "--language"))) return usageError(self, err);
+constexpr Argument kArguments[] = {optionalOption("--language", "FILE")};
+
+int runTexts(const Arguments& arguments, std::ostream& out, std::ostream&) {
     TextCatalogue texts;
     texts.FillDefaultTexts();
-    if (args.size() == 2) texts.LoadLanguageFile(args[1]);
+    if (arguments.has("--language")) texts.LoadLanguageFile(arguments.value("--language"));
     out << texts.asLanguageFile();
     return kOk;
 }
+
+} // namespace
+
+extern const Command textsCommand{
+    "texts", kArguments, "the text catalogue as a language file, after the language file given", runTexts};
 
 } // namespace corvane::cli

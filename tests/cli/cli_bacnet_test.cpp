@@ -1,7 +1,7 @@
 // corvane-cli on BACnet_Master_Access.xml: check and resave as its editor would, and ede --import as the
 // editor's Import EDE followed by OK.
+#include "tests/cli/run_cli.h"
 #include "tests/editors/bacnet_snmp/bacnet_rows.h"
-#include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::readFile;
-using testing::runProgram;
+using testing::runCli;
 using testing::TempDir;
 using testing::validReadRow;
 using testing::validWriteRow;
@@ -36,7 +36,7 @@ TEST(CliBacnet, CheckPrintsEveryRowsFirstProblemByTheFoldersBacnetType) {
                   {with(validReadRow(), {{"IP_Address_Slave_ID", "12"}}),
                    with(validReadRow(), {{"IP_Address_Slave_ID", "10.0.0.1"}})},
                   {with(validWriteRow(), {{"IP_Address_Slave_ID", "3"}, {"Data_Type", "Boolean"}})}));
-    auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
+    auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1) << result.err;
     EXPECT_EQ(result.out,
               "BACnet_Master_Access.xml: Error in Read, row 2!! Slave ID must be between 0 and 254\n"
@@ -52,7 +52,7 @@ TEST(CliBacnet, ResaveWritesTheFileAsOkWould) {
               "Object_Type=\"Analog Input\" Instance=\"1\" Property=\"Present Value (85)\" "
               "NumByte=\"4\" PollTime=\"0\" MaxError=\"0\"/></BACnet_Read>"
               "<Unknown/></BACnet_Master_Access>");
-    auto result = runProgram(CORVANE_CLI, {"resave", dir.path().string(), "BACnet_Master_Access.xml"});
+    auto result = runCli({"resave", dir.path().string(), "BACnet_Master_Access.xml"});
     ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
     EXPECT_EQ(
         readFile(dir / "BACnet_Master_Access.xml"),
@@ -71,8 +71,7 @@ TEST(CliBacnet, ImportWritesTheObjectsAfterTheRowsOfTheFile) {
                                    with(validReadRow(), {{"IP_Address_Slave_ID", ""}}),
                                    with(validReadRow(), {{"Mnemonic", "after the gap"}})},
                                   {validWriteRow()}));
-    auto result = runProgram(CORVANE_CLI,
-                             {"ede", kPlant, "--import", dir.path().string(), "--address", " 192.168.0.30 "});
+    auto result = runCli({"ede", kPlant, "--import", dir.path().string(), "--address", " 192.168.0.30 "});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, (dir / "BACnet_Master_Access.xml").string() + ": 4 objects to read, 2 to write\n");
     EXPECT_EQ(readFile(dir / "BACnet_Master_Access.xml"), readFile(kData / "imported_plant.xml"));
@@ -103,8 +102,7 @@ TEST(CliBacnet, ImportWritesNothingOnAProblem) {
         TempDir dir;
         writeConfiguration(dir, c.type);
         if (!c.file.empty()) dir.write("BACnet_Master_Access.xml", c.file);
-        auto result =
-            runProgram(CORVANE_CLI, {"ede", kPlant, "--import", dir.path().string(), "--address", c.address});
+        auto result = runCli({"ede", kPlant, "--import", dir.path().string(), "--address", c.address});
         EXPECT_EQ(result.exitCode, 1) << c.what;
         EXPECT_TRUE(result.err.starts_with(c.err)) << c.what << ": " << result.err;
         EXPECT_EQ(readFile(dir / "BACnet_Master_Access.xml"), c.file) << c.what;
@@ -115,15 +113,14 @@ TEST(CliBacnet, ImportWritesNothingOnAProblem) {
 TEST(CliBacnet, ImportTellsAMissingBacnetTypeAndTakesAnyAddressForOtherTypes) {
     TempDir dir;
     dir.write("ParGen.xml", "<Par_Gen/>");
-    auto result =
-        runProgram(CORVANE_CLI, {"ede", kPlant, "--import", dir.path().string(), "--address", "10.0.0.1"});
+    auto result = runCli({"ede", kPlant, "--import", dir.path().string(), "--address", "10.0.0.1"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err,
               "BACnet_Master_Access.xml: warning: Select the BACnet Type in the \"Set Communication\" "
               "section\n");
     TempDir other;
     writeConfiguration(other, "2");
-    result = runProgram(CORVANE_CLI, {"ede", kPlant, "--import", other.path().string(), "--address", "any"});
+    result = runCli({"ede", kPlant, "--import", other.path().string(), "--address", "any"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(readFile(other / "BACnet_Master_Access.xml").find("IP_Address_Slave_ID=\"any\""),
               std::string::npos);
@@ -137,11 +134,10 @@ TEST(CliBacnet, ImportUsage) {
           {"ede", kPlant, "--import", dir.path().string(), "--address"},
           {"ede", kPlant, "--import", "a", "--import", "b", "--address", "x"},
           {"ede", kPlant, "--force"}}) {
-        auto result = runProgram(CORVANE_CLI, args);
+        auto result = runCli(args);
         EXPECT_EQ(result.exitCode, 2) << ::testing::PrintToString(args);
     }
-    auto missing =
-        runProgram(CORVANE_CLI, {"ede", kPlant, "--import", (dir / "none").string(), "--address", "x"});
+    auto missing = runCli({"ede", kPlant, "--import", (dir / "none").string(), "--address", "x"});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("none"), std::string::npos);
 }

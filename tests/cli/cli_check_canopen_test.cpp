@@ -1,6 +1,6 @@
 // corvane-cli check and resave on the CAN frame, PDO and SDO files: every row's first problem as the windows
 // word it, files that cannot be loaded, rows beyond a table, and a file written again as OK writes it.
-#include "tests/support/run_program.h"
+#include "tests/cli/run_cli.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ void writeConfiguration(TempDir& dir, bool valid) {
 TEST(CliCheckCanopen, ValidFilesHaveNoProblems) {
     TempDir dir;
     writeConfiguration(dir, true);
-    const auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
+    const auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "no problems\n");
 }
@@ -55,7 +55,7 @@ TEST(CliCheckCanopen, ValidFilesHaveNoProblems) {
 TEST(CliCheckCanopen, EveryFilesProblemsInTheOrderOfTheConfiguration) {
     TempDir dir;
     writeConfiguration(dir, false);
-    const auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
+    const auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out,
               "CAN_Rec_Frames.xml: Error row 1!! CobID must be between 0 and 2047\n"
@@ -89,7 +89,7 @@ TEST(CliCheckCanopen, FilesThatCannotBeLoadedAndRowsBeyondATable) {
         TempDir dir;
         dir.write("ParGen.xml", "<Par_Gen/>");
         dir.write(c.file, c.content);
-        const auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
+        const auto result = runCli({"check", dir.path().string()});
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_EQ(result.out, c.line);
     }
@@ -117,7 +117,7 @@ TEST(CliResaveCanopen, WritesEachFileAsOkWritesIt) {
     };
     for (const auto& f : files) {
         const std::string before = readFile(dir / f.file);
-        const auto result = runProgram(CORVANE_CLI, {"resave", dir.path().string(), f.file});
+        const auto result = runCli({"resave", dir.path().string(), f.file});
         EXPECT_EQ(result.exitCode, 0) << f.file << ": " << result.out << result.err;
         EXPECT_EQ(result.out, (dir / f.file).string() + "\n");
         // The PDO and SDO files hold every attribute already: only the comment is added.
@@ -131,7 +131,7 @@ TEST(CliResaveCanopen, AFileWithProblemsIsLeftAsItIs) {
     TempDir dir;
     writeConfiguration(dir, false);
     const std::string before = readFile(dir / "SDO_Client_CANopen.xml");
-    const auto result = runProgram(CORVANE_CLI, {"resave", dir.path().string(), "SDO_Client_CANopen.xml"});
+    const auto result = runCli({"resave", dir.path().string(), "SDO_Client_CANopen.xml"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out,
               "SDO_Client_CANopen.xml: Error row 1!! [SDO Read] Poll Time must be between 1 and 100000000\n");

@@ -1,5 +1,5 @@
 // corvane-cli check on DALI2_Access.xml: every row's first problem, in the window's order.
-#include "tests/support/run_program.h"
+#include "tests/cli/run_cli.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 namespace corvane {
 namespace {
 
-using testing::runProgram;
+using testing::runCli;
 
 std::string rule(const char* enable, const char* channel, const char* function, const char* position) {
     return std::string("<row Enable=\"") + enable +
@@ -37,7 +37,7 @@ void writeConfiguration(testing::TempDir& dir, const std::string& content) {
 TEST(CliCheckDali, ValidTablesHaveNoProblems) {
     testing::TempDir dir;
     writeConfiguration(dir, file(function("No Condition", "12,5", "1"), rule("Y", "3", "1 - a", "1440")));
-    auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
+    auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "no problems\n");
 }
@@ -48,7 +48,7 @@ TEST(CliCheckDali, PrintsEveryRowsFirstProblemInTheWindowsOrder) {
         dir, file(function("No Condition", "1", "5") + function("When Greater to Value", "Short Press", "9") +
                       function("", "", "0"),
                   rule("Y", "99", "3 - x", "2000") + rule("N", "99", "", "") + rule("Y", "1", "3 - x", "0")));
-    auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
+    auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out,
               "DALI2_Access.xml: Function - Error Row 2!! Condition for this Event / Value must be \"When "
@@ -62,14 +62,14 @@ TEST(CliCheckDali, FunctionNumberBeyondTheFunctionsIsReported) {
     testing::TempDir dir;
     writeConfiguration(dir, file(function("No Condition", "1", "0") + function("No Condition", "2", "0"),
                                  rule("Y", "1", "3 - third", "0")));
-    auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
+    auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.out, "DALI2_Access.xml: Set Access - Error Row 1!! Function Must be between 0 and 2\n");
 }
 
 TEST(CliCheckDali, MalformedFileIsReported) {
     testing::TempDir dir;
     writeConfiguration(dir, "<DALI2_Access>");
-    auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
+    auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out.rfind("DALI2_Access.xml: is not valid XML", 0), 0u) << result.out;
 }

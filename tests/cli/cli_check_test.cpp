@@ -1,4 +1,4 @@
-#include "tests/support/run_program.h"
+#include "tests/cli/run_cli.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using testing::runProgram;
+using testing::runCli;
 
 struct Case {
     const char* name;
@@ -25,7 +25,7 @@ TEST_P(CliCheck, PrintsEveryFailingRuleOfEachFile) {
     const Case& c = GetParam();
     testing::TempDir dir;
     if (c.parGen) dir.write("ParGen.xml", c.parGen);
-    auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
+    auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
     EXPECT_EQ(result.out, c.out);
 }
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CliCheckErrors, AMalformedFileIsOneLineNamingItAndTheParseError) {
     testing::TempDir dir;
     dir.write("ParGen.xml", "<Par_Gen>\n<MTCPs_IP1>1</Par_Gen>");
-    auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
+    auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.out.starts_with("ParGen.xml: is not valid XML: ")) << result.out;
     EXPECT_NE(result.out.find("line 2"), std::string::npos) << result.out;
@@ -82,7 +82,7 @@ TEST(CliCheckErrors, AChannelTableThatCannotBeReadIsReported) {
     testing::TempDir dir;
     dir.write("ParGen.xml", "<Par_Gen/>");
     dir.write("DALI_Access.xml", "<DALI_Access>");
-    auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
+    auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.out.starts_with("DALI_Access.xml: is not valid XML: ")) << result.out;
 }
@@ -92,7 +92,7 @@ TEST(CliCheckErrors, NoSuchFolderFails) {
     testing::TempDir dir;
     auto file = dir.write("plain.txt", "x");
     for (const fs::path& folder : {dir / "missing", file}) {
-        auto result = runProgram(CORVANE_CLI, {"check", folder.string()});
+        auto result = runCli({"check", folder.string()});
         EXPECT_EQ(result.exitCode, 1) << folder;
         EXPECT_NE(result.err.find(folder.string()), std::string::npos) << result.err;
         EXPECT_TRUE(result.out.empty());
@@ -103,7 +103,7 @@ TEST(CliCheckErrors, BadUsage) {
     testing::TempDir dir;
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"check"}, {"check", dir.path().string(), "extra"}, {"check", "--force"}}) {
-        auto result = runProgram(CORVANE_CLI, args);
+        auto result = runCli(args);
         EXPECT_EQ(result.exitCode, 2) << ::testing::PrintToString(args);
         EXPECT_NE(result.err.find("usage: corvane-cli check CONFIG_DIR"), std::string::npos);
         EXPECT_TRUE(result.out.empty());

@@ -1,5 +1,5 @@
 // corvane-cli ede: the objects the import dialog offers, one tab-separated line each.
-#include "tests/support/run_program.h"
+#include "tests/cli/run_cli.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -7,11 +7,11 @@
 namespace corvane {
 namespace {
 
-using testing::runProgram;
+using testing::runCli;
 using testing::TempDir;
 
 TEST(CliEde, ListsTheObjectsAsTheDialogFirstTicksThem) {
-    auto result = runProgram(CORVANE_CLI, {"ede", CORVANE_EDE_TEST_DATA "/plant.csv"});
+    auto result = runCli({"ede", CORVANE_EDE_TEST_DATA "/plant.csv"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "Y\tY\tN\tTemp South\t0\t1\tRoom temperature\tN\n"
                           "Y\tY\tY\tSetpoint\t1\t2\tSet point\tY\n"
@@ -23,7 +23,7 @@ TEST(CliEde, NothingKeptPrintsNothing) {
     TempDir dir;
     const std::string cases[] = {"", "K;1;A;0;1\r\n", "# mandatory\r\n# titles\r\nDEV;1;Device;8;1\r\n"};
     for (const std::string& content : cases) {
-        auto result = runProgram(CORVANE_CLI, {"ede", dir.write("device.csv", content).string()});
+        auto result = runCli({"ede", dir.write("device.csv", content).string()});
         EXPECT_EQ(result.exitCode, 0) << content;
         EXPECT_EQ(result.out, "") << content;
     }
@@ -31,20 +31,19 @@ TEST(CliEde, NothingKeptPrintsNothing) {
 
 TEST(CliEde, ATabInsideAFieldKeepsTheColumns) {
     TempDir dir;
-    auto result = runProgram(
-        CORVANE_CLI,
-        {"ede", dir.write("device.csv", "# mandatory\n# titles\nK;1;A\tB;0;1;x\ty;;;;N\n").string()});
+    auto result =
+        runCli({"ede", dir.write("device.csv", "# mandatory\n# titles\nK;1;A\tB;0;1;x\ty;;;;N\n").string()});
     EXPECT_EQ(result.out, "Y\tY\tN\tA B\t0\t1\tx y\tN\n");
 }
 
 TEST(CliEde, AFileThatCannotBeReadAndBadUsage) {
     TempDir dir;
-    auto missing = runProgram(CORVANE_CLI, {"ede", (dir / "missing.csv").string()});
+    auto missing = runCli({"ede", (dir / "missing.csv").string()});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("missing.csv"), std::string::npos) << missing.err;
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"ede"}, {"ede", "a.csv", "b.csv"}, {"ede", "--import"}}) {
-        auto result = runProgram(CORVANE_CLI, args);
+        auto result = runCli(args);
         EXPECT_EQ(result.exitCode, 2) << ::testing::PrintToString(args);
         EXPECT_FALSE(result.err.empty());
     }

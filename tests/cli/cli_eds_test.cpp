@@ -1,8 +1,8 @@
 // corvane-cli eds: the EDS of a configuration folder byte for byte against the golden files, each read back
 // by the independent EDS reader and our consistency check; the file replaced; the files and rows it refuses.
+#include "tests/cli/run_cli.h"
 #include "tests/editors/can_canopen/canopen_rows.h"
 #include "tests/editors/can_canopen/eds_checks.h"
-#include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -31,9 +31,8 @@ TEST(CliEds, WritesTheGoldenFilesFromTheConfigurationsFiles) {
         TempDir config;
         writeEdsSources(config.path(), c);
         written.push_back(out / (std::string(c.name) + ".eds"));
-        const auto result =
-            runProgram(CORVANE_CLI, {"eds", config.path().string(), "--out", written.back().string(),
-                                     "--time", timeArgument(c.time)});
+        const auto result = runCli({"eds", config.path().string(), "--out", written.back().string(), "--time",
+                                    timeArgument(c.time)});
         ASSERT_EQ(result.exitCode, 0) << c.name << ": " << result.err;
         EXPECT_EQ(result.out, written.back().string() + "\n");
         const std::string eds = readFile(written.back());
@@ -48,7 +47,7 @@ TEST(CliEds, WritesTheGoldenFilesFromTheConfigurationsFiles) {
 TEST(CliEds, ReplacesTheFileAtTheLocalTimeNow) {
     TempDir config;
     const fs::path out = config.write("gateway.eds", "the earlier sheet");
-    const auto result = runProgram(CORVANE_CLI, {"eds", config.path().string(), "--out", out.string()});
+    const auto result = runCli({"eds", config.path().string(), "--out", out.string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::string eds = readFile(out);
     EXPECT_TRUE(std::regex_search(eds, std::regex("\r\nCreationTime=(0\\d|1[0-2]):[0-5]\\d[AP]M\r\n"
@@ -86,7 +85,7 @@ TEST(CliEds, FilesItCannotDescribeAreNamedWithTheRowAndNothingIsWritten) {
         TempDir config;
         const fs::path source = config.write(c.file, c.content);
         const fs::path out = config / "gateway.eds";
-        const auto result = runProgram(CORVANE_CLI, {"eds", config.path().string(), "--out", out.string()});
+        const auto result = runCli({"eds", config.path().string(), "--out", out.string()});
         EXPECT_EQ(result.exitCode, 1) << c.reason;
         EXPECT_NE(result.err.find(source.string()), std::string::npos) << result.err;
         EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
@@ -112,7 +111,7 @@ TEST(CliEds, UsageAndFolders) {
         {{"eds", folder, "--out", (config / "missing" / "x.eds").string()}, 1},
     };
     for (const auto& c : cases) {
-        const auto result = runProgram(CORVANE_CLI, c.args);
+        const auto result = runCli(c.args);
         EXPECT_EQ(result.exitCode, c.exitCode) << c.args.back() << ": " << result.err;
         EXPECT_FALSE(result.err.empty());
         EXPECT_FALSE(fs::exists(out));

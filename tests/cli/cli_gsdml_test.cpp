@@ -1,7 +1,7 @@
 // corvane-cli gsdml: the file named as the window names it, the folder it goes to, replacing only with
 // --force, and the refusals.
 #include "descriptors/gsdml_file_name.h"
-#include "tests/support/run_program.h"
+#include "tests/cli/run_cli.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::readFile;
-using testing::runProgram;
+using testing::runCli;
 using testing::TempDir;
 
 const fs::path kData = CORVANE_DESCRIPTORS_TEST_DATA;
@@ -29,7 +29,7 @@ struct Configuration {
 
 TEST(CliGsdml, WritesTheGoldenFileAndPrintsItsPath) {
     Configuration config;
-    auto result = runProgram(CORVANE_CLI, {"gsdml", config.path(), "--user", "Plant", "--date", "20240131"});
+    auto result = runCli({"gsdml", config.path(), "--user", "Plant", "--date", "20240131"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, (config.dir / kGoldenName).string() + "\n");
     EXPECT_EQ(readFile(config.dir / kGoldenName), readFile(kData / kGoldenName));
@@ -38,7 +38,7 @@ TEST(CliGsdml, WritesTheGoldenFileAndPrintsItsPath) {
 TEST(CliGsdml, TodayIntoAnotherFolder) {
     Configuration config;
     TempDir out;
-    auto result = runProgram(CORVANE_CLI, {"gsdml", config.path(), "--out-dir", out.path().string()});
+    auto result = runCli({"gsdml", config.path(), "--out-dir", out.path().string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     // The day may turn while the program runs.
     const std::string name = std::string(kGsdmlFixedPart) + gsdmlDatePart(localDateToday());
@@ -51,13 +51,12 @@ TEST(CliGsdml, AnExistingFileIsReplacedOnlyWithForce) {
     Configuration config;
     config.dir.write(kGoldenName, "old");
     const std::vector<std::string> args = {"gsdml", config.path(), "--date", "20240131", "--user", "_Plant"};
-    auto refused = runProgram(CORVANE_CLI, args);
+    auto refused = runCli(args);
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_NE(refused.err.find(kGoldenName), std::string::npos) << refused.err;
     EXPECT_EQ(readFile(config.dir / kGoldenName), "old");
 
-    auto forced = runProgram(CORVANE_CLI,
-                             {"gsdml", config.path(), "--force", "--date", "20240131", "--user", "_Plant"});
+    auto forced = runCli({"gsdml", config.path(), "--force", "--date", "20240131", "--user", "_Plant"});
     EXPECT_EQ(forced.exitCode, 0) << forced.err;
     EXPECT_EQ(readFile(config.dir / kGoldenName), readFile(kData / kGoldenName));
 }
@@ -81,7 +80,7 @@ TEST(CliGsdml, RefusesBadUsageAndWritesNothing) {
         {"gsdml", dir, "--user", "a|b"},
     };
     for (const auto& args : cases) {
-        auto result = runProgram(CORVANE_CLI, args);
+        auto result = runCli(args);
         EXPECT_EQ(result.exitCode, 2) << ::testing::PrintToString(args);
         EXPECT_FALSE(result.err.empty());
         EXPECT_TRUE(result.out.empty());
@@ -92,7 +91,7 @@ TEST(CliGsdml, RefusesBadUsageAndWritesNothing) {
 TEST(CliGsdml, AConfigurationFileThatCannotBeReadIsReported) {
     Configuration config;
     config.dir.write("DALI_Access.xml", "<DALI_Access>");
-    auto result = runProgram(CORVANE_CLI, {"gsdml", config.path(), "--date", "20240131"});
+    auto result = runCli({"gsdml", config.path(), "--date", "20240131"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find("DALI_Access.xml"), std::string::npos) << result.err;
     EXPECT_EQ(std::distance(fs::directory_iterator(config.dir.path()), fs::directory_iterator()), 2);

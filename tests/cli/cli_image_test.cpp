@@ -1,6 +1,6 @@
-// corvane-cli build and inspect, run as the built program.
+// corvane-cli build and inspect.
 #include "image/image_builder.h"
-#include "tests/support/run_program.h"
+#include "tests/cli/run_cli.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::readFile;
-using testing::runProgram;
+using testing::runCli;
 using testing::TempDir;
 
 const fs::path kSample = fs::path(CORVANE_IMAGE_TEST_DATA) / "sample";
@@ -36,7 +36,7 @@ std::string bytesOf(const ImageBuffer& image) {
 TEST(CliBuild, WritesTheSameImagesAsTheWindowAndSummarises) {
     TempDir dir;
     const fs::path folder = copySample(dir);
-    const auto result = runProgram(CORVANE_CLI, {"build", folder.string()});
+    const auto result = runCli({"build", folder.string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "");
     for (const char* line :
@@ -59,10 +59,10 @@ TEST(CliBuild, ProblemsStopTheBuildUnlessForced) {
     std::ofstream(folder / "ParGen.xml")
         << "<Par_Gen><MTCPs_IP4>300</MTCPs_IP4><MTCPs_SUB3>0</MTCPs_SUB3></Par_Gen>";
     std::ofstream(folder / "DALI_Access.xml") << "<DALI_Access/>";
-    const auto checked = runProgram(CORVANE_CLI, {"check", folder.string()});
+    const auto checked = runCli({"check", folder.string()});
     ASSERT_EQ(checked.exitCode, 1);
 
-    const auto stopped = runProgram(CORVANE_CLI, {"build", folder.string()});
+    const auto stopped = runCli({"build", folder.string()});
     EXPECT_EQ(stopped.exitCode, 1);
     EXPECT_EQ(stopped.out, "");
     EXPECT_TRUE(stopped.err.starts_with(checked.out)) << stopped.err;
@@ -71,7 +71,7 @@ TEST(CliBuild, ProblemsStopTheBuildUnlessForced) {
     EXPECT_NE(stopped.err.find("--force"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder / "bin"));
 
-    const auto forced = runProgram(CORVANE_CLI, {"build", "--force", folder.string()});
+    const auto forced = runCli({"build", "--force", folder.string()});
     ASSERT_EQ(forced.exitCode, 0) << forced.err;
     EXPECT_EQ(forced.err, "");
     const BuiltImages images = BuildImages(ProjectFileSet::inside(folder), '.');
@@ -83,7 +83,7 @@ TEST(CliBuild, WarningsAreToldAndTheImagesWritten) {
     TempDir dir;
     const fs::path folder = copySample(dir);
     fs::remove(folder / "ParGen.xml");
-    const auto result = runProgram(CORVANE_CLI, {"build", folder.string()});
+    const auto result = runCli({"build", folder.string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_TRUE(result.err.starts_with("ParGen.xml: warning: File missing: the device keeps the IP Address "
                                        "192.168.2.205"))
@@ -98,7 +98,7 @@ TEST(CliBuild, AStoppedBuildPrintsOneLineAndWritesNoImage) {
     std::ofstream(folder / "DALI2_Access.xml")
         << "<DALI2_Access><DALI2_SetAccess_Rules><row Enable=\"Y\" "
            "DeviceSensor=\"Device\"/></DALI2_SetAccess_Rules></DALI2_Access>";
-    const auto result = runProgram(CORVANE_CLI, {"build", "--force", folder.string()});
+    const auto result = runCli({"build", "--force", folder.string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
@@ -110,12 +110,12 @@ TEST(CliBuild, AStoppedBuildPrintsOneLineAndWritesNoImage) {
 TEST(CliBuild, MalformedXmlAndMissingFoldersFail) {
     TempDir dir;
     dir.write("Bad/ParGen.xml", "<Par_Gen>");
-    const auto malformed = runProgram(CORVANE_CLI, {"build", (dir / "Bad").string()});
+    const auto malformed = runCli({"build", (dir / "Bad").string()});
     EXPECT_EQ(malformed.exitCode, 1);
     EXPECT_NE(malformed.err.find("ParGen.xml"), std::string::npos);
     EXPECT_FALSE(fs::exists(dir / "Bad/bin"));
 
-    const auto missing = runProgram(CORVANE_CLI, {"build", (dir / "None").string()});
+    const auto missing = runCli({"build", (dir / "None").string()});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_FALSE(fs::exists(dir / "None"));
 }
@@ -130,7 +130,7 @@ TEST(CliImage, BadUsage) {
                                                {"inspect"},
                                                {"inspect", "a", "b"},
                                                {"inspect", "--x"}}) {
-        const auto result = runProgram(CORVANE_CLI, args);
+        const auto result = runCli(args);
         EXPECT_EQ(result.exitCode, 2) << ::testing::PrintToString(args);
         EXPECT_NE(result.err.find("usage"), std::string::npos);
     }
@@ -139,9 +139,9 @@ TEST(CliImage, BadUsage) {
 TEST(CliInspect, DecodesEachImageOfABuild) {
     TempDir dir;
     const fs::path folder = copySample(dir);
-    ASSERT_EQ(runProgram(CORVANE_CLI, {"build", folder.string()}).exitCode, 0);
+    ASSERT_EQ(runCli({"build", folder.string()}).exitCode, 0);
 
-    const auto config = runProgram(CORVANE_CLI, {"inspect", (folder / "bin/bank.bin").string()});
+    const auto config = runCli({"inspect", (folder / "bin/bank.bin").string()});
     ASSERT_EQ(config.exitCode, 0) << config.err;
     EXPECT_TRUE(config.out.starts_with("Image bank.bin (10496 bytes)\n"));
     EXPECT_NE(config.out.find("  IpAddress = 10.1.2.3\n"), std::string::npos);
@@ -151,34 +151,34 @@ TEST(CliInspect, DecodesEachImageOfABuild) {
     EXPECT_NE(config.out.find("  channel 5: enabled, Recall Old Value Level for Switch (0x8010)\n"),
               std::string::npos);
 
-    const auto aux = runProgram(CORVANE_CLI, {"inspect", (folder / "bin/bank_ESP32_1.bin").string()});
+    const auto aux = runCli({"inspect", (folder / "bin/bank_ESP32_1.bin").string()});
     EXPECT_EQ(aux.exitCode, 0);
     EXPECT_NE(aux.out.find("  Checksum = 0x00000DCF (3535), matches\n"), std::string::npos);
-    const auto tables = runProgram(CORVANE_CLI, {"inspect", (folder / "bin/bank_ESP32_2.bin").string()});
+    const auto tables = runCli({"inspect", (folder / "bin/bank_ESP32_2.bin").string()});
     EXPECT_EQ(tables.exitCode, 0);
     EXPECT_NE(tables.out.find("  rule 0: Sensor, Type Push Button (1)"), std::string::npos);
 }
 
 TEST(CliInspect, UnreadableOrUnknownFilesFailWithOneLine) {
     TempDir dir;
-    const auto odd = runProgram(CORVANE_CLI, {"inspect", dir.write("odd.bin", "12345").string()});
+    const auto odd = runCli({"inspect", dir.write("odd.bin", "12345").string()});
     EXPECT_EQ(odd.exitCode, 1);
     EXPECT_EQ(odd.out, "");
     EXPECT_NE(odd.err.find("odd.bin"), std::string::npos);
     EXPECT_NE(odd.err.find("5 bytes"), std::string::npos);
     EXPECT_EQ(std::count(odd.err.begin(), odd.err.end(), '\n'), 1);
 
-    const auto missing = runProgram(CORVANE_CLI, {"inspect", (dir / "none.bin").string()});
+    const auto missing = runCli({"inspect", (dir / "none.bin").string()});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("none.bin"), std::string::npos);
 
     // A device would never end and a pipe would block: both are refused at once, as is a huge file.
-    const auto device = runProgram(CORVANE_CLI, {"inspect", "/dev/zero"});
+    const auto device = runCli({"inspect", "/dev/zero"});
     EXPECT_EQ(device.exitCode, 1);
     EXPECT_NE(device.err.find("not a regular file"), std::string::npos) << device.err;
     const auto huge = dir.write("huge.bin", "");
     fs::resize_file(huge, 2 * 1024 * 1024);
-    const auto large = runProgram(CORVANE_CLI, {"inspect", huge.string()});
+    const auto large = runCli({"inspect", huge.string()});
     EXPECT_EQ(large.exitCode, 1);
     EXPECT_NE(large.err.find("larger than 1 MiB"), std::string::npos) << large.err;
 }

@@ -1,5 +1,5 @@
 // corvane-cli job: the job file as the update window writes it, and the refusals.
-#include "tests/support/run_program.h"
+#include "tests/cli/run_cli.h"
 #include "tests/support/temp_dir.h"
 #include "update/update_job_file.h"
 
@@ -11,7 +11,7 @@ namespace corvane {
 namespace {
 
 using testing::readFile;
-using testing::runProgram;
+using testing::runCli;
 using testing::TempDir;
 
 std::vector<std::string> jobArgs(const std::string& dir, const std::string& project, const std::string& ip,
@@ -28,7 +28,7 @@ TEST(CliJob, WritesTheJobOfTheWindowWithAbsoluteFolders) {
     } cases[] = {{"192.168.0.10", "0", "1"}, {"192.168.0.010", "1", "0"}, {" 10. 0.0.1", "2", "0"}};
     for (const auto& c : cases) {
         // A relative folder is made absolute from the working directory.
-        auto result = runProgram(CORVANE_CLI, jobArgs(".", "Hall A", c.ip, c.option, c.readBack), app.path());
+        auto result = runCli(jobArgs(".", "Hall A", c.ip, c.option, c.readBack), app.path());
         ASSERT_EQ(result.exitCode, 0) << result.err;
 
         pugi::xml_document expected;
@@ -63,7 +63,7 @@ TEST(CliJob, RefusesBadUsageAndWritesNothing) {
         jobArgs(dir, "P", "", "0", "1"),
     };
     for (const auto& args : cases) {
-        auto result = runProgram(CORVANE_CLI, args);
+        auto result = runCli(args);
         EXPECT_EQ(result.exitCode, 2) << ::testing::PrintToString(args);
         EXPECT_FALSE(result.err.empty());
     }
@@ -84,7 +84,7 @@ TEST(CliJob, AValueTheJobFileCannotHoldIsRefusedNamingTheOption) {
         {jobArgs(dir + "/\x7F\xFF", "P", "1.2.3.4", "0", "1"), "--app-dir"},
     };
     for (const auto& c : cases) {
-        auto result = runProgram(CORVANE_CLI, c.args);
+        auto result = runCli(c.args);
         EXPECT_EQ(result.exitCode, 2) << c.option;
         EXPECT_NE(result.err.find(std::string("the value of ") + c.option + " holds"), std::string::npos)
             << result.err;
@@ -95,7 +95,7 @@ TEST(CliJob, AValueTheJobFileCannotHoldIsRefusedNamingTheOption) {
 TEST(CliJob, AMissingConfigurationFolderFails) {
     TempDir app;
     for (const std::string& appDir : {app.path().string(), (app / "missing").string()}) {
-        auto result = runProgram(CORVANE_CLI, jobArgs(appDir, "P", "1.2.3.4", "0", "1"));
+        auto result = runCli(jobArgs(appDir, "P", "1.2.3.4", "0", "1"));
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_NE(result.err.find((std::filesystem::path("PROJECTS") / "P").string()), std::string::npos)
             << result.err;
@@ -107,7 +107,7 @@ TEST(CliJob, AJobThatCannotBeWrittenFails) {
     TempDir app;
     std::filesystem::create_directories(app / "PROJECTS" / "P");
     std::filesystem::create_directories(app / "Ethernet_Update.xml"); // a folder in the file's place
-    auto result = runProgram(CORVANE_CLI, jobArgs(app.path().string(), "P", "1.2.3.4", "0", "1"));
+    auto result = runCli(jobArgs(app.path().string(), "P", "1.2.3.4", "0", "1"));
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find("Ethernet_Update.xml"), std::string::npos);
 }

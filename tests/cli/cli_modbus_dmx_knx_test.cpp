@@ -1,6 +1,6 @@
 // corvane-cli check and resave on the Modbus TCP master, DMX, Modbus master and KNX files of a configuration
 // folder: every row's first problem as the window words it, and the files written as OK writes them.
-#include "tests/support/run_program.h"
+#include "tests/cli/run_cli.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 namespace corvane {
 namespace {
 
-using testing::runProgram;
+using testing::runCli;
 
 std::string tcpRead(const char* ip, const char* port, const char* enable = "Y") {
     return std::string("<row Enable=\"") + enable + "\" IP_Address=\"" + ip + "\" Port=\"" + port +
@@ -64,7 +64,7 @@ TEST(CliModbusDmxKnx, ValidFilesHaveNoProblems) {
     dir.write("DMX_Default_Values.xml", dmx({"0", "255", "7", "1"}));
     dir.write("ModbusM_SetAccess.xml", serialMaster("1539"));
     dir.write("KNX_SetAccess.xml", knx(telegram("1.1.1", "14")));
-    auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
+    auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "no problems\n");
 }
@@ -79,7 +79,7 @@ TEST(CliModbusDmxKnx, PrintsEveryRowsFirstProblemFileByFile) {
     dir.write("DMX_Default_Values.xml", dmx({"0", "", "300", "1", "999"}));
     dir.write("ModbusM_SetAccess.xml", serialMaster("1540"));
     dir.write("KNX_SetAccess.xml", knx(telegram("1.1.1", "15") + telegram("16.0.0", "1")));
-    auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
+    auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(
         result.out,
@@ -103,7 +103,7 @@ TEST(CliModbusDmxKnx, FilesThatCannotBeLoadedOrHoldTooManyRowsAreReported) {
     for (int n = 0; n < 1026; ++n)
         rows += telegram("1.1.1", "1");
     dir.write("KNX_SetAccess.xml", knx(rows));
-    auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
+    auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out,
               "ModbusM_SetAccess.xml: has no \"Modbus_Write\" element\n"
@@ -117,23 +117,23 @@ TEST(CliModbusDmxKnx, ResaveWritesAsOkDoes) {
     testing::TempDir dir;
     writeSettings(dir, "3");
     dir.write("DMX_Default_Values.xml", dmx({"9"}));
-    auto result = runProgram(CORVANE_CLI, {"resave", dir.path().string(), "DMX_Default_Values.xml"});
+    auto result = runCli({"resave", dir.path().string(), "DMX_Default_Values.xml"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, (dir / "DMX_Default_Values.xml").string() + "\n");
     EXPECT_EQ(testing::readFile(dir / "DMX_Default_Values.xml"), dmx({"9", "0", "0"}));
 
     dir.write("KNX_SetAccess.xml", knx(telegram("1.1.1", "2") + telegram(" ", "2") + telegram("1.1.3", "2")));
-    result = runProgram(CORVANE_CLI, {"resave", dir.path().string(), "KNX_SetAccess.xml"});
+    result = runCli({"resave", dir.path().string(), "KNX_SetAccess.xml"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(testing::readFile(dir / "KNX_SetAccess.xml"), knx(telegram("1.1.1", "2")));
 
     // Without a file: the empty tables.
-    result = runProgram(CORVANE_CLI, {"resave", dir.path().string(), "ModbusTCPM_SetAccess.xml"});
+    result = runCli({"resave", dir.path().string(), "ModbusTCPM_SetAccess.xml"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(testing::readFile(dir / "ModbusTCPM_SetAccess.xml"),
               "<PROFINET_Master_to_Modbus_TCP_Master><Modbus_Read/><Modbus_Write/></"
               "PROFINET_Master_to_Modbus_TCP_Master>");
-    result = runProgram(CORVANE_CLI, {"resave", dir.path().string(), "ModbusM_SetAccess.xml"});
+    result = runCli({"resave", dir.path().string(), "ModbusM_SetAccess.xml"});
     EXPECT_EQ(testing::readFile(dir / "ModbusM_SetAccess.xml"),
               "<EtherNetIP_to_Modbus><Modbus_Read/><Modbus_Write/></EtherNetIP_to_Modbus><!--SW_VERSION = "
               "1.101-->");
@@ -144,7 +144,7 @@ TEST(CliModbusDmxKnx, ResaveWithAProblemLeavesTheFile) {
     writeSettings(dir);
     const std::string content = serialMaster("1600");
     dir.write("ModbusM_SetAccess.xml", content);
-    auto result = runProgram(CORVANE_CLI, {"resave", dir.path().string(), "ModbusM_SetAccess.xml"});
+    auto result = runCli({"resave", dir.path().string(), "ModbusM_SetAccess.xml"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out,
               "ModbusM_SetAccess.xml: Error row 1!! [Modbus Write] Position must be between 0 and 1539\n");

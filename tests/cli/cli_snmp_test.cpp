@@ -1,6 +1,6 @@
 // corvane-cli on the SNMP files: `mib` writes the module as the MIB button does (golden files), `check`
 // prints the row problems of both SNMP files before their file-wide ones, `resave` writes them as OK does.
-#include "tests/support/run_program.h"
+#include "tests/cli/run_cli.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::readFile;
-using testing::runProgram;
+using testing::runCli;
 using testing::TempDir;
 
 const fs::path kData = CORVANE_DESCRIPTORS_TEST_DATA;
@@ -37,7 +37,7 @@ TEST_P(CliMib, WritesTheGoldenModuleReplacingAnExistingFile) {
     const fs::path out = dir.write("out/GATEWAY.mib", "an earlier module");
     std::vector<std::string> args = {"mib", config.string(), "--out", out.string()};
     if (GetParam().smiv2) args.push_back("--smiv2");
-    const auto result = runProgram(CORVANE_CLI, args);
+    const auto result = runCli(args);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, out.string() + "\n");
     EXPECT_EQ(readFile(out), readFile(kData / GetParam().golden));
@@ -57,7 +57,7 @@ TEST(CliMibUsage, BadArgumentsExitWith2) {
         {"mib", ".", "--out", "x.mib", "--force"},
     };
     for (const auto& args : cases) {
-        const auto result = runProgram(CORVANE_CLI, args);
+        const auto result = runCli(args);
         EXPECT_EQ(result.exitCode, 2) << args.size();
         EXPECT_EQ(result.err, "usage: corvane-cli mib CONFIG_DIR --out FILE [--smiv2]\n");
     }
@@ -67,7 +67,7 @@ TEST(CliMibFailures, NothingIsWrittenAndTheFileIsNamed) {
     TempDir dir;
     const fs::path out = dir / "GATEWAY.mib";
     auto run = [&](const fs::path& config) {
-        return runProgram(CORVANE_CLI, {"mib", config.string(), "--out", out.string()});
+        return runCli({"mib", config.string(), "--out", out.string()});
     };
 
     auto result = run(dir / "missing");
@@ -91,8 +91,8 @@ TEST(CliMibFailures, NothingIsWrittenAndTheFileIsNamed) {
     EXPECT_FALSE(fs::exists(out));
 
     fs::create_directories(dir / "without-snmp-file");
-    result = runProgram(CORVANE_CLI, {"mib", (dir / "without-snmp-file").string(), "--out",
-                                      (dir / "gone" / "x.mib").string()});
+    result =
+        runCli({"mib", (dir / "without-snmp-file").string(), "--out", (dir / "gone" / "x.mib").string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err.rfind("File \"" + (dir / "gone" / "x.mib").string() + "\": ", 0), 0u) << result.err;
 }
@@ -135,7 +135,7 @@ TEST(CliCheckSnmp, RowProblemsComeBeforeTheFileWideOnes) {
                        "<SNMP_Agent_Access>" + request("10.0.0.1", "1.3.6.1.2.1.1.5.0") +
                            request("10.0.0.1", "1.3..6") + request("10.0.0.2", "1.3.6.1", "Get") +
                            request("10.0.0.1", "1.3.6.1.2.1.1.5.0") + "</SNMP_Agent_Access>");
-    const auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
+    const auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(
         result.out,
@@ -151,7 +151,7 @@ TEST(CliCheckSnmp, RowProblemsComeBeforeTheFileWideOnes) {
 TEST(CliCheckSnmp, AFileThatCannotBeLoadedIsOneProblem) {
     TempDir dir;
     writeConfiguration(dir, "<SNMP_Trap><SNMP_Trap_Read/></SNMP_Trap>", "<SNMP_Agent_Access>");
-    const auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
+    const auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out.rfind("SNMP_Trap.xml: has no \"SNMP_Trap_Write\" element\nSNMP_Manager.xml: ", 0),
               0u)
@@ -160,7 +160,7 @@ TEST(CliCheckSnmp, AFileThatCannotBeLoadedIsOneProblem) {
 
 TEST(CliResaveSnmp, WritesTheFilesAsOkDoes) {
     TempDir dir;
-    const auto result = runProgram(CORVANE_CLI, {"resave", dir.path().string(), "SNMP_Trap.xml"});
+    const auto result = runCli({"resave", dir.path().string(), "SNMP_Trap.xml"});
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     EXPECT_EQ(readFile(dir / "SNMP_Trap.xml"),
               readFile(fs::path(CORVANE_SNMP_TEST_DATA) / "SNMP_Trap_default.xml"));
@@ -168,11 +168,11 @@ TEST(CliResaveSnmp, WritesTheFilesAsOkDoes) {
     const std::string golden = readFile(fs::path(CORVANE_SNMP_TEST_DATA) / "SNMP_Manager.xml");
     // Without the version comment, as a hand-written file might be.
     dir.write("SNMP_Manager.xml", golden.substr(0, golden.find("<!--")));
-    EXPECT_EQ(runProgram(CORVANE_CLI, {"resave", dir.path().string(), "SNMP_Manager.xml"}).exitCode, 0);
+    EXPECT_EQ(runCli({"resave", dir.path().string(), "SNMP_Manager.xml"}).exitCode, 0);
     EXPECT_EQ(readFile(dir / "SNMP_Manager.xml"), golden);
 
     dir.write("SNMP_Manager.xml", "<SNMP_Agent_Access>" + request("10.0.0.1", "") + "</SNMP_Agent_Access>");
-    const auto refused = runProgram(CORVANE_CLI, {"resave", dir.path().string(), "SNMP_Manager.xml"});
+    const auto refused = runCli({"resave", dir.path().string(), "SNMP_Manager.xml"});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.out, "SNMP_Manager.xml: Error row 1!! OID string is missing\n");
 }

@@ -1,6 +1,6 @@
 // corvane-cli on the declared table files: check reports what cannot be loaded and rows beyond a table, and
 // resave does what opening the file's editor and pressing OK without a change does.
-#include "tests/support/run_program.h"
+#include "tests/cli/run_cli.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::runProgram;
+using testing::runCli;
 
 const char* kParGen = "<Par_Gen/>";
 
@@ -32,7 +32,7 @@ TEST(CliTableFiles, FilesThatCannotBeLoadedAreReportedOneLineEach) {
     dir.write("ParGen.xml", kParGen);
     dir.write("DALI_Access.xml", "<!--first--><DALI_Access/>");
     dir.write("DALI2_Access.xml", "<DALI2_Access><DALI2_Functions_Rules></DALI2_Access>");
-    auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
+    auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out,
               "DALI_Access.xml: does not start with an element (line 1)\n"
@@ -44,7 +44,7 @@ TEST(CliTableFiles, AFifoIsNoFileToRead) {
     testing::TempDir dir;
     dir.write("ParGen.xml", kParGen);
     ASSERT_EQ(mkfifo((dir / "DALI2_Access.xml").c_str(), 0600), 0);
-    auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
+    auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out.rfind("DALI2_Access.xml: ", 0), 0u) << result.out;
 }
@@ -56,7 +56,7 @@ TEST(CliTableFiles, RowsBeyondATableAreReported) {
     for (int i = 0; i < 258; ++i)
         rules += rule("Enable=\"Y\"");
     dir.write("DALI2_Access.xml", dali2("", rules));
-    auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
+    auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out,
               "DALI2_Access.xml: \"DALI2_SetAccess_Rules\" holds 2 rows beyond the 256 the table can "
@@ -69,7 +69,7 @@ TEST(CliTableFiles, ARuleEnableThatIsNeitherYNorNIsToldAfterTheWindowsOwnLines) 
     dir.write("ParGen.xml", kParGen);
     dir.write("DALI2_Access.xml",
               dali2("", rule("Enable=\"Y\"") + rule("Enable=\"y\"") + rule("") + rule("Enable=\"N\"")));
-    auto result = runProgram(CORVANE_CLI, {"check", dir.path().string()});
+    auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out,
               "DALI2_Access.xml: Set Access - Row 2!! Enable must be Y or N: the window shows this rule "
@@ -83,7 +83,7 @@ TEST(CliTableFiles, ResaveWritesWhatOkWritesAfterTheSameChecks) {
     dir.write("DALI2_Access.xml",
               dali2("<row Function=\"Toggle\" Condition=\"No Condition\" Value=\"1\"/>",
                     rule("Enable=\"Y\"") + "<row DeviceSensor=\"\"/>" + rule("Enable=\"Y\"")));
-    auto result = runProgram(CORVANE_CLI, {"resave", dir.path().string(), "DALI2_Access.xml"});
+    auto result = runCli({"resave", dir.path().string(), "DALI2_Access.xml"});
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     EXPECT_EQ(result.out, (dir / "DALI2_Access.xml").string() + "\n");
     // Absent attributes written empty, the rows after the first blank Dev/Sen dropped, the version comment
@@ -100,7 +100,7 @@ TEST(CliTableFiles, ResaveOfAFileWithAProblemPrintsItAndWritesNothing) {
     testing::TempDir dir;
     const std::string content = dali2("<row Function=\"Toggle\" Condition=\"\"/>", "");
     dir.write("DALI2_Access.xml", content);
-    auto result = runProgram(CORVANE_CLI, {"resave", dir.path().string(), "DALI2_Access.xml"});
+    auto result = runCli({"resave", dir.path().string(), "DALI2_Access.xml"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "DALI2_Access.xml: Functions - Error Row 1!! Condition cannot be empty\n");
     EXPECT_EQ(testing::readFile(dir / "DALI2_Access.xml"), content);
@@ -108,7 +108,7 @@ TEST(CliTableFiles, ResaveOfAFileWithAProblemPrintsItAndWritesNothing) {
 
 TEST(CliTableFiles, ResaveOfAMissingFileWritesTheResetTables) {
     testing::TempDir dir;
-    auto result = runProgram(CORVANE_CLI, {"resave", dir.path().string(), "DALI_Access.xml"});
+    auto result = runCli({"resave", dir.path().string(), "DALI_Access.xml"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     const std::string written = testing::readFile(dir / "DALI_Access.xml");
     EXPECT_EQ(written.rfind("<DALI_Access><DALI_ID_DEVICE_0>0</DALI_ID_DEVICE_0>", 0), 0u) << written;
@@ -126,7 +126,7 @@ TEST(CliTableFiles, ResaveUsage) {
         {{"resave", (dir / "missing").string(), "DALI2_Access.xml"}, 1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(runProgram(CORVANE_CLI, c.args).exitCode, c.exitCode) << c.args.back();
+        EXPECT_EQ(runCli(c.args).exitCode, c.exitCode) << c.args.back();
 }
 
 } // namespace

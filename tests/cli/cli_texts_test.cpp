@@ -1,4 +1,4 @@
-#include "tests/support/run_program.h"
+#include "tests/cli/run_cli.h"
 #include "tests/support/temp_dir.h"
 #include "text/text_catalogue.h"
 
@@ -9,16 +9,16 @@
 namespace corvane {
 namespace {
 
-using testing::runProgram;
+using testing::runCli;
 
 TEST(CliTexts, VersionAndUsage) {
-    auto version = runProgram(CORVANE_CLI, {"--version"});
+    auto version = runCli({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "1.300\n");
 
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {}, {"frobnicate"}, {"texts", "--language"}, {"texts", "--lang", "x"}, {"--version", "x"}}) {
-        auto result = runProgram(CORVANE_CLI, args);
+        auto result = runCli(args);
         EXPECT_EQ(result.exitCode, 2) << ::testing::PrintToString(args);
         EXPECT_NE(result.err.find("usage"), std::string::npos);
         EXPECT_TRUE(result.out.empty());
@@ -26,7 +26,7 @@ TEST(CliTexts, VersionAndUsage) {
 }
 
 TEST(CliTexts, PrintsEveryEntryAsALanguageFileThatReadsBackExactly) {
-    auto result = runProgram(CORVANE_CLI, {"texts"});
+    auto result = runCli({"texts"});
     ASSERT_EQ(result.exitCode, 0);
     EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), TEXT_COUNT);
     EXPECT_TRUE(result.out.starts_with("\xEF\xBB\xBFSTR0 = \xC2\xB6"
@@ -48,11 +48,11 @@ TEST(CliTexts, PrintsEveryEntryAsALanguageFileThatReadsBackExactly) {
 TEST(CliTexts, AppliesALanguageFileFirst) {
     testing::TempDir dir;
     auto file = dir.write("Test.lng", "STR12 = Informazioni\n");
-    auto result = runProgram(CORVANE_CLI, {"texts", "--language", file.string()});
+    auto result = runCli({"texts", "--language", file.string()});
     ASSERT_EQ(result.exitCode, 0);
     EXPECT_NE(result.out.find("\nSTR12 = \xC2\xB6Informazioni\xC2\xB6\n"), std::string::npos);
 
-    auto missing = runProgram(CORVANE_CLI, {"texts", "--language", (dir / "none.lng").string()});
+    auto missing = runCli({"texts", "--language", (dir / "none.lng").string()});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("none.lng"), std::string::npos);
 }

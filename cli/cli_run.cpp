@@ -1,0 +1,68 @@
+#include "cli/cli_run.h"
+
+#include "cli/command_registry.h"
+
+#include <exception>
+#include <ostream>
+
+namespace corvane::cli {
+
+namespace {
+
+// The usage of every command, as printed without a command and for --help.
+int listCommands(std::ostream& stream, int exitCode) {
+    stream << "usage:\n";
+    for (const Command* command : allCommands())
+        stream << "  " << commandLine(*command) << '\n';
+    return exitCode;
+}
+
+int unknownCommand(std::string_view name, std::ostream& err) {
+    err << "corvane-cli: unknown command \"" << name << "\"\n";
+    return listCommands(err, kUsage);
+}
+
+// One command's usage and what it does.
+int describe(const Command& command, std::ostream& out) {
+    out << "usage: " << commandLine(command) << '\n' << command.summary << '\n';
+    return kOk;
+}
+
+// "help" (or "--help") alone lists every command, "help COMMAND" describes one.
+int help(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+    if (words.empty()) return listCommands(out, kOk);
+    if (words.size() > 1) return listCommands(err, kUsage);
+    const Command* command = findCommand(words[0]);
+    return command ? describe(*command, out) : unknownCommand(words[0], err);
+}
+
+int runCommand(const Command& command, const std::vector<std::string>& words, std::ostream& out,
+               std::ostream& err) {
+    const ParseResult parsed = parseArguments(command.arguments, words);
+    switch (parsed.kind) {
+    case ParseResult::Kind::Help:
+        return describe(command, out);
+    case ParseResult::Kind::BadUsage:
+        return usageError(command, err);
+    case ParseResult::Kind::Parsed:
+        break;
+    }
+    try {
+        return command.run(parsed.arguments, out, err);
+    } catch (const std::exception& error) {
+        err << error.what() << '\n';
+        return kFailed;
+    }
+}
+
+} // namespace
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) return listCommands(err, kUsage);
+    const std::vector<std::string> words(args.begin() + 1, args.end());
+    if (args[0] == "help" || args[0] == "--help") return help(words, out, err);
+    const Command* command = findCommand(args[0]);
+    return command ? runCommand(*command, words, out, err) : unknownCommand(args[0], err);
+}
+
+} // namespace corvane::cli
