@@ -51,7 +51,7 @@ bool blockComplete(ArgumentSpec block, const Arguments& given) {
         std::size_t end = i;
         std::size_t present = 0;
         for (; end < block.size() && block[end].occurs == Occurs::Together; ++end)
-            present += given.has(block[end].name) ? 1 : 0;
+            if (given.has(block[end].name)) ++present;
         if (present != 0 && present != end - i) return false;
         i = end - 1;
     }

@@ -116,9 +116,9 @@ TEST_P(CliUsage, TheRequiredArgumentsAloneParse) {
 
 INSTANTIATE_TEST_SUITE_P(Registry, CliUsage,
                          ::testing::ValuesIn(cli::allCommands().begin(), cli::allCommands().end()),
-                         [](const auto& info) {
+                         [](const auto& instance) {
                              std::string name;
-                             for (char c : info.param->name)
+                             for (char c : instance.param->name)
                                  if (std::isalnum(static_cast<unsigned char>(c))) name += c;
                              return name;
                          });
