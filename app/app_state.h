@@ -1,12 +1,13 @@
 #pragma once
 // The process-wide state: folders, the active configuration, the option flags and the shared lists.
-// One object, created at start-up and passed to whoever needs it. The table options and the row clipboard
-// are the parts the table framework sees.
+// One object, created at start-up; each window receives the part it needs (its environment). The table
+// options, the row clipboard and the update window's choices are the parts other layers define.
 #include "common/dialog_environment.h"
 #include "common/project_file_set.h"
 #include "common/software_version.h"
 #include "common/table/table_options.h"
 #include "text/text_catalogue.h"
+#include "update/update_environment.h"
 
 #include <filesystem>
 #include <string>
@@ -17,9 +18,8 @@ namespace corvane {
 inline constexpr const char* kSoftwareCode = "QS51207";
 inline constexpr const char* kSoftwareDescription = "DALI / Ethernet - Converter";
 inline constexpr const char* kAppCaption = "Telvornet - Configurator QS51207 - DALI / Ethernet ";
-inline constexpr const char* kDefaultIpAddress = "192.168.2.205";
 
-struct AppState : TableOptions, SharedRowClipboard {
+struct AppState : TableOptions, SharedRowClipboard, UpdateChoices {
     std::filesystem::path AppDir;
     std::filesystem::path MasterDir;
     std::filesystem::path ProjectsDir;
@@ -32,14 +32,10 @@ struct AppState : TableOptions, SharedRowClipboard {
     std::string AppCaption;
     std::string SoftwareCode;
     std::string SoftwareDescription;
-    std::string LastIpAddress = kDefaultIpAddress;
     std::string LanguageName = "English";
 
     bool EnableInternet = false;
     bool EnableUpdateCheck = false;
-
-    int UpdateOptionIndex = 0; // the update window's choices, kept for the run only
-    bool UpdateReadBack = false;
 
     TextCatalogue Texts;
 
@@ -48,10 +44,13 @@ struct AppState : TableOptions, SharedRowClipboard {
 
     bool hasProject() const { return !ProjectName.empty(); }
 
-    // What a window, and a table editor, sees of this state.
+    // What a window, a table editor and the update window see of this state.
     DialogEnvironment dialogEnvironment(Platform& platform) const { return {Texts, SoftwareCode, platform}; }
     EditorEnvironment editorEnvironment(Platform& platform) {
         return {dialogEnvironment(platform), *this, *this, Files};
+    }
+    UpdateEnvironment updateEnvironment(Platform& platform) {
+        return {dialogEnvironment(platform), AppDir, MasterDir, ProjectDir, *this};
     }
 
     // Recomputes the fifteen project file paths from ProjectDir.

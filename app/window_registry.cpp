@@ -21,12 +21,22 @@
 #include "settings/par_gen_window.h"
 #include "update/boot_window.h"
 
+#include <type_traits>
+
 namespace corvane {
 
 namespace {
 
+// Makes a window with the part of the program's state it sees.
 template <class Window> CorvaneDialog* make(AppState& state, Platform& platform, QWidget* parent) {
-    return new Window(state, platform, parent);
+    if constexpr (std::is_constructible_v<Window, const EditorEnvironment&, QWidget*>)
+        return new Window(state.editorEnvironment(platform), parent);
+    else if constexpr (std::is_constructible_v<Window, const UpdateEnvironment&, QWidget*>)
+        return new Window(state.updateEnvironment(platform), parent);
+    else if constexpr (std::is_constructible_v<Window, const DialogEnvironment&, QWidget*>)
+        return new Window(state.dialogEnvironment(platform), parent);
+    else
+        return new Window(state, platform, parent); // a window of the application shell
 }
 
 using Main = TFCorvanoFirmWare;

@@ -103,7 +103,7 @@ void ShowEdeDialog(benchmark::State& state) {
     app.Texts.FillDefaultTexts();
     app.SoftwareCode = corvane::kSoftwareCode;
     corvane::Platform platform;
-    corvane::TFImportEDEFile dialog(app, platform);
+    corvane::TFImportEDEFile dialog(app.editorEnvironment(platform));
     dialog.prepare(files().windows1252(), 0);
     for (auto _ : state) {
         dialog.show();

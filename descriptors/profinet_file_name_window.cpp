@@ -42,9 +42,8 @@ QLabel* label(QWidget* parent, const char* name, QPoint position) {
 
 } // namespace
 
-TFProfinetFileName::TFProfinetFileName(AppState& state, Platform& platform, QWidget* parent)
-    : CorvaneDialog(state.dialogEnvironment(platform), parent), state_(state),
-      datePart_(gsdmlDatePart(localDateToday())) {
+TFProfinetFileName::TFProfinetFileName(const DialogEnvironment& environment, QWidget* parent)
+    : CorvaneDialog(environment, parent), datePart_(gsdmlDatePart(localDateToday())) {
     setObjectName("TFProfinetFileName");
     setClientSize(kWidth, kHeight);
     Set_Lang();
@@ -110,7 +109,7 @@ void TFProfinetFileName::showEvent(QShowEvent* event) {
 void TFProfinetFileName::Btn_OKClick() {
     const std::optional<std::string> name = composeGsdmlFileName(E_XML_User->text().toStdString(), datePart_);
     if (!name) {
-        prompts().error(state_.Texts[kTextUserPartRefused]);
+        prompts().error(texts()[kTextUserPartRefused]);
         return;
     }
     Name_File_XML_ = *name;

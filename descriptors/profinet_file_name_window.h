@@ -1,6 +1,5 @@
 #pragma once
 // "PROFINET XML File Name": composes the name of the GSDML file from two fixed parts around the user's.
-#include "app/app_state.h"
 #include "common/corvane_dialog.h"
 
 #include <string>
@@ -13,7 +12,7 @@ class TFProfinetFileName : public CorvaneDialog {
     Q_OBJECT
   public:
     // The date part of the name is the date the window is created, at start.
-    TFProfinetFileName(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    explicit TFProfinetFileName(const DialogEnvironment& environment, QWidget* parent = nullptr);
     void Set_Lang() override;
 
     // The name composed by the last OK.
@@ -27,7 +26,6 @@ class TFProfinetFileName : public CorvaneDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    AppState& state_;
     std::string datePart_; // L_XML_Fix2
     std::string Name_File_XML_;
 

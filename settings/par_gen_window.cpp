@@ -131,8 +131,9 @@ QToolButton* addToggle(QWidget* parent, const QString& objectName, Qt::ArrowType
 
 } // namespace
 
-TFParGen::TFParGen(AppState& state, Platform& platform, QWidget* parent)
-    : CorvaneDialog(state.dialogEnvironment(platform), parent), state_(state) {
+TFParGen::TFParGen(const EditorEnvironment& environment, QWidget* parent)
+    : CorvaneDialog(environment.dialog, parent), files_(environment.files) {
+    setObjectName("TFParGen");
     setClientSize(kClientWidth, parGenLayout(true, true).clientHeight);
     Set_Lang();
 }
@@ -285,7 +286,7 @@ bool TFParGen::loadForShowing() {
     // Nothing of an earlier showing or another configuration may stay in a field.
     showValues(defaultParGenValues());
     try {
-        showValues(windowValues(readParGenFile(state_.Files.path(ProjectFile::ParGen))));
+        showValues(windowValues(readParGenFile(files_.path(ProjectFile::ParGen))));
     } catch (const std::exception& error) {
         prompts().error(error.what());
         return false;
@@ -323,24 +324,24 @@ void TFParGen::showValues(const ParGenValues& values) {
 bool TFParGen::Controllo_Dati() {
     const std::vector<int> failing = failingParGenRules(values());
     if (failing.empty()) return true;
-    prompts().error(state_.Texts[failing.front()]);
+    prompts().error(texts()[failing.front()]);
     return false;
 }
 
 // Settings that are most likely mistakes are saved only after a Yes.
 bool TFParGen::confirmWarnings() {
-    const std::vector<std::string> warnings = checkParGenWarnings(values(), state_.Texts);
+    const std::vector<std::string> warnings = checkParGenWarnings(values(), texts());
     if (warnings.empty()) return true;
     std::string question;
     for (const std::string& warning : warnings)
         question += warning + '\n';
-    return prompts().confirm(question + '\n' + state_.Texts[kSaveDespiteWarnings]);
+    return prompts().confirm(question + '\n' + texts()[kSaveDespiteWarnings]);
 }
 
 void TFParGen::Btn_OKClick() {
     if (!Controllo_Dati() || !confirmWarnings()) return;
     try {
-        writeParGenFile(state_.Files.path(ProjectFile::ParGen), values());
+        writeParGenFile(files_.path(ProjectFile::ParGen), values());
     } catch (const std::exception& error) {
         prompts().error(error.what()); // the window stays open with the user's values
         return;
@@ -349,7 +350,7 @@ void TFParGen::Btn_OKClick() {
 }
 
 void TFParGen::Btn_CancelClick() {
-    if (Is_Change && !prompts().confirm(state_.Texts[kExitWithoutSaving])) return;
+    if (Is_Change && !prompts().confirm(texts()[kExitWithoutSaving])) return;
     reject();
 }
 

@@ -2,7 +2,6 @@
 // "Set Communication": edits ParGen.xml of the active configuration, the gateway's Ethernet
 // address, mask and optional default gateway in one box and its DALI options in another. Each box
 // collapses to its caption line; the collapse state lasts as long as the window object (the run).
-#include "app/app_state.h"
 #include "common/corvane_dialog.h"
 #include "settings/par_gen_file.h"
 
@@ -19,7 +18,7 @@ namespace corvane {
 class TFParGen : public CorvaneDialog {
     Q_OBJECT
   public:
-    TFParGen(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    explicit TFParGen(const EditorEnvironment& environment, QWidget* parent = nullptr);
 
     void Set_Lang() override;
     // Resets every field, then fills it from ParGen.xml (defaults for a missing file or element).
@@ -33,7 +32,7 @@ class TFParGen : public CorvaneDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    AppState& state_;
+    const ProjectFileSet& files_;
     // One collapsible box with its two caption-line buttons and the controls a collapse hides.
     struct Box {
         QGroupBox* group = nullptr;

@@ -56,10 +56,10 @@ template <typename Widget> Widget* control(QWidget* parent, const char* name, QR
 
 } // namespace
 
-TFBoot::TFBoot(AppState& state, Platform& platform, QWidget* parent)
-    : CorvaneDialog(state.dialogEnvironment(platform), parent),
+TFBoot::TFBoot(const UpdateEnvironment& environment, QWidget* parent)
+    : CorvaneDialog(environment.dialog, parent),
       waitClock(realWaitClock([] { QCoreApplication::processEvents(QEventLoop::AllEvents); })),
-      state_(state) {
+      environment_(environment) {
     setObjectName("TFBoot");
     buildPanels();
     setClientSize(kClientWidth, kTitleHeight + kAddressHeight + kOptionsHeight + kButtonHeight);
@@ -136,7 +136,7 @@ void TFBoot::showEvent(QShowEvent* event) {
 
 void TFBoot::FormShow() {
     Set_Lang();
-    L_SW_Code->setText(QString::fromStdString(state_.SoftwareCode));
+    L_SW_Code->setText(QString::fromStdString(softwareCode_));
     L_SW_Code->adjustSize();
     P_IP_Address->show();
     P_Options->show();
@@ -145,14 +145,14 @@ void TFBoot::FormShow() {
     // The fields show the last address only when it is a valid dotted address; otherwise they keep
     // what they held (their "0" at the first show, later whatever was typed).
     std::string parts[4];
-    if (!state_.LastIpAddress.empty() &&
-        SplitIpAddress(state_.LastIpAddress, parts[0], parts[1], parts[2], parts[3]))
+    if (!choices().LastIpAddress.empty() &&
+        SplitIpAddress(choices().LastIpAddress, parts[0], parts[1], parts[2], parts[3]))
         for (int i = 0; i < 4; ++i)
             E_IP[i]->setText(QString::fromStdString(parts[i]));
 
-    CB_Update_Options->setCurrentIndex(state_.UpdateOptionIndex < kOptionCount ? state_.UpdateOptionIndex
-                                                                               : -1);
-    CB_Update_Option_Read_Back->setChecked(state_.UpdateReadBack);
+    CB_Update_Options->setCurrentIndex(
+        choices().UpdateOptionIndex < kOptionCount ? choices().UpdateOptionIndex : -1);
+    CB_Update_Option_Read_Back->setChecked(choices().UpdateReadBack);
     E_IP[0]->setFocus();
 }
 
@@ -193,9 +193,9 @@ void TFBoot::Btn_UpdateClick() {
         reportNoAnswer(lastPing_);
         return;
     }
-    state_.LastIpAddress = target;
-    state_.UpdateOptionIndex = CB_Update_Options->currentIndex();
-    state_.UpdateReadBack = CB_Update_Option_Read_Back->isChecked();
+    choices().LastIpAddress = target;
+    choices().UpdateOptionIndex = CB_Update_Options->currentIndex();
+    choices().UpdateReadBack = CB_Update_Option_Read_Back->isChecked();
     if (writeJob()) runUpdater();
 }
 
@@ -218,17 +218,17 @@ void TFBoot::reportNoAnswer(const PingOutcome& outcome) {
     if (outcome.notPermitted)
         prompts().error(outcome.detail); // the address is not to blame: the system forbids echo requests
     else if (outcome.ping_res == PingResult::NoData)
-        prompts().warning(state_.Texts[kDeviceNotFound]);
+        prompts().warning(texts()[kDeviceNotFound]);
     else
-        prompts().error(state_.Texts[kCheckAddress]);
+        prompts().error(texts()[kCheckAddress]);
 }
 
 bool TFBoot::reportMissingFiles() {
-    const UpdateJob job{state_.MasterDir, state_.ProjectDir, typedAddress(),
+    const UpdateJob job{environment_.masterDir, environment_.projectDir, typedAddress(),
                         CB_Update_Options->currentIndex(), CB_Update_Option_Read_Back->isChecked()};
     const std::vector<std::filesystem::path> missing = missingJobFiles(job);
     if (missing.empty()) return false;
-    std::string message = state_.Texts[kFilesMissing];
+    std::string message = texts()[kFilesMissing];
     for (const std::filesystem::path& file : missing)
         message += "\n" + file.string();
     prompts().error(message);
@@ -236,10 +236,10 @@ bool TFBoot::reportMissingFiles() {
 }
 
 bool TFBoot::writeJob() {
-    const UpdateJob job{state_.MasterDir, state_.ProjectDir, state_.LastIpAddress, state_.UpdateOptionIndex,
-                        state_.UpdateReadBack};
+    const UpdateJob job{environment_.masterDir, environment_.projectDir, choices().LastIpAddress,
+                        choices().UpdateOptionIndex, choices().UpdateReadBack};
     try {
-        Compile_XML_Parameter(job, state_.AppDir);
+        Compile_XML_Parameter(job, environment_.appDir);
         return true;
     } catch (const FileError& error) {
         prompts().error(error.what());
@@ -252,12 +252,12 @@ bool TFBoot::writeJob() {
 void TFBoot::runUpdater() {
     if (!platform_.processes) return;
     busy_ = true;
-    const std::filesystem::path program = state_.AppDir / kUpdaterProgramName;
+    const std::filesystem::path program = environment_.appDir / kUpdaterProgramName;
     const std::chrono::milliseconds start = waitClock.now();
     StartOutcome outcome = StartOutcome::NotStarted;
     {
-        UpdaterWaitDialog notice(this, state_.Texts[kUpdaterRunning]);
-        outcome = Start_Program(*platform_.processes, program, state_.AppDir, waitClock,
+        UpdaterWaitDialog notice(this, texts()[kUpdaterRunning]);
+        outcome = Start_Program(*platform_.processes, program, environment_.appDir, waitClock,
                                 [&](std::chrono::milliseconds waited) {
                                     notice.showWaited(waited);
                                     waitClock.processEvents();
@@ -273,13 +273,13 @@ void TFBoot::reportUpdaterEnd(StartOutcome outcome, const std::filesystem::path&
     const std::string seconds = std::to_string((ran.count() + 500) / 1000);
     switch (outcome) {
     case StartOutcome::Ended:
-        prompts().information(state_.Texts[kUpdaterEndedAfter] + seconds + state_.Texts[kSeconds]);
+        prompts().information(texts()[kUpdaterEndedAfter] + seconds + texts()[kSeconds]);
         break;
     case StartOutcome::StillRunning:
-        prompts().warning(state_.Texts[kUpdaterStillRunningAfter] + seconds + state_.Texts[kNoLongerWaiting]);
+        prompts().warning(texts()[kUpdaterStillRunningAfter] + seconds + texts()[kNoLongerWaiting]);
         break;
     case StartOutcome::NotStarted:
-        prompts().error(state_.Texts[kUpdaterNotStarted] + program.string());
+        prompts().error(texts()[kUpdaterNotStarted] + program.string());
         break;
     }
 }

@@ -1,10 +1,10 @@
 #pragma once
 // TFBoot, the update window: the device's IP address, what to update and read-back; the update
 // button tests that the device answers echo requests, writes the job file and runs the updater.
-#include "app/app_state.h"
 #include "common/corvane_dialog.h"
 #include "update/send_ping.h"
 #include "update/start_program.h"
+#include "update/update_environment.h"
 #include "update/wait_clock.h"
 
 #include <array>
@@ -21,7 +21,7 @@ class UpdaterWaitDialog;
 class TFBoot : public CorvaneDialog {
     Q_OBJECT
   public:
-    TFBoot(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    explicit TFBoot(const UpdateEnvironment& environment, QWidget* parent = nullptr);
 
     int Form_Type = 1; // 1 = update over Ethernet, the only mode of this product
     int ping_res = 0;  // 0 no echo yet, 1 reply with data, 2 reply without data
@@ -39,7 +39,7 @@ class TFBoot : public CorvaneDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    AppState& state_;
+    UpdateChoices& choices() const { return environment_.choices; }
     void buildPanels();
     void FormShow();
     std::string typedAddress() const;
@@ -64,6 +64,7 @@ class TFBoot : public CorvaneDialog {
     QPushButton* Btn_Cancel = nullptr;
     QPushButton* Btn_Update = nullptr;
 
+    UpdateEnvironment environment_;
     PingOutcome lastPing_;
     bool busy_ = false; // echo test or updater running: the window neither closes nor starts again
 };

@@ -60,13 +60,13 @@ const EditorDeclaration& declarationForScreen() {
 } // namespace
 
 TFBACnetAccess::TFBACnetAccess(AppState& state, Platform& platform, QWidget* parent)
-    : TableEditorWindow(declarationForScreen(), state.editorEnvironment(platform), parent), state_(state) {}
+    : TableEditorWindow(declarationForScreen(), state.editorEnvironment(platform), parent) {}
 
 TFImportEDEFile* TFBACnetAccess::importDialog() {
     if (importDialog_) return importDialog_;
     if (QWidget* owner = parentWidget())
         importDialog_ = owner->findChild<TFImportEDEFile*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!importDialog_) importDialog_ = new TFImportEDEFile(state_, platform_, this);
+    if (!importDialog_) importDialog_ = new TFImportEDEFile(environment(), this);
     return importDialog_;
 }
 

@@ -33,7 +33,6 @@ class TFBACnetAccess : public TableEditorWindow {
     void Btn_Import_CSVClick();
     std::filesystem::path edeDialogFolder() const;
 
-    AppState& state_;
     TFImportEDEFile* importDialog_ = nullptr;
     int App_BACnet_Type = 0;
     std::filesystem::path LastEdeFolder; // the folder of the last EDE file chosen in this run

@@ -63,9 +63,9 @@ std::string yesNo(bool flag) {
 
 } // namespace
 
-TFImportEDEFile::TFImportEDEFile(AppState& state, Platform& platform, QWidget* parent)
-    : CorvaneDialog(state.dialogEnvironment(platform), parent), grid_(objectSchema(), 1),
-      tableOptions_(state) {
+TFImportEDEFile::TFImportEDEFile(const EditorEnvironment& environment, QWidget* parent)
+    : CorvaneDialog(environment.dialog, parent), grid_(objectSchema(), 1),
+      tableOptions_(environment.tableOptions) {
     setObjectName("TFImportEDEFile");
     setClientSize(kWidth, kHeight);
     Set_Lang();

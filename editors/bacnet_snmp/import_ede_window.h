@@ -2,7 +2,6 @@
 // "Import BACnet EDE File": lists the objects of a BACnet device's EDE file and lets the engineer pick which
 // to import for reading and for writing (writing only for commandable objects) and type the device's address.
 // It edits no file: the BACnet access editor reads the choices after OK.
-#include "app/app_state.h"
 #include "common/corvane_dialog.h"
 #include "common/table/table_grid.h"
 #include "editors/bacnet_snmp/ede_file.h"
@@ -36,7 +35,7 @@ class TFImportEDEFile : public CorvaneDialog {
         ColCommandable
     };
 
-    TFImportEDEFile(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    explicit TFImportEDEFile(const EditorEnvironment& environment, QWidget* parent = nullptr);
     ~TFImportEDEFile() override;
 
     void Set_Lang() override;

@@ -1,5 +1,6 @@
 // Saves a picture of the PROFINET file-name window, with a user part typed, into the folder given as
 // argument: descriptors_profinet_file_name.png.
+#include "app/app_state.h"
 #include "descriptors/profinet_file_name_window.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/picture_folder.h"
@@ -19,7 +20,7 @@ int main(int argc, char* argv[]) {
     corvane::Platform platform;
     platform.prompts = &prompts;
 
-    corvane::TFProfinetFileName window(state, platform);
+    corvane::TFProfinetFileName window(state.dialogEnvironment(platform));
     window.show();
     window.findChild<QLineEdit*>("E_XML_User")->setText("Plant_Hall_B");
     return output->save(window, "descriptors_profinet_file_name") ? 0 : 1;

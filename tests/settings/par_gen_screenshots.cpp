@@ -1,5 +1,6 @@
 // Saves pictures of the Set Communication window into the folder given as argument:
 // settings_expanded.png, settings_ethernet_collapsed.png, settings_dali_collapsed.png.
+#include "app/app_state.h"
 #include "settings/par_gen_window.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
@@ -34,7 +35,7 @@ int main(int argc, char* argv[]) {
     state.ProjectDir = projectDir.path();
     state.Set_Files();
 
-    corvane::TFParGen window(state, platform);
+    corvane::TFParGen window(state.editorEnvironment(platform));
     window.show();
     bool saved = output->save(window, "settings_expanded");
     click(window, "Btn_Modbus_TCP_Slave_Collapse");

@@ -1,3 +1,4 @@
+#include "app/app_state.h"
 #include "settings/par_gen_file.h"
 #include "settings/par_gen_layout.h"
 #include "settings/par_gen_window.h"
@@ -68,7 +69,7 @@ class ParGenWindowTest : public QObject {
         state_->Set_Files();
         prompts_ = {};
         platform_.prompts = &prompts_;
-        window_ = std::make_unique<TFParGen>(*state_, platform_);
+        window_ = std::make_unique<TFParGen>(state_->editorEnvironment(platform_));
     }
     void cleanup() {
         window_.reset();

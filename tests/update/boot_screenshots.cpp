@@ -1,5 +1,6 @@
 // Saves pictures of the update window into the folder given as argument: update_boot.png (as it
 // opens with the last device address) and update_wait.png (the notice while the updater runs).
+#include "app/app_state.h"
 #include "tests/support/fake_platform.h"
 #include "update/boot_window.h"
 #include "update/updater_wait_dialog.h"
@@ -25,7 +26,7 @@ int main(int argc, char* argv[]) {
     state.LastIpAddress = "192.168.0.10";
     state.UpdateReadBack = true;
 
-    corvane::TFBoot window(state, platform);
+    corvane::TFBoot window(state.updateEnvironment(platform));
     window.show();
     bool saved = output->save(window, "update_boot");
 

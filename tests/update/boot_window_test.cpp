@@ -48,7 +48,7 @@ struct Fixture {
         platform.prompts = &prompts;
         platform.echo = &echo;
         platform.processes = &processes;
-        window = std::make_unique<TFBoot>(state, platform);
+        window = std::make_unique<TFBoot>(state.updateEnvironment(platform));
         WaitClock scripted = clock.hooks();
         scripted.processEvents = [this] {
             ++clock.eventRounds;
@@ -422,7 +422,7 @@ void BootWindowTest::endToEndAgainstLoopback() {
     SystemProcessRunner processes;
     f.platform.echo = &echo;
     f.platform.processes = &processes;
-    f.window = std::make_unique<TFBoot>(f.state, f.platform); // with the real clock
+    f.window = std::make_unique<TFBoot>(f.state.updateEnvironment(f.platform)); // with the real clock
     testing::saveAndBuildConfiguration(f.state.ProjectDir);
     fs::copy_file(ETHERNET_UPDATE, f.state.AppDir / "Ethernet_Update");
     if (echo.echo("127.0.0.1", "127.0.0.1", std::chrono::milliseconds(400)).outcome ==
