@@ -17,8 +17,8 @@ void AppState::activateProject(const std::string& name) {
 bool isPlainFolderName(const std::string& name) {
     if (name.empty() || name == "." || name == "..") return false;
     if (name.find_first_of("/\\:") != std::string::npos) return false;
-    for (unsigned char c : name)
-        if (c < 0x20) return false;
+    for (char c : name)
+        if (static_cast<unsigned char>(c) < 0x20) return false;
     return std::filesystem::path(name).filename() == std::filesystem::path(name);
 }
 

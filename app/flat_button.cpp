@@ -33,8 +33,8 @@ void FlatButton::paintEvent(QPaintEvent*) {
         painter.setPen(
             palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
         const Qt::Alignment align = Qt::AlignVCenter | (captionLeft_ ? Qt::AlignLeft : Qt::AlignHCenter);
-        painter.drawText(rect().adjusted(kCaptionIndent, 0, -kCaptionIndent, 0), align | Qt::TextShowMnemonic,
-                         text());
+        painter.drawText(rect().adjusted(kCaptionIndent, 0, -kCaptionIndent, 0),
+                         static_cast<int>(align) | Qt::TextShowMnemonic, text());
     }
 }
 

@@ -75,8 +75,8 @@ void TFBoot::buildPanels() {
     P_IP_Address = panel(this, "P_IP_Address", kTitleHeight, kAddressHeight);
     L_IP_Address = control<QLabel>(P_IP_Address, "L_IP_Address", QRect(16, 16, 210, 17));
     static const char* const kEditNames[] = {"E_IP1", "E_IP2", "E_IP3", "E_IP4"};
-    for (int i = 0; i < 4; ++i) {
-        const int left = kAddressEditLeft + i * kAddressEditStep;
+    for (std::size_t i = 0; i < E_IP.size(); ++i) {
+        const int left = kAddressEditLeft + static_cast<int>(i) * kAddressEditStep;
         E_IP[i] = control<QLineEdit>(P_IP_Address, kEditNames[i], QRect(left, 14, kAddressEditWidth, 21));
         E_IP[i]->setText("0");
         E_IP[i]->installEventFilter(this);
@@ -121,8 +121,8 @@ void TFBoot::Set_Lang() {
     CB_Update_Option_Read_Back->setText(text(kReadBack));
     Btn_Cancel->setText(text(kCancel));
     Btn_Update->setText(text(kUpdate));
-    for (int i = 0; i < 4; ++i)
-        E_IP[i]->setToolTip(text(kFirstAddressHint + i));
+    for (std::size_t i = 0; i < E_IP.size(); ++i)
+        E_IP[i]->setToolTip(text(kFirstAddressHint + static_cast<int>(i)));
     CB_Update_Options->setToolTip(text(kOptionsHint));
     CB_Update_Option_Read_Back->setToolTip(text(kReadBackHint));
     Btn_Cancel->setToolTip(text(kCancelHint));
@@ -147,7 +147,7 @@ void TFBoot::FormShow() {
     std::string parts[4];
     if (!choices().LastIpAddress.empty() &&
         SplitIpAddress(choices().LastIpAddress, parts[0], parts[1], parts[2], parts[3]))
-        for (int i = 0; i < 4; ++i)
+        for (std::size_t i = 0; i < E_IP.size(); ++i)
             E_IP[i]->setText(QString::fromStdString(parts[i]));
 
     CB_Update_Options->setCurrentIndex(
@@ -159,7 +159,7 @@ void TFBoot::FormShow() {
 // "." in an address byte jumps to the next byte and is never typed.
 bool TFBoot::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->text() == ".") {
-        for (int i = 0; i < 4; ++i) {
+        for (std::size_t i = 0; i < E_IP.size(); ++i) {
             if (watched != E_IP[i]) continue;
             if (i < 3 && E_IP[i + 1]->isEnabled() && E_IP[i + 1]->isVisible()) {
                 E_IP[i + 1]->setFocus();
@@ -177,7 +177,7 @@ void TFBoot::reject() {
 
 std::string TFBoot::typedAddress() const {
     std::string address;
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < E_IP.size(); ++i)
         address += (i ? "." : "") + E_IP[i]->text().toStdString();
     return address;
 }

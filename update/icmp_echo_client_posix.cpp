@@ -37,10 +37,11 @@ class Socket {
 };
 
 std::uint16_t internetChecksum(const std::string& bytes) {
+    auto byte = [&](std::size_t i) { return std::uint32_t{static_cast<std::uint8_t>(bytes[i])}; };
     std::uint32_t sum = 0;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-        sum += static_cast<std::uint8_t>(bytes[i]) << 8 | static_cast<std::uint8_t>(bytes[i + 1]);
-    if (bytes.size() % 2) sum += static_cast<std::uint8_t>(bytes.back()) << 8;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+        sum += byte(i) << 8 | byte(i + 1);
+    if (bytes.size() % 2) sum += byte(bytes.size() - 1) << 8;
     while (sum >> 16)
         sum = (sum & 0xFFFF) + (sum >> 16);
     return static_cast<std::uint16_t>(~sum);

@@ -25,7 +25,9 @@ std::string mnemonicOf(const TBACnet_Var& object) {
 
 TableRow readRow(const TBACnet_Var& object, const std::string& address) {
     TableRow cells(kReadColumns - 1);
-    auto set = [&](ReadColumn col, std::string text) { cells[col - 1] = std::move(text); };
+    auto set = [&](ReadColumn col, std::string text) {
+        cells[static_cast<std::size_t>(col - 1)] = std::move(text);
+    };
     set(RdEnable, "Y");
     set(RdAddress, address);
     set(RdObjectType, std::string(edeObjectTypeName(object.object_type)));
@@ -43,7 +45,9 @@ TableRow readRow(const TBACnet_Var& object, const std::string& address) {
 
 TableRow writeRow(const TBACnet_Var& object, const std::string& address) {
     TableRow cells(kWriteColumns - 1);
-    auto set = [&](WriteColumn col, std::string text) { cells[col - 1] = std::move(text); };
+    auto set = [&](WriteColumn col, std::string text) {
+        cells[static_cast<std::size_t>(col - 1)] = std::move(text);
+    };
     set(WrEnable, "Y");
     set(WrAddress, address);
     set(WrObjectType, std::string(edeObjectTypeName(object.object_type)));

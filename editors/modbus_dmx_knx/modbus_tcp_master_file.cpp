@@ -50,7 +50,7 @@ TableSchema writeColumns() {
         column(Check, 1136, 40, "Swap"),
         column(Text, 1137, 212, "Mnemonic"),
     };
-    for (int col : {TwOnChange, TwOnCmd}) {
+    for (std::size_t col : {TwOnChange, TwOnCmd}) {
         columns[col].hidden = true;
         columns[col].written = std::string("N");
     }
