@@ -126,7 +126,7 @@ void TFCorvanoFirmWare::addStepLabels() {
 }
 
 void TFCorvanoFirmWare::addStepButtons() {
-    for (const ButtonPlace& place : kMainButtons) {
+    for (const ButtonPlace& place : stepButtons()) {
         auto* button = new FlatButton(this);
         button->setObjectName(place.name);
         button->setGeometry(place.left, place.top, place.width, place.height);
@@ -171,13 +171,13 @@ void TFCorvanoFirmWare::Set_Lang() {
         label->setText(text(place.text));
         label->adjustSize();
     }
-    applyButtonTexts(kMainButtons.data(), kMainButtons.size());
-    applyButtonTexts(kIconButtons.data(), kIconButtons.size());
+    applyButtonTexts(stepButtons());
+    applyButtonTexts(kIconButtons);
     showConfigurationLabels();
 }
 
-void TFCorvanoFirmWare::applyButtonTexts(const ButtonPlace* places, size_t count) {
-    for (const ButtonPlace& place : std::span(places, count)) {
+void TFCorvanoFirmWare::applyButtonTexts(std::span<const ButtonPlace> places) {
+    for (const ButtonPlace& place : places) {
         auto* button = findChild<QPushButton*>(place.name);
         if (place.captionText != kNoText) button->setText(text(place.captionText));
         if (place.hintText != kNoText) button->setToolTip(text(place.hintText));
@@ -206,7 +206,7 @@ void TFCorvanoFirmWare::Change_Language() {
         return a->languageOrder < b->languageOrder;
     });
     for (const WindowRow* row : rows)
-        if (CorvaneDialog* dialog = window(row->objectName)) dialog->Set_Lang();
+        if (CorvaneDialog* dialog = window(row->name())) dialog->Set_Lang();
 }
 
 bool TFCorvanoFirmWare::Save_Setting() {
@@ -236,7 +236,7 @@ void TFCorvanoFirmWare::Btn_Click(QObject* sender) {
     const std::string name = sender->objectName().toStdString();
     const WindowRow* opens = nullptr;
     for (const WindowRow& row : windowRegistry())
-        if (row.button && name == row.button) opens = &row;
+        if (row.buttonName() && name == row.buttonName()) opens = &row;
     const ButtonAction* runs = nullptr;
     for (const ButtonAction& action : windowlessButtons())
         if (name == action.button) runs = &action;
@@ -248,7 +248,7 @@ void TFCorvanoFirmWare::Btn_Click(QObject* sender) {
     if (runs) return (this->*runs->action)();
     if (!opens) return;
     if (opens->action) return (this->*opens->action)();
-    showEditor(opens->objectName);
+    showEditor(opens->name());
 }
 
 // An editor loads its files when opened, refuses to open when one cannot be loaded, and saves them on OK.

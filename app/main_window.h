@@ -2,12 +2,14 @@
 // The configurator's home screen: the product title, the active configuration, the work as
 // numbered steps, the icon buttons, the update link and the maker's web link.
 #include "app/app_state.h"
+#include "common/button_place.h"
 #include "common/corvane_dialog.h"
 #include "common/platform.h"
 
 #include <QWidget>
 
 #include <map>
+#include <span>
 #include <string>
 
 class QLabel;
@@ -17,7 +19,6 @@ class QTimer;
 namespace corvane {
 
 class VersionChecker;
-struct ButtonPlace;
 
 class TFCorvanoFirmWare : public QWidget {
     Q_OBJECT
@@ -66,7 +67,7 @@ class TFCorvanoFirmWare : public QWidget {
     void addStepLabels();
     void addConfigurationFrame();
     void addLinks();
-    void applyButtonTexts(const ButtonPlace* places, size_t count);
+    void applyButtonTexts(std::span<const ButtonPlace> places);
     void showConfigurationLabels();
     void Btn_Click(QObject* sender);
     void showEditor(const std::string& objectName);

@@ -1,40 +1,22 @@
 #pragma once
-// The main window's buttons and step labels: name, place, size and catalogue texts, declared once.
+// The main window's own buttons and step labels: name, place, size and catalogue texts, declared once. The
+// buttons that open table editors are declared with the editors.
+#include "common/button_place.h"
+
 #include <array>
 
 namespace corvane {
 
-inline constexpr int kNoText = -1;
-
-struct ButtonPlace {
-    const char* name;
-    int left, top, width, height;
-    int captionText; // catalogue index, kNoText for none
-    int hintText;
-    bool visible;
-};
-
-// Step buttons, visible in this product, then the hidden buttons of the sibling models' editors.
-inline constexpr std::array<ButtonPlace, 19> kMainButtons = {{
+// The step buttons that open no table editor: visible in this product, then the hidden ones of the sibling
+// models' descriptor writers.
+inline constexpr std::array<ButtonPlace, 7> kMainButtons = {{
     {"Btn_New", 80, 112, 170, 36, 15, 22, true},
     {"Btn_Open", 258, 112, 170, 36, 16, 23, true},
     {"Btn_Prm_Gen", 80, 156, 170, 36, 20, 24, true},
-    {"Btn_DALI_Access", 80, 200, 170, 36, 21, 25, true},
     {"Btn_CreateBin", 80, 244, 170, 36, 17, 26, true},
-    {"Btn_PROFINET_XML", 258, 156, 170, 36, 27, 28, false},
-    {"Btn_ModM_SetAccess", 258, 156, 170, 36, 29, 30, false},
-    {"Btn_DMX_Default", 258, 156, 170, 36, 31, 32, false},
-    {"Btn_Set_BACnet_Access", 258, 156, 170, 36, kNoText, kNoText, false},
-    {"Btn_SNMP_Trap", 258, 156, 170, 36, kNoText, kNoText, false},
-    {"Btn_SNMP_MIB", 258, 156, 170, 36, kNoText, kNoText, false},
-    {"Btn_J1939_Rec_Frame", 258, 156, 170, 36, 33, 34, false},
-    {"Btn_J1939_Send_Frame", 258, 156, 170, 36, 35, 36, false},
-    {"Btn_SDO_Server_CANopen", 258, 156, 170, 36, kNoText, kNoText, false},
-    {"Btn_SDO_Client_CANopen", 258, 156, 170, 36, kNoText, kNoText, false},
-    {"Btn_PDO_CANopen", 258, 156, 170, 36, kNoText, kNoText, false},
-    {"Btn_CANopen_EDS", 258, 156, 170, 36, kNoText, kNoText, false},
-    {"Btn_KNX_Access", 258, 156, 170, 36, 37, 38, false},
-    {"Btn_SNMP_Manager_Access", 258, 156, 170, 36, 39, 40, false},
+    hiddenMainButton("Btn_PROFINET_XML", 27, 28),
+    hiddenMainButton("Btn_SNMP_MIB"),
+    hiddenMainButton("Btn_CANopen_EDS"),
 }};
 
 // The three icon buttons of the top right corner; only hints.

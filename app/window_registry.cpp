@@ -2,6 +2,7 @@
 
 #include "app/about_window.h"
 #include "app/main_window.h"
+#include "app/main_window_layout.h"
 #include "app/new_project_window.h"
 #include "app/open_conf_window.h"
 #include "app/soft_options_window.h"
@@ -21,15 +22,22 @@
 #include "settings/par_gen_window.h"
 #include "update/boot_window.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace corvane {
 
 namespace {
 
-// Makes a window with the part of the program's state it sees.
-template <class Window> CorvaneDialog* make(AppState& state, Platform& platform, QWidget* parent) {
-    if constexpr (std::is_constructible_v<Window, const EditorEnvironment&, QWidget*>)
+using Main = TFCorvanoFirmWare;
+using Maker = CorvaneDialog* (*)(const WindowRow&, AppState&, Platform&, QWidget*);
+
+// Makes a window with the part of the program's state it sees; a table editor from its declaration.
+template <class Window>
+CorvaneDialog* make(const WindowRow& row, AppState& state, Platform& platform, QWidget* parent) {
+    if constexpr (std::is_base_of_v<TableEditorWindow, Window>)
+        return new Window(*row.editor, state.editorEnvironment(platform), parent);
+    else if constexpr (std::is_constructible_v<Window, const EditorEnvironment&, QWidget*>)
         return new Window(state.editorEnvironment(platform), parent);
     else if constexpr (std::is_constructible_v<Window, const UpdateEnvironment&, QWidget*>)
         return new Window(state.updateEnvironment(platform), parent);
@@ -39,31 +47,39 @@ template <class Window> CorvaneDialog* make(AppState& state, Platform& platform,
         return new Window(state, platform, parent); // a window of the application shell
 }
 
-using Main = TFCorvanoFirmWare;
+constexpr WindowRow window(const char* objectName, Maker maker, const char* button = nullptr,
+                           void (Main::*action)() = nullptr, bool withoutProject = false,
+                           int languageOrder = -1) {
+    return {nullptr, objectName, button, maker, action, withoutProject, languageOrder};
+}
+
+// A table editor opens modally from its declared button, with an active configuration.
+constexpr WindowRow editor(const EditorDeclaration& declaration, Maker maker, int languageOrder) {
+    return {.editor = &declaration, .make = maker, .languageOrder = languageOrder};
+}
 
 const WindowRow kWindows[] = {
-    {"TFNew_Project", make<TFNew_Project>, "Btn_New", &Main::Create_New_Project, true, 1},
-    {"TFOpenConf", make<TFOpenConf>, "Btn_Open", &Main::Open_Project, true, 2},
-    {"TFAbout", make<TFAbout>, "Btn_Info", nullptr, true},
-    {"TFSoftOptions", make<TFSoftOptions>, "Btn_Opz", &Main::Show_Options, true, 3},
-    {"TFParGen", make<TFParGen>, "Btn_Prm_Gen", nullptr, false, 5},
-    {"TFDALI_Access", make<TFDALI_Access>, "Btn_DALI_Access", nullptr, false, 6},
-    {"TFBoot", make<TFBoot>, "Btn_CreateBin", &Main::Update_Device, false, 4},
-    {"TFProfinetFileName", make<TFProfinetFileName>, "Btn_PROFINET_XML", &Main::PROFINET_XML, false, 7},
-    {"TFModbus_TCP_Master_Set_Access", make<TFModbus_TCP_Master_Set_Access>, "Btn_ModM_SetAccess", nullptr,
-     false, 8},
-    {"TFDMXDefVal", make<TFDMXDefVal>, "Btn_DMX_Default", nullptr, false, 9},
-    {"TFBACnetAccess", make<TFBACnetAccess>, "Btn_Set_BACnet_Access", nullptr, false, 19},
-    {"TFImportEDEFile", make<TFImportEDEFile>, nullptr, nullptr, false, 20},
-    {"TFSetAccess", make<TFSetAccess>, nullptr, nullptr, false, 11},
-    {"TFSNMP_Trap_Access", make<TFSNMP_Trap_Access>, "Btn_SNMP_Trap", nullptr, false, 10},
-    {"TFReceiveCAN", make<TFReceiveCAN>, "Btn_J1939_Rec_Frame", nullptr, false, 12},
-    {"TFTransmitCAN", make<TFTransmitCAN>, "Btn_J1939_Send_Frame", nullptr, false, 13},
-    {"TFSet_PDO_Access", make<TFSet_PDO_Access>, "Btn_PDO_CANopen", nullptr, false, 14},
-    {"TFSet_SDO_Client_Access", make<TFSet_SDO_Client_Access>, "Btn_SDO_Client_CANopen", nullptr, false, 15},
-    {"TFSet_SDO_Server_Access", make<TFSet_SDO_Server_Access>, "Btn_SDO_Server_CANopen", nullptr, false, 16},
-    {"TFKNXAccess", make<TFKNXAccess>, "Btn_KNX_Access", nullptr, false, 17},
-    {"TFSNMPManagerAccess", make<TFSNMPManagerAccess>, "Btn_SNMP_Manager_Access", nullptr, false, 18},
+    window("TFNew_Project", make<TFNew_Project>, "Btn_New", &Main::Create_New_Project, true, 1),
+    window("TFOpenConf", make<TFOpenConf>, "Btn_Open", &Main::Open_Project, true, 2),
+    window("TFAbout", make<TFAbout>, "Btn_Info", nullptr, true),
+    window("TFSoftOptions", make<TFSoftOptions>, "Btn_Opz", &Main::Show_Options, true, 3),
+    window("TFParGen", make<TFParGen>, "Btn_Prm_Gen", nullptr, false, 5),
+    editor(kDaliAccessEditor, make<TFDALI_Access>, 6),
+    window("TFBoot", make<TFBoot>, "Btn_CreateBin", &Main::Update_Device, false, 4),
+    window("TFProfinetFileName", make<TFProfinetFileName>, "Btn_PROFINET_XML", &Main::PROFINET_XML, false, 7),
+    editor(kModbusTcpMasterEditor, make<TableEditorWindow>, 8),
+    editor(kDmxDefaultValuesEditor, make<TableEditorWindow>, 9),
+    editor(kBacnetAccessEditor, make<TFBACnetAccess>, 19),
+    window("TFImportEDEFile", make<TFImportEDEFile>, nullptr, nullptr, false, 20),
+    editor(kModbusMasterEditor, make<TableEditorWindow>, 11),
+    editor(kSnmpTrapEditor, make<TFSNMP_Trap_Access>, 10),
+    editor(kReceiveCanEditor, make<TableEditorWindow>, 12),
+    editor(kTransmitCanEditor, make<TableEditorWindow>, 13),
+    editor(kPdoAccessEditor, make<TableEditorWindow>, 14),
+    editor(kSdoClientEditor, make<TableEditorWindow>, 15),
+    editor(kSdoServerEditor, make<TableEditorWindow>, 16),
+    editor(kKnxAccessEditor, make<TableEditorWindow>, 17),
+    editor(kSnmpManagerEditor, make<TableEditorWindow>, 18),
 };
 
 const ButtonAction kWindowlessButtons[] = {
@@ -80,6 +96,16 @@ std::span<const WindowRow> windowRegistry() {
 
 std::span<const ButtonAction> windowlessButtons() {
     return kWindowlessButtons;
+}
+
+std::vector<ButtonPlace> stepButtons() {
+    std::vector<ButtonPlace> buttons(kMainButtons.begin(), kMainButtons.end());
+    for (const WindowRow& row : kWindows)
+        if (row.editor && row.editor->mainButton.name) buttons.push_back(row.editor->mainButton);
+    std::stable_sort(buttons.begin(), buttons.end(), [](const ButtonPlace& a, const ButtonPlace& b) {
+        return a.top != b.top ? a.top < b.top : a.left < b.left;
+    });
+    return buttons;
 }
 
 } // namespace corvane

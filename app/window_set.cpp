@@ -9,8 +9,8 @@ WindowSet::WindowSet(AppState& state, Platform& platform)
     : main_(std::make_unique<TFCorvanoFirmWare>(state, platform)) {
     order_.push_back(main_.get());
     for (const WindowRow& row : windowRegistry()) {
-        CorvaneDialog* window = row.make(state, platform, main_.get());
-        main_->attachWindow(row.objectName, window);
+        CorvaneDialog* window = row.make(row, state, platform, main_.get());
+        main_->attachWindow(row.name(), window);
         order_.push_back(window);
     }
     if (auto* options = main_->window<TFSoftOptions>("TFSoftOptions"))

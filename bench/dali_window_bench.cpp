@@ -41,7 +41,7 @@ BENCHMARK(ParseAndWriteBothFiles)
 
 void OpenWindowAndPressOk(benchmark::State& run) {
     FullConfiguration config;
-    TFDALI_Access window(config.state, config.platform);
+    TFDALI_Access window(kDaliAccessEditor, config.state.editorEnvironment(config.platform));
     for (auto _ : run) {
         window.show(); // the first showing makes the buttons
         window.findChild<QPushButton*>("Btn_OK")->click();
@@ -59,7 +59,7 @@ BENCHMARK(OpenWindowAndPressOk)
 void FirstOpeningAndPressOk(benchmark::State& run) {
     FullConfiguration config;
     for (auto _ : run) {
-        TFDALI_Access window(config.state, config.platform);
+        TFDALI_Access window(kDaliAccessEditor, config.state.editorEnvironment(config.platform));
         window.show();
         window.findChild<QPushButton*>("Btn_OK")->click();
         if (window.result() != QDialog::Accepted || !config.prompts.shown.empty())

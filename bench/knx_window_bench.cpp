@@ -1,6 +1,7 @@
 // Opening the KNX window on a full file (1024 telegrams) and pressing OK, beside merely reading and writing
 // the file. Goal: the first opening, which also makes the window's table, and OK within 50 ms (median).
 #include "app/app_state.h"
+#include "common/table/table_editor_window.h"
 #include "common/table/table_file.h"
 #include "editors/modbus_dmx_knx/knx_access_file.h"
 #include "editors/modbus_dmx_knx/knx_access_window.h"
@@ -63,7 +64,7 @@ BENCHMARK(ReadAndWriteTheFile)
 void FirstOpeningAndPressOk(benchmark::State& run) {
     FullConfiguration config;
     for (auto _ : run) {
-        TFKNXAccess window(config.state, config.platform);
+        TableEditorWindow window(kKnxAccessEditor, config.state.editorEnvironment(config.platform));
         window.show();
         window.findChild<QPushButton*>("Btn_OK")->click();
         if (window.result() != QDialog::Accepted || !config.prompts.shown.empty())
@@ -78,7 +79,7 @@ BENCHMARK(FirstOpeningAndPressOk)
 
 void LaterOpeningAndPressOk(benchmark::State& run) {
     FullConfiguration config;
-    TFKNXAccess window(config.state, config.platform);
+    TableEditorWindow window(kKnxAccessEditor, config.state.editorEnvironment(config.platform));
     auto* ok = [&] {
         window.show();
         window.reject();

@@ -30,8 +30,11 @@ enum Text {
     kPasteRow = 2572,
 };
 
-const EditorDeclaration kDeclaration{
+} // namespace
+
+const EditorDeclaration kDaliAccessEditor{
     .objectName = "TFDALI_Access",
+    .mainButton = {"Btn_DALI_Access", 80, 200, 170, 36, 21, 25, true},
     .caption = catalogueText(kCaption),
     .description = catalogueText(kDescription),
     .clientWidth = 1200,
@@ -61,6 +64,8 @@ const EditorDeclaration kDeclaration{
         {TFDALI_Access::FunctionTable}, // Do_Copy_Fun lasts from one opening to the next
 };
 
+namespace {
+
 // The header menus of the channel table: each entry sets a whole column to one text.
 struct HeaderMenuChoice {
     int col;
@@ -80,8 +85,9 @@ constexpr int kConditionColumn = 1 + FnCondition;
 
 } // namespace
 
-TFDALI_Access::TFDALI_Access(AppState& state, Platform& platform, QWidget* parent)
-    : TableEditorWindow(kDeclaration, state.editorEnvironment(platform), parent) {}
+TFDALI_Access::TFDALI_Access(const EditorDeclaration& declaration, const EditorEnvironment& environment,
+                             QWidget* parent)
+    : TableEditorWindow(declaration, environment, parent) {}
 
 // The Function list of the rules is the window's selector, rebuilt when a page is shown.
 void TFDALI_Access::adjustSpec(int file, TableFileSpec& spec) {

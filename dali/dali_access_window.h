@@ -2,7 +2,6 @@
 // "DALI Access": edits the DALI side of the active configuration on three pages — which of the 64 DALI
 // channels are present with their options (DALI_Access.xml), the DALI-2 input rules and the functions
 // they run (DALI2_Access.xml). Every opening reloads both files; OK checks the rules and writes both.
-#include "app/app_state.h"
 #include "common/table/table_editor_window.h"
 
 #include <memory>
@@ -18,7 +17,8 @@ class TFDALI_Access : public TableEditorWindow {
     // The tables across both files: the channels, then the functions and the rules of DALI2_Access.xml.
     enum Table { ChannelTable, FunctionTable, RuleTable };
 
-    TFDALI_Access(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    TFDALI_Access(const EditorDeclaration& declaration, const EditorEnvironment& environment,
+                  QWidget* parent = nullptr);
 
     void Set_Lang() override;
 
@@ -40,5 +40,7 @@ class TFDALI_Access : public TableEditorWindow {
 
     std::vector<std::string> SelFunct;
 };
+
+extern const EditorDeclaration kDaliAccessEditor;
 
 } // namespace corvane

@@ -1,10 +1,13 @@
 #pragma once
-// A table editor window declared as data: its object name, caption and description texts, client size, the
-// files it edits, its pages with their tables, its buttons and their texts. The generic editor window builds
-// itself from this; a window's own behaviour beyond it lives in a few hooks of its class.
+// A table editor window declared as data: its object name, the main-window button that opens it, caption and
+// description texts, client size, the files it edits, its pages with their tables and the page it opens on,
+// its buttons and their texts. The generic editor window builds itself from this; a window's own behaviour
+// beyond it lives in a few hooks of a class of its own.
+#include "common/button_place.h"
 #include "common/table/table_spec.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,8 @@ struct EditorPage {
 
 struct EditorDeclaration {
     const char* objectName = "";
+    // The main-window button that opens the editor; none when no button of the main window does.
+    ButtonPlace mainButton{};
     EditorText caption{};
     EditorText description{};
     int clientWidth = 0;
@@ -61,6 +66,8 @@ struct EditorDeclaration {
     const char* pageControlName = "PageControl1";
     std::vector<TableFileDeclaration> files{};
     std::vector<EditorPage> pages{};
+    // The page every opening shows first; none: the page shown last stays.
+    std::optional<int> firstPage{};
     std::array<EditorButton, kRowButtonCount> buttons{};
     std::vector<EditorButton> extraButtons{};
     // Asked before Delete Row, followed by the row number (or with "%d" standing for it).

@@ -341,6 +341,7 @@ bool TableEditorWindow::loadForShowing() {
         if (std::find(kept.begin(), kept.end(), table) == kept.end())
             copied_[static_cast<std::size_t>(table)] = false;
     }
+    if (declaration_.firstPage) setCurrentPage(*declaration_.firstPage);
     tablesLoaded();
     loaded_.clear();
     for (int table = 0; table < tableCount(); ++table)

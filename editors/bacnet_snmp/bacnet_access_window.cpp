@@ -31,36 +31,41 @@ constexpr int kNarrowWidth = 1000;
 constexpr int kWideWidth = 1305;
 constexpr int kHeight = 520;
 
-EditorDeclaration declaration(int width) {
-    return EditorDeclaration{
-        .objectName = "TFBACnetAccess",
-        .caption = catalogueText(kCaption),
-        .description = catalogueText(kDescription),
-        .clientWidth = width,
-        .clientHeight = kHeight,
-        .pageControlName = "PC_BACnet",
-        .files = {bacnetMasterAccessDeclaration},
-        .pages = {{"TS_BACnet_Read", catalogueText(kReadPage), TFBACnetAccess::ReadTable},
-                  {"TS_BACnet_Write", catalogueText(kWritePage), TFBACnetAccess::WriteTable}},
-        .buttons = standardButtons(catalogueText(kOk), catalogueText(kCancel), catalogueText(kDeleteRow),
-                                   catalogueText(kInsertRow), fixedText("Copy Row"), fixedText("Paste Row")),
-        .extraButtons = {EditorButton{kImportButton, 6, catalogueText(kImportEde)}},
-        .deleteQuestion = catalogueText(kDeleteRowQuestion),
-    };
-}
-
-// The window keeps the width it is made with: the narrow one on a screen too small for the wide one.
-const EditorDeclaration& declarationForScreen() {
-    static const EditorDeclaration narrow = declaration(kNarrowWidth);
-    static const EditorDeclaration wide = declaration(kWideWidth);
+// The window keeps the width it is made with: a narrower one than declared on a screen too small for it.
+const EditorDeclaration& forScreen(const EditorDeclaration& declaration) {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen && screen->geometry().width() < kNarrowScreen ? narrow : wide;
+    if (!screen || screen->geometry().width() >= kNarrowScreen) return declaration;
+    static const EditorDeclaration narrow = [&] { // the one window's
+        EditorDeclaration copy = declaration;
+        copy.clientWidth = kNarrowWidth;
+        return copy;
+    }();
+    return narrow;
 }
 
 } // namespace
 
-TFBACnetAccess::TFBACnetAccess(AppState& state, Platform& platform, QWidget* parent)
-    : TableEditorWindow(declarationForScreen(), state.editorEnvironment(platform), parent) {}
+const EditorDeclaration kBacnetAccessEditor{
+    .objectName = "TFBACnetAccess",
+    .mainButton = hiddenMainButton("Btn_Set_BACnet_Access"),
+    .caption = catalogueText(kCaption),
+    .description = catalogueText(kDescription),
+    .clientWidth = kWideWidth,
+    .clientHeight = kHeight,
+    .pageControlName = "PC_BACnet",
+    .files = {bacnetMasterAccessDeclaration},
+    .pages = {{"TS_BACnet_Read", catalogueText(kReadPage), TFBACnetAccess::ReadTable},
+              {"TS_BACnet_Write", catalogueText(kWritePage), TFBACnetAccess::WriteTable}},
+    .firstPage = TFBACnetAccess::ReadPage,
+    .buttons = standardButtons(catalogueText(kOk), catalogueText(kCancel), catalogueText(kDeleteRow),
+                               catalogueText(kInsertRow), fixedText("Copy Row"), fixedText("Paste Row")),
+    .extraButtons = {EditorButton{kImportButton, 6, catalogueText(kImportEde)}},
+    .deleteQuestion = catalogueText(kDeleteRowQuestion),
+};
+
+TFBACnetAccess::TFBACnetAccess(const EditorDeclaration& declaration, const EditorEnvironment& environment,
+                               QWidget* parent)
+    : TableEditorWindow(forScreen(declaration), environment, parent) {}
 
 TFImportEDEFile* TFBACnetAccess::importDialog() {
     if (importDialog_) return importDialog_;
@@ -70,10 +75,9 @@ TFImportEDEFile* TFBACnetAccess::importDialog() {
     return importDialog_;
 }
 
-// Each opening shows the read page, with the BACnet type the tables were laid out for.
+// The BACnet type the tables of this opening were laid out for.
 void TFBACnetAccess::tablesLoaded() {
     App_BACnet_Type = bacnetTypeOf(environment().files);
-    setCurrentPage(ReadPage);
 }
 
 void TFBACnetAccess::extraButtonClicked(const std::string& name) {

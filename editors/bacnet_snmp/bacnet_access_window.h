@@ -3,7 +3,6 @@
 // channel) and writes (page "BACnet Write", each value coming from a DALI channel or the DALI-2 data array),
 // stored in BACnet_Master_Access.xml. Every opening takes the BACnet type from the communication settings and
 // the DALI-2 positions from DALI2_Access.xml; Import EDE copies objects chosen from a device's EDE file.
-#include "app/app_state.h"
 #include "common/table/table_editor_window.h"
 
 #include <filesystem>
@@ -19,7 +18,9 @@ class TFBACnetAccess : public TableEditorWindow {
     enum Page { ReadPage, WritePage };
     enum Table { ReadTable, WriteTable };
 
-    TFBACnetAccess(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    // On a screen too small for the declared width the window takes a narrower one.
+    TFBACnetAccess(const EditorDeclaration& declaration, const EditorEnvironment& environment,
+                   QWidget* parent = nullptr);
 
     // The EDE dialog the import goes through: the one created at start beside this window, else one of its
     // own.
@@ -37,5 +38,7 @@ class TFBACnetAccess : public TableEditorWindow {
     int App_BACnet_Type = 0;
     std::filesystem::path LastEdeFolder; // the folder of the last EDE file chosen in this run
 };
+
+extern const EditorDeclaration kBacnetAccessEditor;
 
 } // namespace corvane

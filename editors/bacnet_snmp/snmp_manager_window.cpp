@@ -4,10 +4,9 @@
 
 namespace corvane {
 
-namespace {
-
-const EditorDeclaration kDeclaration{
+const EditorDeclaration kSnmpManagerEditor{
     .objectName = "TFSNMPManagerAccess",
+    .mainButton = hiddenMainButton("Btn_SNMP_Manager_Access", 39, 40),
     .caption = catalogueText(2700),
     .description = catalogueText(2701),
     .clientWidth = 1230,
@@ -17,10 +16,5 @@ const EditorDeclaration kDeclaration{
     .buttons = consecutiveButtons(2702, 2748),
     .deleteQuestion = catalogueText(2747),
 };
-
-} // namespace
-
-TFSNMPManagerAccess::TFSNMPManagerAccess(AppState& state, Platform& platform, QWidget* parent)
-    : TableEditorWindow(kDeclaration, state.editorEnvironment(platform), parent) {}
 
 } // namespace corvane

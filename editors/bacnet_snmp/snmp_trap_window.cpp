@@ -5,10 +5,9 @@
 
 namespace corvane {
 
-namespace {
-
-const EditorDeclaration kDeclaration{
+const EditorDeclaration kSnmpTrapEditor{
     .objectName = "TFSNMP_Trap_Access",
+    .mainButton = hiddenMainButton("Btn_SNMP_Trap"),
     .caption = catalogueText(1900),
     .description = catalogueText(1901),
     .clientWidth = 1256,
@@ -21,10 +20,9 @@ const EditorDeclaration kDeclaration{
     .deleteQuestion = catalogueText(1975),
 };
 
-} // namespace
-
-TFSNMP_Trap_Access::TFSNMP_Trap_Access(AppState& state, Platform& platform, QWidget* parent)
-    : TableEditorWindow(kDeclaration, state.editorEnvironment(platform), parent) {}
+TFSNMP_Trap_Access::TFSNMP_Trap_Access(const EditorDeclaration& declaration,
+                                       const EditorEnvironment& environment, QWidget* parent)
+    : TableEditorWindow(declaration, environment, parent) {}
 
 // The numbers follow an Enable click, a row command, and a row joining or leaving the content.
 void TFSNMP_Trap_Access::tablesLoaded() {

@@ -3,7 +3,6 @@
 // Read" page lists the values sent to a manager as traps, the "SNMP Write" page the values a manager may
 // write; both are stored in SNMP_Trap.xml. Column 0 numbers the enabled rows as the traps and objects are
 // numbered, and follows every change.
-#include "app/app_state.h"
 #include "common/table/table_editor_window.h"
 
 namespace corvane {
@@ -13,7 +12,8 @@ class TFSNMP_Trap_Access : public TableEditorWindow {
   public:
     enum Page { ReadPage, WritePage };
 
-    TFSNMP_Trap_Access(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    TFSNMP_Trap_Access(const EditorDeclaration& declaration, const EditorEnvironment& environment,
+                       QWidget* parent = nullptr);
 
   protected:
     void tablesLoaded() override;
@@ -23,5 +23,7 @@ class TFSNMP_Trap_Access : public TableEditorWindow {
 
     bool numberingFollowsChanges_ = false;
 };
+
+extern const EditorDeclaration kSnmpTrapEditor;
 
 } // namespace corvane

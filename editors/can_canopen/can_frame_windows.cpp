@@ -1,6 +1,5 @@
 #include "editors/can_canopen/can_frame_windows.h"
 
-#include "common/table/editor_declaration.h"
 #include "editors/can_canopen/can_frames_file.h"
 
 namespace corvane {
@@ -9,9 +8,10 @@ namespace {
 
 // One table without tabs, on which Enter and a double click on a header do nothing. The description text
 // follows the caption's.
-EditorDeclaration frameWindow(const char* objectName, int caption, int firstButton, int firstHint,
-                              int deleteQuestion, int width, TableFileDeclaration file) {
+EditorDeclaration frameWindow(const char* objectName, ButtonPlace button, int caption, int firstButton,
+                              int firstHint, int deleteQuestion, int width, TableFileDeclaration file) {
     return {.objectName = objectName,
+            .mainButton = button,
             .caption = catalogueText(caption),
             .description = catalogueText(caption + 1),
             .clientWidth = width,
@@ -22,17 +22,13 @@ EditorDeclaration frameWindow(const char* objectName, int caption, int firstButt
             .deleteQuestion = catalogueText(deleteQuestion)};
 }
 
-const EditorDeclaration kReceive =
-    frameWindow("TFReceiveCAN", 2000, 2002, 2023, 2058, 1010, canReceiveFramesDeclaration);
-const EditorDeclaration kTransmit =
-    frameWindow("TFTransmitCAN", 2100, 2102, 2125, 2161, 1100, canTransmitFramesDeclaration);
-
 } // namespace
 
-TFReceiveCAN::TFReceiveCAN(AppState& state, Platform& platform, QWidget* parent)
-    : TableEditorWindow(kReceive, state.editorEnvironment(platform), parent) {}
-
-TFTransmitCAN::TFTransmitCAN(AppState& state, Platform& platform, QWidget* parent)
-    : TableEditorWindow(kTransmit, state.editorEnvironment(platform), parent) {}
+const EditorDeclaration kReceiveCanEditor =
+    frameWindow("TFReceiveCAN", hiddenMainButton("Btn_J1939_Rec_Frame", 33, 34), 2000, 2002, 2023, 2058, 1010,
+                canReceiveFramesDeclaration);
+const EditorDeclaration kTransmitCanEditor =
+    frameWindow("TFTransmitCAN", hiddenMainButton("Btn_J1939_Send_Frame", 35, 36), 2100, 2102, 2125, 2161,
+                1100, canTransmitFramesDeclaration);
 
 } // namespace corvane

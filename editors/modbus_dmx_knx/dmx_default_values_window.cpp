@@ -4,11 +4,10 @@
 
 namespace corvane {
 
-namespace {
-
 // Only OK and Cancel: the row buttons have no name, so the window has none.
-const EditorDeclaration kDeclaration{
+const EditorDeclaration kDmxDefaultValuesEditor{
     .objectName = "TFDMXDefVal",
+    .mainButton = hiddenMainButton("Btn_DMX_Default", 31, 32),
     .caption = catalogueText(1300),
     .description = catalogueText(1301),
     .clientWidth = 475,
@@ -20,10 +19,5 @@ const EditorDeclaration kDeclaration{
                 EditorButton{"Btn_Cancel", 1, catalogueText(1303)}, EditorButton{}, EditorButton{},
                 EditorButton{}, EditorButton{}},
 };
-
-} // namespace
-
-TFDMXDefVal::TFDMXDefVal(AppState& state, Platform& platform, QWidget* parent)
-    : TableEditorWindow(kDeclaration, state.editorEnvironment(platform), parent) {}
 
 } // namespace corvane

@@ -14,8 +14,11 @@ enum Text {
     kDeleteRowQuestion = 2660,
 };
 
-const EditorDeclaration kDeclaration{
+} // namespace
+
+const EditorDeclaration kKnxAccessEditor{
     .objectName = "TFKNXAccess",
+    .mainButton = hiddenMainButton("Btn_KNX_Access", 37, 38),
     .caption = catalogueText(kCaption),
     .description = catalogueText(kDescription),
     .clientWidth = 1141,
@@ -26,10 +29,5 @@ const EditorDeclaration kDeclaration{
     .buttons = consecutiveButtons(kButtonCaptions, kButtonHints),
     .deleteQuestion = catalogueText(kDeleteRowQuestion),
 };
-
-} // namespace
-
-TFKNXAccess::TFKNXAccess(AppState& state, Platform& platform, QWidget* parent)
-    : TableEditorWindow(kDeclaration, state.editorEnvironment(platform), parent) {}
 
 } // namespace corvane

@@ -4,9 +4,7 @@
 
 namespace corvane {
 
-namespace {
-
-const EditorDeclaration kDeclaration{
+const EditorDeclaration kModbusMasterEditor{
     .objectName = "TFSetAccess",
     .caption = catalogueText(1700),
     .description = catalogueText(1701),
@@ -16,17 +14,9 @@ const EditorDeclaration kDeclaration{
     .files = {modbusMasterAccessDeclaration},
     .pages = {{"TS_Modbus_Read", catalogueText(1708), ModbusReadTable},
               {"TS_Modbus_Write", catalogueText(1709), ModbusWriteTable}},
+    .firstPage = 0,
     .buttons = consecutiveButtons(1702),
     .deleteQuestion = catalogueText(1755),
 };
-
-} // namespace
-
-TFSetAccess::TFSetAccess(AppState& state, Platform& platform, QWidget* parent)
-    : TableEditorWindow(kDeclaration, state.editorEnvironment(platform), parent) {}
-
-void TFSetAccess::tablesLoaded() {
-    setCurrentPage(ReadPage);
-}
 
 } // namespace corvane

@@ -2,20 +2,10 @@
 // "Set Modbus Access": edits the read and write requests of a gateway acting as Modbus master on a serial
 // line (ModbusM_SetAccess.xml), one page each; every opening shows the read page first. No button of this
 // product opens it.
-#include "app/app_state.h"
-#include "common/table/table_editor_window.h"
+#include "common/table/editor_declaration.h"
 
 namespace corvane {
 
-class TFSetAccess : public TableEditorWindow {
-    Q_OBJECT
-  public:
-    enum Page { ReadPage, WritePage };
-
-    TFSetAccess(AppState& state, Platform& platform, QWidget* parent = nullptr);
-
-  protected:
-    void tablesLoaded() override;
-};
+extern const EditorDeclaration kModbusMasterEditor;
 
 } // namespace corvane

@@ -4,11 +4,10 @@
 
 namespace corvane {
 
-namespace {
-
 // The copy and paste buttons are not translated.
-const EditorDeclaration kDeclaration{
+const EditorDeclaration kModbusTcpMasterEditor{
     .objectName = "TFModbus_TCP_Master_Set_Access",
+    .mainButton = hiddenMainButton("Btn_ModM_SetAccess", 29, 30),
     .caption = catalogueText(1100),
     .description = catalogueText(1101),
     .clientWidth = 1007,
@@ -17,19 +16,10 @@ const EditorDeclaration kDeclaration{
     .files = {modbusTcpMasterAccessDeclaration},
     .pages = {{"TS_Modbus_Read", catalogueText(1106), ModbusTcpReadTable},
               {"TS_Modbus_Write", catalogueText(1107), ModbusTcpWriteTable}},
+    .firstPage = 0,
     .buttons = standardButtons(catalogueText(1102), catalogueText(1103), catalogueText(1104),
                                catalogueText(1105), fixedText("Copy Row"), fixedText("Paste Row")),
     .deleteQuestion = catalogueText(1161),
 };
-
-} // namespace
-
-TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(AppState& state, Platform& platform,
-                                                               QWidget* parent)
-    : TableEditorWindow(kDeclaration, state.editorEnvironment(platform), parent) {}
-
-void TFModbus_TCP_Master_Set_Access::tablesLoaded() {
-    setCurrentPage(ReadPage);
-}
 
 } // namespace corvane

@@ -8,6 +8,8 @@
 #include "app/open_conf_window.h"
 #include "app/settings_file.h"
 #include "app/startup.h"
+#include "app/table_file_registry.h"
+#include "app/window_registry.h"
 #include "app/window_set.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/modal_watch.h"
@@ -22,6 +24,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -114,7 +117,7 @@ class ShellWindowsTest : public QObject {
         start();
         QStringList names;
         for (QWidget* window : windows->creationOrder())
-            names << QString(window->metaObject()->className()).section("::", -1);
+            names << window->objectName();
         QCOMPARE(names, (QStringList{"TFCorvanoFirmWare",
                                      "TFNew_Project",
                                      "TFOpenConf",
@@ -159,7 +162,7 @@ class ShellWindowsTest : public QObject {
 
     void everyControlShowsItsCatalogueText() {
         start();
-        for (const ButtonPlace& place : kMainButtons) {
+        for (const ButtonPlace& place : stepButtons()) {
             QPushButton* b = button(place.name);
             QVERIFY2(b, place.name);
             QCOMPARE(b->isVisibleTo(&main()), place.visible);
@@ -176,9 +179,48 @@ class ShellWindowsTest : public QObject {
         QVERIFY(!main().findChild<QLabel*>("LL_Update")->isVisibleTo(&main()));
     }
 
+    // The step buttons come from the layout and from the editors' declarations: together the main window's
+    // nineteen, of which Tab walks the visible ones as they are read, then the icon buttons.
+    void stepButtonsAreTheNineteenInReadingOrder() {
+        start();
+        QStringList hidden;
+        for (const ButtonPlace& place : stepButtons())
+            if (!place.visible) hidden << place.name;
+        hidden.sort();
+        QCOMPARE(hidden, (QStringList{"Btn_CANopen_EDS", "Btn_DMX_Default", "Btn_J1939_Rec_Frame",
+                                      "Btn_J1939_Send_Frame", "Btn_KNX_Access", "Btn_ModM_SetAccess",
+                                      "Btn_PDO_CANopen", "Btn_PROFINET_XML", "Btn_SDO_Client_CANopen",
+                                      "Btn_SDO_Server_CANopen", "Btn_SNMP_MIB", "Btn_SNMP_Manager_Access",
+                                      "Btn_SNMP_Trap", "Btn_Set_BACnet_Access"}));
+        QStringList tabOrder;
+        QWidget* first = button("Btn_New");
+        for (QWidget* widget = first; tabOrder.size() < 20; widget = widget->nextInFocusChain()) {
+            if (qobject_cast<QPushButton*>(widget) && widget->isVisibleTo(&main()) &&
+                (widget->focusPolicy() & Qt::TabFocus))
+                tabOrder << widget->objectName();
+            if (widget->nextInFocusChain() == first) break;
+        }
+        QCOMPARE(tabOrder, (QStringList{"Btn_New", "Btn_Open", "Btn_Prm_Gen", "Btn_DALI_Access",
+                                        "Btn_CreateBin", "Btn_Info", "Btn_Opz", "Btn_Close"}));
+    }
+
+    // What an editor edits is what the command line checks and rewrites: the files of the editors are the
+    // table files of the registry, each in one editor.
+    void theEditorsFilesAreTheTableFiles() {
+        std::vector<TableFileDeclaration> edited;
+        for (const WindowRow& row : windowRegistry())
+            if (row.editor) edited.insert(edited.end(), row.editor->files.begin(), row.editor->files.end());
+        std::vector<TableFileDeclaration> registered;
+        for (const TableFileRow& row : tableFileRegistry())
+            registered.push_back(row.declare);
+        std::ranges::sort(edited);
+        std::ranges::sort(registered);
+        QVERIFY(edited == registered);
+    }
+
     void editorsRefuseWithoutAConfiguration_data() {
         QTest::addColumn<QString>("name");
-        for (const ButtonPlace& place : kMainButtons)
+        for (const ButtonPlace& place : stepButtons())
             if (QString(place.name) != "Btn_New" && QString(place.name) != "Btn_Open")
                 QTest::newRow(place.name) << place.name;
     }

@@ -36,7 +36,7 @@ class DaliAccessWindowTest : public QObject {
   private slots:
     void init() {
         f = std::make_unique<testing::DaliWindowFixture>();
-        window = std::make_unique<TFDALI_Access>(f->state, f->platform);
+        window = std::make_unique<TFDALI_Access>(kDaliAccessEditor, f->state.editorEnvironment(f->platform));
     }
     void cleanup() {
         window.reset();

@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
     writeSampleChannels(f.state);
     corvane::testing::writeFullTables(f.state, 6, 8);
 
-    corvane::TFDALI_Access window(f.state, f.platform);
+    corvane::TFDALI_Access window(corvane::kDaliAccessEditor, f.state.editorEnvironment(f.platform));
     window.show();
     auto* pages = window.findChild<QTabWidget*>("PC_DALI");
     bool saved = output->save(window, "dali_select_device");

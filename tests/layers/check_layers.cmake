@@ -1,6 +1,6 @@
 # Fails when a file includes a header of a layer above its own. Layers, lowest first: common/, text/, the
-# subsystems, app/, cli/. The subsystems may include each other; their windows may include the program's state
-# (app/app_state.h), which the windows of every subsystem receive.
+# subsystems, app/, cli/. The subsystems may include each other; their windows receive the part of the
+# program's state they see (common/dialog_environment.h, update/update_environment.h), never app/.
 # usage: cmake -DSOURCE_DIR=<source folder> -P check_layers.cmake
 set(subsystems settings dali image update editors descriptors)
 set(allowed_common common)
@@ -30,9 +30,6 @@ foreach(folder common text ${subsystems} app)
       string(REGEX REPLACE "^#include \"([^\"/]+)/.*" "\\1" layer "${line}")
       if(layer STREQUAL line)
         continue() # a header of the same folder, without a path
-      endif()
-      if(layer STREQUAL "app" AND line MATCHES "app/app_state.h" AND NOT folder STREQUAL "common" AND NOT folder STREQUAL "text")
-        continue()
       endif()
       list(FIND allowed "${layer}" found)
       if(found EQUAL -1)

@@ -1,6 +1,7 @@
 #pragma once
-// Watches for modal windows while a button runs: each one is recorded by class name and handed to
-// `act` (default: closed with Cancel), so a test never hangs on an unexpected window.
+// Watches for modal windows while a button runs: each one is recorded by its object name (a window's name,
+// `TFKNXAccess`) and handed to `act` (default: closed with Cancel), so a test never hangs on an unexpected
+// window.
 #include <QApplication>
 #include <QDialog>
 #include <QStringList>
@@ -26,7 +27,7 @@ class ModalWatch {
         // The next showing, even of the same window, is a new one.
         QObject::connect(
             dialog, &QDialog::finished, &timer_, [this] { handled_ = nullptr; }, Qt::SingleShotConnection);
-        opened << QString(dialog->metaObject()->className()).section("::", -1);
+        opened << dialog->objectName();
         if (act_)
             act_(dialog);
         else

@@ -26,10 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString className(const QObject* object) {
-    return QString(object->metaObject()->className()).section("::", -1);
-}
-
 // Presses a main-window button and lets `act` work the modal window it opens; any other modal
 // window (such as the updater's waiting notice) is left alone.
 // True when the window opened.
@@ -39,7 +35,7 @@ bool pressAndWork(QWidget& main, const char* button, const QString& window,
     bool done = false;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (done || !dialog || className(dialog) != window) return;
+        if (done || !dialog || dialog->objectName() != window) return;
         done = true;
         act(dialog);
         if (dialog->isVisible()) dialog->reject();

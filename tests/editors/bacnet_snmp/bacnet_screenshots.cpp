@@ -58,7 +58,7 @@ int main(int argc, char* argv[]) {
                                                                            {"OnTimer", "N"},
                                                                            {"Mnemonic", "Light relay"}})}));
 
-    TFBACnetAccess window(state, platform);
+    TFBACnetAccess window(kBacnetAccessEditor, state.editorEnvironment(platform));
     window.show();
     bool saved = output->save(window, "bacnet_read");
     window.findChild<QTabWidget*>("PC_BACnet")->setCurrentIndex(TFBACnetAccess::WritePage);

@@ -54,7 +54,8 @@ int main(int argc, char* argv[]) {
     state.Set_Files();
     dir.write("SNMP_Manager.xml", kRequests);
 
-    corvane::TFSNMP_Trap_Access trap(state, platform);
+    const corvane::EditorEnvironment environment = state.editorEnvironment(platform);
+    corvane::TFSNMP_Trap_Access trap(corvane::kSnmpTrapEditor, environment);
     trap.show();
     auto* read = trap.findChild<corvane::TableView*>("ACG_SNMP_Read")->tableModel();
     read->setData(read->cellIndex(3, corvane::column(corvane::SnmpReadColumn::Enable)), Qt::Unchecked,
@@ -63,7 +64,7 @@ int main(int argc, char* argv[]) {
     trap.findChild<QTabWidget*>("PC_SNMP")->setCurrentIndex(corvane::TFSNMP_Trap_Access::WritePage);
     saved = output->save(trap, "snmp_trap_write") && saved;
 
-    corvane::TFSNMPManagerAccess manager(state, platform);
+    corvane::TableEditorWindow manager(corvane::kSnmpManagerEditor, environment);
     manager.show();
     saved = output->save(manager, "snmp_manager") && saved;
     auto* requests = manager.findChild<corvane::TableView*>("ACG_SNMP");

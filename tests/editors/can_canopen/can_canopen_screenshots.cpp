@@ -2,6 +2,8 @@
 // argument: can_canopen_receive_frames.png, can_canopen_transmit_frames.png, can_canopen_pdo_receive.png,
 // can_canopen_pdo_transmit.png, can_canopen_sdo_client_read.png, can_canopen_sdo_client_write.png,
 // can_canopen_sdo_server_read.png, can_canopen_sdo_server_write.png.
+#include "app/app_state.h"
+#include "common/table/table_editor_window.h"
 #include "editors/can_canopen/can_frame_windows.h"
 #include "editors/can_canopen/pdo_access_window.h"
 #include "editors/can_canopen/sdo_access_windows.h"
@@ -66,10 +68,9 @@ void writeSampleFiles(testing::TempDir& dir) {
 }
 
 // Shows the window and saves a picture of each of its pages.
-template <class Window>
-bool savePages(AppState& state, Platform& platform, const testing::PictureFolder& output,
-               std::vector<QString> names) {
-    Window window(state, platform);
+bool savePages(const EditorDeclaration& editor, const EditorEnvironment& environment,
+               const testing::PictureFolder& output, std::vector<QString> names) {
+    TableEditorWindow window(editor, environment);
     window.show();
     bool saved = true;
     for (std::size_t page = 0; page < names.size(); ++page) {
@@ -99,16 +100,17 @@ int main(int argc, char* argv[]) {
     Platform platform;
     platform.prompts = &prompts;
 
-    bool saved = savePages<TFReceiveCAN>(state, platform, *output, {"can_canopen_receive_frames"});
-    saved = savePages<TFTransmitCAN>(state, platform, *output, {"can_canopen_transmit_frames"}) && saved;
-    saved = savePages<TFSet_PDO_Access>(state, platform, *output,
-                                        {"can_canopen_pdo_receive", "can_canopen_pdo_transmit"}) &&
+    const EditorEnvironment environment = state.editorEnvironment(platform);
+    bool saved = savePages(kReceiveCanEditor, environment, *output, {"can_canopen_receive_frames"});
+    saved = savePages(kTransmitCanEditor, environment, *output, {"can_canopen_transmit_frames"}) && saved;
+    saved = savePages(kPdoAccessEditor, environment, *output,
+                      {"can_canopen_pdo_receive", "can_canopen_pdo_transmit"}) &&
             saved;
-    saved = savePages<TFSet_SDO_Client_Access>(
-                state, platform, *output, {"can_canopen_sdo_client_read", "can_canopen_sdo_client_write"}) &&
+    saved = savePages(kSdoClientEditor, environment, *output,
+                      {"can_canopen_sdo_client_read", "can_canopen_sdo_client_write"}) &&
             saved;
-    saved = savePages<TFSet_SDO_Server_Access>(
-                state, platform, *output, {"can_canopen_sdo_server_read", "can_canopen_sdo_server_write"}) &&
+    saved = savePages(kSdoServerEditor, environment, *output,
+                      {"can_canopen_sdo_server_read", "can_canopen_sdo_server_write"}) &&
             saved;
     return saved && prompts.shown.empty() ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // the folder given as argument: modbus_tcp_master_read.png, modbus_tcp_master_write.png,
 // modbus_master_read.png, modbus_master_write.png, dmx_default_values.png, knx_access.png.
 #include "app/app_state.h"
+#include "common/table/table_editor_window.h"
 #include "editors/modbus_dmx_knx/dmx_default_values_window.h"
 #include "editors/modbus_dmx_knx/knx_access_window.h"
 #include "editors/modbus_dmx_knx/modbus_master_window.h"
@@ -108,14 +109,15 @@ int main(int argc, char* argv[]) {
         saved = output->save(window, name + "_write") && saved;
         window.reject();
     };
-    TFModbus_TCP_Master_Set_Access tcpMaster(state, platform);
+    const EditorEnvironment environment = state.editorEnvironment(platform);
+    TableEditorWindow tcpMaster(kModbusTcpMasterEditor, environment);
     savePages(tcpMaster, "modbus_tcp_master");
-    TFSetAccess master(state, platform);
+    TableEditorWindow master(kModbusMasterEditor, environment);
     savePages(master, "modbus_master");
-    TFDMXDefVal dmx(state, platform);
+    TableEditorWindow dmx(kDmxDefaultValuesEditor, environment);
     dmx.show();
     saved = output->save(dmx, "dmx_default_values") && saved;
-    TFKNXAccess knx(state, platform);
+    TableEditorWindow knx(kKnxAccessEditor, environment);
     knx.show();
     saved = output->save(knx, "knx_access") && saved;
     return saved ? 0 : 1;

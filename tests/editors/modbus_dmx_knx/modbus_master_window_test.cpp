@@ -1,8 +1,8 @@
 // The Modbus master window, which no button of this product opens: found by its object name among the main
 // window's windows and opened, offscreen: its look, a refused OK, the row commands and a saved file.
 #include "app/window_registry.h"
+#include "common/table/table_editor_window.h"
 #include "editors/modbus_dmx_knx/modbus_master_file.h"
-#include "editors/modbus_dmx_knx/modbus_master_window.h"
 #include "tests/editors/modbus_dmx_knx/editor_window_fixture.h"
 #include "tests/editors/modbus_dmx_knx/table_file_cases.h"
 
@@ -17,6 +17,8 @@ using testing::rowElement;
 using testing::tableOf;
 
 namespace {
+
+constexpr int kWritePage = 1;
 
 const Attributes kWrite = {{"Enable", "Y"},      {"Slave_ID", "2"}, {"Type", "Holding Register"},
                            {"Address", "0"},     {"NPoint", "10"},  {"PollTime", "1000"},
@@ -42,7 +44,7 @@ class ModbusMasterWindowTest : public QObject {
 
     std::unique_ptr<testing::EditorWindowFixture> f;
 
-    TFSetAccess& window() { return *f->windows->main().window<TFSetAccess>("TFSetAccess"); }
+    TableEditorWindow& window() { return *f->windows->main().window<TableEditorWindow>("TFSetAccess"); }
     std::string saved() const { return testing::readFile(f->file(ProjectFile::ModbusMasterAccess)); }
     // Opens the window modally; `act` runs on it.
     void exec(std::function<void(QDialog*)> act) {
@@ -60,7 +62,7 @@ class ModbusMasterWindowTest : public QObject {
 
     void noButtonOpensIt() {
         for (const WindowRow& row : windowRegistry())
-            if (QString(row.objectName) == "TFSetAccess") QVERIFY(!row.button);
+            if (QString(row.name()) == "TFSetAccess") QVERIFY(!row.buttonName());
     }
 
     void looksAsDesigned() {
@@ -109,7 +111,7 @@ class ModbusMasterWindowTest : public QObject {
         f->write(ProjectFile::ModbusMasterAccess,
                  file("", rowElement(kWrite, {{"Mnemonic", "a"}}) + rowElement(kWrite, {{"Mnemonic", "b"}})));
         exec([this](QDialog* dialog) {
-            dialog->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(TFSetAccess::WritePage);
+            dialog->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(kWritePage);
             TableView* table = tableOf(dialog, "ACG_Modbus_Write");
             TableGrid& grid = gridOf(dialog, "ACG_Modbus_Write");
             table->setCurrentCell(1, 2);

@@ -18,6 +18,7 @@ using testing::tableOf;
 namespace {
 
 const char* kButton = "Btn_ModM_SetAccess";
+constexpr int kReadPage = 0, kWritePage = 1;
 
 const Attributes kRead = {{"Enable", "Y"},
                           {"IP_Address", "192.168.1.125"},
@@ -131,8 +132,7 @@ class ModbusTcpMasterWindowTest : public QObject {
             click(window, "Btn_PasteRow"); // onto an empty row: no question
             QCOMPARE(read.text(1, TrMnemonic), std::string("a"));
             // A copy in the read table is none in the write table.
-            window->findChild<QTabWidget*>("PageControl1")
-                ->setCurrentIndex(TFModbus_TCP_Master_Set_Access::WritePage);
+            window->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(kWritePage);
             click(window, "Btn_PasteRow");
             QCOMPARE(f->prompts.lastText(), std::string("Error!!! Copy a valid row before Paste it"));
             click(window, "Btn_OK");
@@ -160,13 +160,11 @@ class ModbusTcpMasterWindowTest : public QObject {
 
     void everyOpeningShowsTheReadPageFirst() {
         f->press(kButton, [](QDialog* window) {
-            window->findChild<QTabWidget*>("PageControl1")
-                ->setCurrentIndex(TFModbus_TCP_Master_Set_Access::WritePage);
+            window->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(kWritePage);
             window->reject();
         });
         f->press(kButton, [](QDialog* window) {
-            QCOMPARE(window->findChild<QTabWidget*>("PageControl1")->currentIndex(),
-                     int(TFModbus_TCP_Master_Set_Access::ReadPage));
+            QCOMPARE(window->findChild<QTabWidget*>("PageControl1")->currentIndex(), kReadPage);
             window->reject();
         });
     }
