@@ -30,6 +30,23 @@ enum Text {
     kPasteRow = 2572,
 };
 
+// The header menus of the channel table: each entry sets a whole column to one text.
+struct HeaderMenuChoice {
+    int col;
+    int caption; // catalogue text
+    const char* value;
+};
+constexpr HeaderMenuChoice kHeaderMenus[] = {
+    {ChMinMax, 2573, "Y"},
+    {ChMinMax, 2574, "N"},
+    {ChRecallLevel, 2575, "None"},
+    {ChRecallLevel, 2576, "Recall Min-Max Level for Switch"},
+    {ChRecallLevel, 2577, "Recall Old Value Level for Switch"},
+};
+
+constexpr int kEventColumn = 1 + FnValue;
+constexpr int kConditionColumn = 1 + FnCondition;
+
 } // namespace
 
 const EditorDeclaration kDaliAccessEditor{
@@ -63,27 +80,6 @@ const EditorDeclaration kDaliAccessEditor{
     .copyKeptAcrossShowings =
         {TFDALI_Access::FunctionTable}, // Do_Copy_Fun lasts from one opening to the next
 };
-
-namespace {
-
-// The header menus of the channel table: each entry sets a whole column to one text.
-struct HeaderMenuChoice {
-    int col;
-    int caption; // catalogue text
-    const char* value;
-};
-constexpr HeaderMenuChoice kHeaderMenus[] = {
-    {ChMinMax, 2573, "Y"},
-    {ChMinMax, 2574, "N"},
-    {ChRecallLevel, 2575, "None"},
-    {ChRecallLevel, 2576, "Recall Min-Max Level for Switch"},
-    {ChRecallLevel, 2577, "Recall Old Value Level for Switch"},
-};
-
-constexpr int kEventColumn = 1 + FnValue;
-constexpr int kConditionColumn = 1 + FnCondition;
-
-} // namespace
 
 TFDALI_Access::TFDALI_Access(const EditorDeclaration& declaration, const EditorEnvironment& environment,
                              QWidget* parent)

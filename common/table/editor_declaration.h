@@ -55,16 +55,16 @@ struct EditorPage {
 };
 
 struct EditorDeclaration {
-    const char* objectName = "";
+    const char* objectName = ""; // the window's name (TFKNXAccess), by which it is found
     // The main-window button that opens the editor; none when no button of the main window does.
     ButtonPlace mainButton{};
-    EditorText caption{};
-    EditorText description{};
+    EditorText caption{};     // the window's title
+    EditorText description{}; // the subtitle under the product code
     int clientWidth = 0;
     int clientHeight = 0;
-    bool resizable = false;
-    const char* pageControlName = "PageControl1";
-    std::vector<TableFileDeclaration> files{};
+    bool resizable = false;                       // otherwise of fixed size
+    const char* pageControlName = "PageControl1"; // with more than one page
+    std::vector<TableFileDeclaration> files{};    // the files it edits, their tables counted in this order
     std::vector<EditorPage> pages{};
     // The page every opening shows first; none: the page shown last stays.
     std::optional<int> firstPage{};
