@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                 false, false, false, false, "192.168.2.205"},
         KeyCase{"FlagsOutsideTheirGroup", "<C><enable_internet>1</enable_internet></C>", false, false, false,
                 false, "192.168.2.205"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(SettingsFile, MissingFileGivesDefaultsAndMalformedOneIsNamed) {
     testing::TempDir dir;

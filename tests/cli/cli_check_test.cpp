@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
              "10000\n"
              "ParGen.xml: warning: Ethernet!! SUBNET Mask is not contiguous: after its first 0 bit every bit "
              "must be 0\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(CliCheckErrors, AMalformedFileIsOneLineNamingItAndTheParseError) {
     testing::TempDir dir;

@@ -44,7 +44,7 @@ TEST_P(CliMib, WritesTheGoldenModuleReplacingAnExistingFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, CliMib, ::testing::ValuesIn(kMibCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(CliMibUsage, BadArgumentsExitWith2) {
     const std::vector<std::vector<std::string>> cases = {

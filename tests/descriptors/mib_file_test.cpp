@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Modules, MibGolden,
                                            GoldenCase{"default_smiv2.mib", editorDefaultTables,
                                                       MibForm::Smiv2},
                                            GoldenCase{"mixed_smiv2.mib", mixedTables, MibForm::Smiv2}),
-                         [](const auto& info) {
-                             std::string name = info.param.golden;
+                         [](const auto& instance) {
+                             std::string name = instance.param.golden;
                              return name.substr(0, name.find('.'));
                          });
 

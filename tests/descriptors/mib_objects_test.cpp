@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"Lamp", false}, NameCase{"1lamp", false}, NameCase{"-lamp", false},
                       NameCase{"lamp 1", false}, NameCase{"lamp_1", false}, NameCase{"lamp\"1", false},
                       NameCase{"lamp-", false}, NameCase{"la--mp", false}, NameCase{"l\xc3\xa4mp", false}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& instance) { return "case" + std::to_string(instance.index); });
 
 struct ClashCase {
     const char* name;
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "SNMP Read row 2",
                   "SNMP Read row 1"},
         ClashCase{"Import", {}, {writeRow("Y", "Int", "enterprises")}, "SNMP Write row 1", "module"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 } // namespace
 } // namespace corvane::testing

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderCase{"Channel64CarriesIntoType", {.ChannelNumber = 64, .TypeCode = 1}, 2u << 14},
                       HeaderCase{"TypeCarriesIntoSensor", {.TypeCode = 16}, 1u << 18},
                       HeaderCase{"EventWrapsModulo2To32", {.EventCode = 0xFFFF}, 0xFFFFu << 19}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(RuleRecord, SerialisedFieldsSitAtTheirOffsets) {
     RuleRecord rule{

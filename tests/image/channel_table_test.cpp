@@ -54,7 +54,7 @@ const FlagCase kFlagCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Flags, FlagTest, ::testing::ValuesIn(kFlagCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(ChannelTable, IdsAbove63AndTheReservedWordsAreNotTouched) {
     write("DALI_Access.xml", "<DALI_Access><DALI_ID_DEVICE_63>1</DALI_ID_DEVICE_63><DALI_ID_DEVICE_64>1</"

@@ -110,7 +110,7 @@ const KeyCase kKeyCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyTest, ::testing::ValuesIn(kKeyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(CommunicationSettings, AMalformedFileStopsTheBuildNamingIt) {
     write("ParGen.xml", "<Par_Gen><MTCPs_IP1>");

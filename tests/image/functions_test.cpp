@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, ValueTest,
                                            // the checks trim the cell, so the device gets what they accepted
                                            ValueCase{"EventWithBlanks", " Occupied ", '.', 2.0f},
                                            ValueCase{"NumberWithBlanks", " 12,5 ", '.', 12.5f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(Functions, AValueBeyondAFloatStopsTheBuild) {
     writeDali2("<row Function=\"Set Out\" Value=\"1e300\"/>", "");

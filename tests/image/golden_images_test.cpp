@@ -94,7 +94,7 @@ TEST_F(SampleConfiguration, RulesFunctionsAndChannelsAreEncoded) {
     EXPECT_EQ(flagWordOf(built, 0), 0x800C);
     EXPECT_EQ(flagWordOf(built, 5), 0x8010);
     EXPECT_EQ(flagWordOf(built, 63), 0x8001);
-    for (std::size_t word : {1, 4, 6, 62, 64, 80})
+    for (std::size_t word : {1u, 4u, 6u, 62u, 64u, 80u})
         EXPECT_EQ(flagWordOf(built, word), 0) << word;
 }
 

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, PositionTest,
                                            PositionCase{"ZeroGivesOne", {"0"}, 1, 0},
                                            PositionCase{"NegativeStoresZero", {"-5", "2"}, 3, 0},
                                            PositionCase{"KeepsItsLow16Bits", {"70000"}, 4465, 4464}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(InputRules, DisabledRulesDoNotCountForTheDataArray) {
     EXPECT_EQ(settingsU32(buildRules(deviceRule("Position=\"40\"", "N")), 0x078), 0u);
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Missing, StopTest,
                                                "NumBytesOfASensor",
                                                "Enable=\"Y\" DeviceSensor=\"Sensor\" Function=\"0 - None\"",
                                                "input rule row 2 has no NumBytes attribute"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(InputRules, MissingAttributesOfADisabledRuleOrADeviceAreFine) {
     EXPECT_NO_THROW(buildRules(row("Enable=\"N\" DeviceSensor=\"Sensor\"") +

@@ -92,21 +92,21 @@ TEST_P(FunctionCodeRow, GivesItsCode) {
     EXPECT_EQ(function(std::string("Function=\"") + GetParam().text + "\"").FunctionCode, GetParam().code);
 }
 INSTANTIATE_TEST_SUITE_P(Rows, FunctionCodeRow, ::testing::ValuesIn(kFunctionRows),
-                         [](const auto& info) { return testName(info.param.text); });
+                         [](const auto& instance) { return testName(instance.param.text); });
 
 class ConditionCodeRow : public CodeTables, public ::testing::WithParamInterface<CodeRow> {};
 TEST_P(ConditionCodeRow, GivesItsCode) {
     EXPECT_EQ(function(std::string("Condition=\"") + GetParam().text + "\"").ConditionCode, GetParam().code);
 }
 INSTANTIATE_TEST_SUITE_P(Rows, ConditionCodeRow, ::testing::ValuesIn(kConditionRows),
-                         [](const auto& info) { return testName(info.param.text); });
+                         [](const auto& instance) { return testName(instance.param.text); });
 
 class ValueRowTest : public CodeTables, public ::testing::WithParamInterface<ValueRow> {};
 TEST_P(ValueRowTest, GivesItsValue) {
     EXPECT_EQ(function(std::string("Value=\"") + GetParam().text + "\"").Value, GetParam().value);
 }
 INSTANTIATE_TEST_SUITE_P(Rows, ValueRowTest, ::testing::ValuesIn(kValueRows),
-                         [](const auto& info) { return testName(info.param.text); });
+                         [](const auto& instance) { return testName(instance.param.text); });
 
 class DeviceTypeRow : public CodeTables, public ::testing::WithParamInterface<CodeRow> {};
 TEST_P(DeviceTypeRow, GivesItsCodeForControlGear) {
@@ -115,7 +115,7 @@ TEST_P(DeviceTypeRow, GivesItsCodeForControlGear) {
     EXPECT_EQ(record.IsSensor, 0);
 }
 INSTANTIATE_TEST_SUITE_P(Rows, DeviceTypeRow, ::testing::ValuesIn(kDeviceTypeRows),
-                         [](const auto& info) { return testName(info.param.text); });
+                         [](const auto& instance) { return testName(instance.param.text); });
 
 class InputTypeRow : public CodeTables, public ::testing::WithParamInterface<CodeRow> {};
 TEST_P(InputTypeRow, GivesItsCodeForAnInputDevice) {
@@ -124,14 +124,14 @@ TEST_P(InputTypeRow, GivesItsCodeForAnInputDevice) {
     EXPECT_EQ(record.IsSensor, 1);
 }
 INSTANTIATE_TEST_SUITE_P(Rows, InputTypeRow, ::testing::ValuesIn(kInputTypeRows),
-                         [](const auto& info) { return testName(info.param.text); });
+                         [](const auto& instance) { return testName(instance.param.text); });
 
 class EventRow : public CodeTables, public ::testing::WithParamInterface<CodeRow> {};
 TEST_P(EventRow, GivesItsCode) {
     EXPECT_EQ(rule(std::string("Event=\"") + GetParam().text + "\"").EventCode, GetParam().code);
 }
 INSTANTIATE_TEST_SUITE_P(Rows, EventRow, ::testing::ValuesIn(kEventRows),
-                         [](const auto& info) { return testName(info.param.text); });
+                         [](const auto& instance) { return testName(instance.param.text); });
 
 TEST(CodeTablesBackwards, EveryCodeReadsBackAsItsText) {
     for (const CodeRow& row : std::span(kFunctionRows, 11))

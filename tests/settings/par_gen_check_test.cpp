@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"gatewayCheckedWhenOn", K::GAT1, "xyz", {477}, true},
         Case{"gateway4CheckedWhenOn", K::GAT4, "256", {480}, true},
         Case{"gatewayValidWhenOn", K::GAT2, "255", {}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(ParGenCheckOrder, EveryFailureIsListedInTheWindowsOrderWithItsMessage) {
     ParGenValues values;

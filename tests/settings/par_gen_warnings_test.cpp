@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"addressOutOfRangeIsLeftToTheErrors", "192.168.0.256", "255.255.255.0", "10.0.0.1", {}},
         Case{"maskOutOfRangeIsLeftToTheErrors", "192.168.0.0", "255.255.256.0", nullptr, {}},
         Case{"gatewayNotANumberIsLeftToTheErrors", "192.168.0.10", "255.255.255.0", "10.0.0.x", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(ParGenWarningTexts, AreTheCatalogueTextsInTheRulesOrder) {
     TextCatalogue texts;

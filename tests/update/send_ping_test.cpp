@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  milliseconds(0),
                  milliseconds(0)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(SendPingOutcome, NotPermittedCarriesTheExplanation) {
     testing::ScriptedClock clock;

@@ -40,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"job_configuration_no_read_back.xml", jobFor("192.168.0.10", kUpdateConfiguration, false)},
         GoldenCase{"job_no_selection.xml", jobFor("192.168.0.10", kUpdateNoSelection, true)},
         GoldenCase{"job_address_as_typed.xml", jobFor("192. 168.0.010", kUpdateConfiguration, true)}),
-    [](const auto& info) {
-        std::string name = info.param.golden;
+    [](const auto& instance) {
+        std::string name = instance.param.golden;
         return name.substr(4, name.size() - 8);
     });
 
@@ -82,7 +82,7 @@ TEST(UpdateJobFile, ElementCountsOfEachOperation) {
     std::vector<size_t> counts;
     for (pugi::xml_node section : {root.child("Operations"), root.child("ESP32").child("Operations")})
         for (pugi::xml_node operation : section.children("Operation"))
-            counts.push_back(std::distance(operation.begin(), operation.end()));
+            counts.push_back(static_cast<std::size_t>(std::distance(operation.begin(), operation.end())));
     EXPECT_EQ(counts, (std::vector<size_t>{16, 16, 16, 20, 16, 20, 20}));
 }
 

@@ -112,8 +112,8 @@ TEST(EdeFile, DataStartTwoLinesBelowTheHeaderLine) {
         {"the last line", "x\r\ny\r\n# mandatory", {}},
         {"an empty file", "", {}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(names(parseEdeText(c.text)), c.names) << c.what;
+    for (const auto& each : cases)
+        EXPECT_EQ(names(parseEdeText(each.text)), each.names) << each.what;
 }
 
 TEST(EdeFile, ShortLinesAndLineEnds) {

@@ -154,7 +154,7 @@ const CheckCase kCheckCases[] = {
      {"Error row 2!! Conversion not selected"}},
     {"Version3SecurityLevel",
      [](auto& rows) {
-         for (int r = 0; r < 5; ++r)
+         for (std::size_t r = 0; r < 5; ++r)
              set(rows[r], C::Version, "3");
          set(rows[0], C::SecurityLevel, "");
          set(rows[1], C::SecurityLevel, "Auth Priv");
@@ -217,7 +217,7 @@ TEST_P(SnmpManagerChecks, GiveTheWindowsMessages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, SnmpManagerChecks, ::testing::ValuesIn(kCheckCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(SnmpManagerBudget, CountsOidsCommunitiesUsersAndThePasswordsTheLevelUses) {
     TableRow v1 = request();
@@ -242,7 +242,7 @@ TEST(SnmpManagerBudget, CountsOidsCommunitiesUsersAndThePasswordsTheLevelUses) {
 // Rows of one character OID "1" (2 each) and communities of 116 characters (117): 1 + 395 × 119 + 98 = 47104
 // characters pass; one more fails.
 TEST(SnmpManagerBudget, MustStayBelow47105Characters) {
-    auto rows = [](int lastCommunity) {
+    auto rows = [](std::size_t lastCommunity) {
         std::vector<TableRow> result;
         for (int n = 0; n <= 395; ++n) {
             TableRow row = request("10.0." + std::to_string(n / 256) + "." + std::to_string(n % 256), "1");

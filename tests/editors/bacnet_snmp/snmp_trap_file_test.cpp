@@ -317,7 +317,7 @@ TEST_P(SnmpTrapChecks, GiveTheWindowsMessages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, SnmpTrapChecks, ::testing::ValuesIn(kCheckCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 // The window's rows for a check of a whole file: the descriptions come after every row's problem.
 TEST(SnmpTrapFile, TheDescriptionsAreComparedAfterTheRows) {

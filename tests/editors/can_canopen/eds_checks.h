@@ -129,7 +129,7 @@ inline std::string consistencyProblems(const std::string& text) {
         if (std::regex_match(section.name, match, subentryName)) {
             ++subentries[match[1]];
             if (!byName.count(match[1])) problems << "[" << section.name << "] without its object\n";
-            if (hexName(std::stoul(match[2], nullptr, 16), 1) != match[2].str())
+            if (hexName(static_cast<unsigned>(std::stoul(match[2], nullptr, 16)), 1) != match[2].str())
                 problems << "[" << section.name << "]: subindex not in plain hexadecimal\n";
         } else if (std::regex_match(section.name, objectName) && listed[section.name] != 1) {
             problems << "[" << section.name << "] listed " << listed[section.name] << " times\n";
@@ -153,7 +153,8 @@ inline std::string consistencyProblems(const std::string& text) {
             continue;
         }
         const std::string target =
-            value.substr(2, 4) + "sub" + hexName(std::stoul(value.substr(6, 2), nullptr, 16), 1);
+            value.substr(2, 4) + "sub" +
+            hexName(static_cast<unsigned>(std::stoul(value.substr(6, 2), nullptr, 16)), 1);
         const auto found = byName.find(target);
         if (found == byName.end() || found->second->keys.at("DataType") != "0x0005")
             problems << "[" << section.name << "] maps " << target << ", no 8-bit entry\n";

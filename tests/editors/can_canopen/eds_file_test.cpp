@@ -53,7 +53,7 @@ TEST_P(EdsGolden, MatchesByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, EdsGolden, ::testing::ValuesIn(edsCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(EdsFile, WithoutProjectFilesOnlyTheFixedObjects) {
     TempDir dir;

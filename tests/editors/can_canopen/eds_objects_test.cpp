@@ -161,7 +161,7 @@ TEST_P(RefusedRows, StopTheWriterNamingTheFileAndTheRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RefusedRows, ::testing::ValuesIn(refusedCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(LoadPdoLists, ThirtyPdosOfEightBytesADirectionAreTheMost) {
     PdoRows rows{std::vector<TableRow>(30, receivePdoRow("1", "8")),
