@@ -2,8 +2,9 @@
 // beside itself and writes its settings when it closes.
 #include "tests/support/temp_dir.h"
 
+#include <QDir>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 #include <filesystem>
 

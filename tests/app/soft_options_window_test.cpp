@@ -7,12 +7,21 @@
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
 
+#include <QChar>
 #include <QCheckBox>
+#include <QColor>
+#include <QDialog>
+#include <QImage>
 #include <QLabel>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
 #include <QSignalSpy>
+#include <QSize>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
+#include <QVariant>
+#include <QWidget>
 
 #include <filesystem>
 #include <memory>

@@ -1,8 +1,9 @@
 // The version check runs off the window's thread: the window never waits for the server.
 #include "app/version_checker.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <future>
 #include <memory>

@@ -3,7 +3,7 @@
 // names kept, and the files that stop it with nothing written.
 #include "tests/support/configuration_windows.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <filesystem>
 

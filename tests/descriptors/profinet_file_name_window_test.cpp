@@ -10,10 +10,15 @@
 #include "tests/support/modal_watch.h"
 #include "tests/support/temp_dir.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPushButton>
-#include <QtTest>
+#include <QRect>
+#include <QRegularExpression>
+#include <QSize>
+#include <QTest>
 
 #include <filesystem>
 #include <memory>

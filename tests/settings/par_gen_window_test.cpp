@@ -5,13 +5,20 @@
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
 
+#include <QAbstractButton>
+#include <QChar>
 #include <QCheckBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
+#include <QSize>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
+#include <QWidget>
 
 #include <memory>
 

@@ -11,12 +11,18 @@
 #include "update/system_process_runner.h"
 #include "update/update_job_layout.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QRect>
+#include <QSize>
+#include <QTest>
+#include <QWidget>
 
 #include <algorithm>
 #include <filesystem>

@@ -9,12 +9,14 @@
 #include "update/icmp_echo_client.h"
 #include "update/system_process_runner.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
+#include <QWidget>
 
 #include <algorithm>
 #include <filesystem>

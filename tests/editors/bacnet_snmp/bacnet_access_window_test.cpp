@@ -14,12 +14,14 @@
 #include "tests/support/modal_watch.h"
 #include "tests/support/temp_dir.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSize>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <filesystem>
 #include <memory>

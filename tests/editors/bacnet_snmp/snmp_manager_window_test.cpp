@@ -7,9 +7,14 @@
 #include "editors/bacnet_snmp/snmp_manager_file.h"
 #include "tests/support/configuration_windows.h"
 
+#include <QChar>
+#include <QDialog>
 #include <QLineEdit>
+#include <QModelIndex>
+#include <QPushButton>
+#include <QSize>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <filesystem>
 

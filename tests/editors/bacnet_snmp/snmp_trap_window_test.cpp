@@ -8,8 +8,11 @@
 #include "editors/bacnet_snmp/snmp_trap_window.h"
 #include "tests/support/configuration_windows.h"
 
+#include <QDialog>
+#include <QPushButton>
+#include <QSize>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <filesystem>
 

@@ -14,10 +14,12 @@
 #include "tests/support/modal_watch.h"
 #include "tests/support/temp_dir.h"
 
+#include <QDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSize>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <filesystem>
 #include <functional>

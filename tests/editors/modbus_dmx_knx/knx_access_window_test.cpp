@@ -5,8 +5,12 @@
 #include "tests/editors/modbus_dmx_knx/editor_window_fixture.h"
 #include "tests/editors/modbus_dmx_knx/table_file_cases.h"
 
+#include <QDialog>
 #include <QLabel>
-#include <QtTest>
+#include <QPushButton>
+#include <QSize>
+#include <QTest>
+#include <QVariant>
 
 using namespace corvane;
 using testing::Attributes;
