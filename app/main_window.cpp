@@ -11,6 +11,7 @@
 #include "app/version_checker.h"
 #include "app/window_registry.h"
 #include "common/corvane_dialog.h"
+#include "common/decimal_separator.h"
 #include "common/file_error.h"
 #include "descriptors/gsdml_save.h"
 #include "descriptors/mib_save.h"
@@ -289,7 +290,7 @@ void TFCorvanoFirmWare::Update_Device() {
     // The images are rebuilt on every press, before the update window opens. A project file that
     // cannot be read or taken by the device, or an image that cannot be written, stops here: the
     // update window never offers stale images.
-    const char separator = platform_.regional ? platform_.regional->decimalSeparator() : '.';
+    const char separator = GetDecimalSeparator(platform_.regional);
     // First the checks the editors' OK runs: an image never carries what a window would refuse.
     const std::vector<FileProblem> problems =
         checkConfiguration(state_.Files, state_.Texts, {separator}, CheckedFiles::ImageSources);

@@ -53,11 +53,6 @@ std::optional<std::string> canonicalNumber(std::string_view text) {
 
 } // namespace
 
-char GetDecimalSeparator(RegionalSettings* regional) {
-    char separator = regional ? regional->decimalSeparator() : ',';
-    return separator == '.' || separator == ',' ? separator : ',';
-}
-
 // Whichever the system's separator, the other one is turned into it before converting: both therefore
 // read as the decimal point, and the result does not depend on the separator.
 std::optional<double> parseDecimal(std::string_view text, char /*decimalSeparator*/) {

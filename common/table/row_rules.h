@@ -16,7 +16,7 @@ namespace corvane {
 
 // What the checks read from the running program rather than from the table.
 struct CheckEnvironment {
-    char decimalSeparator = '.'; // of the user's regional settings
+    char decimalSeparator = '.'; // the user's: GetDecimalSeparator (common/decimal_separator.h)
 };
 
 // A failed rule: its catalogue message, and what follows it.

@@ -1,5 +1,6 @@
 #include "common/table/table_editor_window.h"
 
+#include "common/decimal_separator.h"
 #include "common/dialog_panels.h"
 #include "common/file_error.h"
 #include "common/table/row_operations.h"
@@ -130,8 +131,7 @@ QPushButton* TableEditorWindow::button(const std::string& name) const {
 }
 
 TableFileContext TableEditorWindow::fileContext(std::vector<std::string>* notices) const {
-    const char separator = platform_.regional ? platform_.regional->decimalSeparator() : '.';
-    return {environment_.files, {separator}, notices, &texts()};
+    return {environment_.files, {GetDecimalSeparator(platform_.regional)}, notices, &texts()};
 }
 
 // The declarations are read and the grids made on the first showing: a window that is never opened costs
