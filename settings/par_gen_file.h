@@ -11,7 +11,6 @@
 
 namespace corvane {
 
-inline constexpr const char* kParGenFileName = "ParGen.xml";
 inline constexpr const char* kParGenRoot = "Par_Gen";
 
 // The keys in file order.
