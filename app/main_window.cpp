@@ -18,6 +18,7 @@
 #include "descriptors/profinet_file_name_window.h"
 #include "editors/can_canopen/eds_save.h"
 #include "image/image_builder.h"
+#include "image/image_freshness.h"
 #include "update/boot_window.h"
 
 #include <QCloseEvent>
@@ -94,6 +95,7 @@ void TFCorvanoFirmWare::layOut() {
     addStepButtons();
     addIconButtons();
     addLinks();
+    addStaleNotice();
     shape(this, "Shape1", QRect(10, 244 + 51, 674, 1));
 
     setFixedSize(kMainClientWidth, kMainClientHeight);
@@ -166,6 +168,17 @@ void TFCorvanoFirmWare::addLinks() {
     L_Telvor->installEventFilter(this);
 }
 
+void TFCorvanoFirmWare::addStaleNotice() {
+    L_Stale_Images = new QLabel(this);
+    L_Stale_Images->setObjectName("L_Stale_Images");
+    L_Stale_Images->setGeometry(kStaleNoticeLeft, kStaleNoticeTop, kStaleNoticeWidth, kStaleNoticeHeight);
+    L_Stale_Images->setFont(programFont(8));
+    L_Stale_Images->setWordWrap(true);
+    L_Stale_Images->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    paint(L_Stale_Images, QPalette::WindowText, QColor(176, 64, 0));
+    L_Stale_Images->setVisible(false);
+}
+
 void TFCorvanoFirmWare::Set_Lang() {
     for (const LabelPlace& place : kStepLabels) {
         auto* label = findChild<QLabel*>(place.name);
@@ -175,6 +188,7 @@ void TFCorvanoFirmWare::Set_Lang() {
     applyButtonTexts(stepButtons());
     applyButtonTexts(kIconButtons);
     showConfigurationLabels();
+    showImageFreshness();
 }
 
 void TFCorvanoFirmWare::applyButtonTexts(std::span<const ButtonPlace> places) {
@@ -231,6 +245,23 @@ bool TFCorvanoFirmWare::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void TFCorvanoFirmWare::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) showImageFreshness();
+    QWidget::changeEvent(event);
+}
+
+// Only the files' times are looked at, so this costs a few file look-ups and builds nothing.
+void TFCorvanoFirmWare::showImageFreshness() {
+    const ImageFreshness freshness =
+        state_.ProjectDir.empty() ? ImageFreshness::Current : imageFreshness(state_.Files, state_.ProjectDir);
+    if (freshness != ImageFreshness::Current) {
+        L_Stale_Images->setText(
+            text(freshness == ImageFreshness::Missing ? kTextImagesMissing : kTextImagesOlder));
+        L_Stale_Images->setToolTip(text(kTextImagesHint));
+    }
+    L_Stale_Images->setVisible(freshness != ImageFreshness::Current);
+}
+
 // The registry says what each button runs; every button but New, Open, Close, Info and Options needs an
 // active configuration.
 void TFCorvanoFirmWare::Btn_Click(QObject* sender) {
@@ -246,10 +277,14 @@ void TFCorvanoFirmWare::Btn_Click(QObject* sender) {
         platform_.prompts->error(state_.Texts[kTextProjectNotValid]);
         return;
     }
-    if (runs) return (this->*runs->action)();
-    if (!opens) return;
-    if (opens->action) return (this->*opens->action)();
-    showEditor(opens->name());
+    if (runs)
+        (this->*runs->action)();
+    else if (opens && opens->action)
+        (this->*opens->action)();
+    else if (opens)
+        showEditor(opens->name());
+    // An editor's OK, a build, another configuration: each may change what the images are behind.
+    showImageFreshness();
 }
 
 // An editor loads its files when opened, refuses to open when one cannot be loaded, and saves them on OK.

@@ -55,9 +55,13 @@ class TFCorvanoFirmWare : public QWidget {
     void applyUpdateTimerRule();
     QTimer* updateTimer() const { return Timer_Update; }
 
+    // Shows or hides the notice that bin's images are missing or older than the configuration's files.
+    void showImageFreshness();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override; // clicks on L_Telvor
+    void changeEvent(QEvent* event) override;                   // activation: the images may have changed
 
   private:
     void layOut();
@@ -67,6 +71,7 @@ class TFCorvanoFirmWare : public QWidget {
     void addStepLabels();
     void addConfigurationFrame();
     void addLinks();
+    void addStaleNotice();
     void applyButtonTexts(std::span<const ButtonPlace> places);
     void showConfigurationLabels();
     void Btn_Click(QObject* sender);
@@ -86,6 +91,7 @@ class TFCorvanoFirmWare : public QWidget {
     QLabel* L_Name_Conf_L2 = nullptr;
     QLabel* LL_Update = nullptr;
     QLabel* L_Telvor = nullptr;
+    QLabel* L_Stale_Images = nullptr;
     QTimer* Timer_Update = nullptr;
 };
 

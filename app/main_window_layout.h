@@ -56,6 +56,14 @@ inline constexpr int kTextOpenedConfiguration = 11;
 inline constexpr int kTextProjectNotValid = 18;
 inline constexpr int kTextNewVersion = 19;
 
+// The notice beside Update Device UDP when bin's images are missing or older than the files they are made
+// from; its place does not depend on any other control of the configuration area.
+inline constexpr int kStaleNoticeLeft = 258, kStaleNoticeTop = 244, kStaleNoticeWidth = 300,
+                     kStaleNoticeHeight = 36;
+inline constexpr int kTextImagesMissing = 1872;
+inline constexpr int kTextImagesOlder = 1873;
+inline constexpr int kTextImagesHint = 1874;
+
 // The update check: first one minute after it is switched on, then every two hours.
 inline constexpr int kFirstCheckMs = 60000;
 inline constexpr int kLaterChecksMs = 7200000;

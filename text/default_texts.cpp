@@ -631,6 +631,11 @@ constexpr DefaultText kTexts[] = {
     {1754, "!! [Modbus Write] Too many bytes to read starting from the Position indicate"},
     {1755, "Are you sure to delete the Row number "},
 
+    // Main window: the notice beside Update Device UDP
+    {1872, "No images in bin yet: Update Device UDP builds them"},
+    {1873, "The images in bin are older than the configuration's files"},
+    {1874, "Update Device UDP builds the images again from the configuration's files"},
+
     // SNMP trap access editor
     {1900, "Set SNMP Trap Access"},
     {1901, "Set the SNMP Traps sent and the Values written by the SNMP Manager"},

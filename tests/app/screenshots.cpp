@@ -1,12 +1,14 @@
 // Saves pictures of the configurator's own windows, as a user sees them, into the folder given as
-// argument: the main window without and with a configuration, the new and open dialogs, the About
-// box. Runs on any Qt platform, offscreen included.
+// argument: the main window without and with a configuration, and with the notice that the images are
+// older than the files in English and in Italian, the new and open dialogs, the About box. Runs on any Qt
+// platform, offscreen included.
 #include "app/about_window.h"
 #include "app/new_configuration.h"
 #include "app/new_project_window.h"
 #include "app/open_conf_window.h"
 #include "app/startup.h"
 #include "app/window_set.h"
+#include "image/image_builder.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
 
@@ -15,7 +17,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QWidget>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -35,6 +39,7 @@ int main(int argc, char* argv[]) {
     if (!output) return 2;
 
     corvane::testing::TempDir appDir;
+    std::filesystem::copy(CORVANE_LANGUAGE_DIR, appDir / "LANGUAGE");
     corvane::testing::FakePrompts prompts;
     corvane::testing::FakeUrlOpener urls;
     corvane::Platform platform;
@@ -49,8 +54,22 @@ int main(int argc, char* argv[]) {
     for (const char* name : {"Hall North", "Plant A", "Warehouse"})
         corvane::createConfiguration(state, name);
     state.activateProject("Plant A");
+    corvane::WriteImageFiles(corvane::BuildImages(state.Files, '.'), state.ProjectDir);
     main.Set_Lang();
     ok &= save(&main, *output, "main_window");
+    // The communication settings saved after the last build.
+    appDir.write("PROJECTS/Plant A/ParGen.xml", "<Par_Gen/>");
+    std::filesystem::last_write_time(state.Files.path(corvane::ProjectFile::ParGen),
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::minutes(1));
+    for (const char* language : {"English", "Italiano"}) {
+        state.LanguageName = language;
+        state.Texts.InitLanguage(state.LanguageDir, state.LanguageName);
+        main.Set_Lang();
+        ok &= save(&main, *output, QString("main_window_stale_images_") + language);
+    }
+    state.LanguageName = "English";
+    state.Texts.InitLanguage(state.LanguageDir, state.LanguageName);
+    main.Set_Lang();
     ok &= save(main.findChild<corvane::TFNew_Project*>(), *output, "new_configuration");
     ok &= save(main.findChild<corvane::TFOpenConf*>(), *output, "open_configuration");
     ok &= save(main.findChild<corvane::TFAbout*>(), *output, "about");

@@ -315,6 +315,37 @@ class ShellWindowsTest : public QObject {
         QVERIFY(fs::exists(*dir / "PROJECTS" / "Plant B" / "bin" / "bank.bin"));
     }
 
+    // Beside Update Device UDP, a notice while bin's images are missing or older than the files they are made
+    // from: looked at again after every button (an editor's OK, a build) and when the window is activated.
+    void theImagesNoticeFollowsTheFilesAndTheBuilds() {
+        start();
+        auto* notice = main().findChild<QLabel*>("L_Stale_Images");
+        QVERIFY(!notice->isVisibleTo(&main())); // no configuration, nothing to say
+        createThroughDialog("Plant");
+        QVERIFY(notice->isVisibleTo(&main()));
+        QCOMPARE(notice->text(), text(1872));
+        QCOMPARE(notice->geometry(), QRect(258, 244, 300, 36));
+        {
+            ModalWatch watch;
+            button("Btn_CreateBin")->click();
+        }
+        QVERIFY(!notice->isVisibleTo(&main()));
+        {
+            ModalWatch watch([](QDialog* dialog) { dialog->findChild<QPushButton*>("Btn_OK")->click(); });
+            button("Btn_Prm_Gen")->click();
+        }
+        QVERIFY(notice->isVisibleTo(&main()));
+        QCOMPARE(notice->text(), text(1873));
+        QCOMPARE(notice->toolTip(), text(1874));
+        // A build elsewhere (the command line) is seen when the window is activated again.
+        const fs::path bin = state->ProjectDir / "bin";
+        for (const char* image : {"bank.bin", "bank_ESP32_1.bin", "bank_ESP32_2.bin"})
+            fs::last_write_time(bin / image, fs::file_time_type::clock::now() + std::chrono::seconds(5));
+        main().show();
+        QApplication::setActiveWindow(&main());
+        QTRY_VERIFY(!notice->isVisibleTo(&main()));
+    }
+
     void aFailedImageBuildIsShownAndTheUpdateWindowStaysClosed_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("content");
