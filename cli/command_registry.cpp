@@ -19,6 +19,7 @@ extern const Command gsdmlCommand;
 extern const Command edeCommand;
 extern const Command edsCommand;
 extern const Command mibCommand;
+extern const Command historyCommand;
 
 namespace {
 
@@ -36,6 +37,7 @@ const Command* const kCommands[] = {
     &edeCommand,
     &edsCommand,
     &mibCommand,
+    &historyCommand,
 };
 // clang-format on
 

@@ -572,6 +572,10 @@ constexpr DefaultText kTexts[] = {
     {1615, "ID or IP address of the BACnet device"},
     {1616, "Error!! IP Address is not correct"},
     {1617, "Error!! Slave ID must be between 0 and 254"},
+    // deployment record
+    {1620, "The deployment record could not be read and is kept as "},
+    {1621, "; a new record has been started"},
+    {1622, "Error!!! The deployment record could not be written: "},
 
     // Modbus access editor
     {1700, "Set Modbus Access"},

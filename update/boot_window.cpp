@@ -3,6 +3,7 @@
 #include "common/field_parsers.h"
 #include "common/file_error.h"
 #include "update/background_echo_client.h"
+#include "update/deployed_files.h"
 #include "update/start_program.h"
 #include "update/update_job_file.h"
 #include "update/update_job_layout.h"
@@ -38,6 +39,7 @@ constexpr int kOptionsHint = 832, kReadBackHint = 833, kCancelHint = 834, kUpdat
 constexpr int kDeviceNotFound = 836, kCheckAddress = 837;
 constexpr int kFilesMissing = 838, kUpdaterEndedAfter = 839, kSeconds = 840, kUpdaterNotStarted = 841;
 constexpr int kUpdaterStillRunningAfter = 842, kNoLongerWaiting = 843, kUpdaterRunning = 844;
+constexpr int kRecordKeptAs = 1620, kRecordStartedAnew = 1621, kRecordNotWritten = 1622;
 constexpr int kOptionCount = 3;
 
 QWidget* panel(QWidget* parent, const char* name, int top, int height) {
@@ -253,18 +255,37 @@ void TFBoot::runUpdater() {
     if (!platform_.processes) return;
     busy_ = true;
     const std::filesystem::path program = environment_.appDir / kUpdaterProgramName;
+    // The files are digested as they are when the updater is given them.
+    const UpdateJob job{environment_.masterDir, environment_.projectDir, choices().LastIpAddress,
+                        choices().UpdateOptionIndex, choices().UpdateReadBack};
+    Deployment entry = startedDeployment(job, wallClock());
     const std::chrono::milliseconds start = waitClock.now();
     StartOutcome outcome = StartOutcome::NotStarted;
     {
         UpdaterWaitDialog notice(this, texts()[kUpdaterRunning]);
-        outcome = Start_Program(*platform_.processes, program, environment_.appDir, waitClock,
-                                [&](std::chrono::milliseconds waited) {
-                                    notice.showWaited(waited);
-                                    waitClock.processEvents();
-                                });
+        outcome = Start_Program(
+            *platform_.processes, program, environment_.appDir, waitClock,
+            [&](std::chrono::milliseconds waited) {
+                notice.showWaited(waited);
+                waitClock.processEvents();
+            },
+            kUpdaterWaitLimit, &entry.exitCode);
     }
     busy_ = false;
-    reportUpdaterEnd(outcome, program, waitClock.now() - start);
+    entry.ran = waitClock.now() - start;
+    reportUpdaterEnd(outcome, program, entry.ran);
+    if (outcome == StartOutcome::NotStarted) return;
+    entry.end = outcome == StartOutcome::Ended ? UpdaterEnd::Ended : UpdaterEnd::StillRunning;
+    recordDeployment(entry);
+}
+
+void TFBoot::recordDeployment(const Deployment& entry) {
+    try {
+        if (const auto keptAs = appendDeployment(environment_.projectDir, entry))
+            prompts().warning(texts()[kRecordKeptAs] + keptAs->string() + texts()[kRecordStartedAnew]);
+    } catch (const FileError& error) {
+        prompts().error(texts()[kRecordNotWritten] + error.what());
+    }
 }
 
 // The user waited for the updater in another window: this one tells how it went.

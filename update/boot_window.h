@@ -2,12 +2,15 @@
 // TFBoot, the update window: the device's IP address, what to update and read-back; the update
 // button tests that the device answers echo requests, writes the job file and runs the updater.
 #include "common/corvane_dialog.h"
+#include "update/deployment_record.h"
 #include "update/send_ping.h"
 #include "update/start_program.h"
 #include "update/update_environment.h"
 #include "update/wait_clock.h"
 
 #include <array>
+#include <chrono>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -28,6 +31,10 @@ class TFBoot : public CorvaneDialog {
 
     // Time for the echo test and the wait for the updater; tests replace it with a scripted clock.
     WaitClock waitClock;
+    // The date and time the deployment record gives an update; tests fix it.
+    std::function<std::chrono::system_clock::time_point()> wallClock = [] {
+        return std::chrono::system_clock::now();
+    };
 
     void Set_Lang() override;
     void Btn_UpdateClick();
@@ -51,6 +58,7 @@ class TFBoot : public CorvaneDialog {
     void runUpdater();
     void reportUpdaterEnd(StartOutcome outcome, const std::filesystem::path& program,
                           std::chrono::milliseconds ran);
+    void recordDeployment(const Deployment& entry);
 
     QWidget* P_Title = nullptr;
     QWidget* P_IP_Address = nullptr;

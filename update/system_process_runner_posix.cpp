@@ -1,5 +1,6 @@
 // SystemProcessRunner on POSIX systems: posix_spawn, then waitpid without blocking.
 #ifndef _WIN32
+#include "update/start_program.h"
 #include "update/system_process_runner.h"
 
 #include <cerrno>
@@ -14,7 +15,7 @@ namespace corvane {
 
 namespace {
 
-class SpawnedProcess : public ProcessRunner::Process {
+class SpawnedProcess : public ProcessRunner::Process, public ProcessExitCode {
   public:
     explicit SpawnedProcess(pid_t pid) : pid_(pid) {}
 
@@ -26,15 +27,20 @@ class SpawnedProcess : public ProcessRunner::Process {
 
     bool finished() override {
         if (!reaped_) {
-            const pid_t result = ::waitpid(pid_, nullptr, WNOHANG);
+            int status = 0;
+            const pid_t result = ::waitpid(pid_, &status, WNOHANG);
             reaped_ = result == pid_ || (result < 0 && errno != EINTR);
+            if (result == pid_ && WIFEXITED(status)) exitCode_ = WEXITSTATUS(status);
         }
         return reaped_;
     }
 
+    std::optional<int> exitCode() const override { return exitCode_; }
+
   private:
     pid_t pid_;
     bool reaped_ = false;
+    std::optional<int> exitCode_;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // SystemProcessRunner on Windows: CreateProcess with a normal window, then a zero-time wait on the handle.
 #ifdef _WIN32
+#include "update/start_program.h"
 #include "update/system_process_runner.h"
 
 #include <windows.h>
@@ -10,11 +11,16 @@ namespace corvane {
 
 namespace {
 
-class WindowsProcess : public ProcessRunner::Process {
+class WindowsProcess : public ProcessRunner::Process, public ProcessExitCode {
   public:
     explicit WindowsProcess(HANDLE process) : process_(process) {}
     ~WindowsProcess() override { CloseHandle(process_); }
     bool finished() override { return WaitForSingleObject(process_, 0) != WAIT_TIMEOUT; }
+    std::optional<int> exitCode() const override {
+        DWORD code = 0;
+        if (!GetExitCodeProcess(process_, &code) || code == STILL_ACTIVE) return std::nullopt;
+        return static_cast<int>(code);
+    }
 
   private:
     HANDLE process_;

@@ -21,7 +21,8 @@ const char* const kUsage =
     "  corvane-cli gsdml CONFIG_DIR [--user TEXT] [--date YYYYMMDD] [--out-dir DIR] [--force]\n"
     "  corvane-cli ede FILE [--import CONFIG_DIR --address TEXT]\n"
     "  corvane-cli eds CONFIG_DIR --out FILE [--time YYYY-MM-DDTHH:MM]\n"
-    "  corvane-cli mib CONFIG_DIR --out FILE [--smiv2]\n";
+    "  corvane-cli mib CONFIG_DIR --out FILE [--smiv2]\n"
+    "  corvane-cli history CONFIG_DIR\n";
 
 TEST(CliBinary, ExitCodesAndStreams) {
     TempDir dir;

@@ -1,12 +1,15 @@
 // The update window, offscreen: its layout, the address fields, the '.' key, the remembered choices
 // and what the update button does for each answer of the device.
 #include "app/startup.h"
+#include "common/local_time.h"
+#include "common/sha256.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
 #include "tests/update/fake_update_platform.h"
 #include "tests/update/real_configuration.h"
 #include "tests/update/scripted_clock.h"
 #include "update/boot_window.h"
+#include "update/deployment_record.h"
 #include "update/icmp_echo_client.h"
 #include "update/system_process_runner.h"
 #include "update/update_job_layout.h"
@@ -114,6 +117,8 @@ class BootWindowTest : public QObject {
     void anUpdaterStillRunningAtTheLimitIsTold();
     void cancelWritesNoJob();
     void jobNamesTheAddressThatAnswered();
+    void everyStartedUpdaterAddsOneRecordEntry();
+    void damagedRecordIsKeptAsideWithAMessage();
     void endToEndAgainstLoopback();
 };
 
@@ -345,6 +350,7 @@ void BootWindowTest::missingUpdaterReturnsAtOnce() {
                                           (f.state.AppDir / "Ethernet_Update").string());
     QCOMPARE(f.clock.time - before, std::chrono::milliseconds(20)); // only the 10-ms rounds of the two echoes
     QVERIFY(f.window->isVisible());
+    QVERIFY(!fs::exists(f.state.ProjectDir / "deployments.xml")); // no updater ran: nothing to record
 }
 
 // Every file the job would name must be there before the device is asked: the missing ones are
@@ -420,6 +426,71 @@ void BootWindowTest::jobNamesTheAddressThatAnswered() {
     QVERIFY(testing::readFile(f.jobFile()).find("<IP_Address_Dev>192.168.0.10<") != std::string::npos);
 }
 
+// Each file as the updater was given it, by digest: a different content per file shows a mix-up.
+void BootWindowTest::everyStartedUpdaterAddsOneRecordEntry() {
+    Fixture f;
+    for (const fs::path& file : f.everyJobFile())
+        std::ofstream(file, std::ios::trunc) << "content of " << file.filename().string();
+    const auto moment = std::chrono::system_clock::from_time_t(1797180303);
+    f.window->wallClock = [&] { return moment; };
+    f.processes.polls = 150; // 1.5 s of scripted time
+    f.show();
+    f.type({"10", "0", "0", "7"});
+    f.update(); // firmware and configuration
+    f.processes.canStart = false;
+    f.update(); // the updater does not start: no entry
+    f.processes.canStart = true;
+    f.processes.polls = 20000;
+    f.child<QComboBox>("CB_Update_Options")->setCurrentIndex(2);
+    f.child<QCheckBox>("CB_Update_Option_Read_Back")->setChecked(false);
+    f.update(); // configuration, still running at the limit
+
+    const std::vector<Deployment> record = readDeployments(f.state.ProjectDir);
+    QCOMPARE(record.size(), size_t(2));
+    const std::vector<fs::path> files = f.everyJobFile();
+    const struct {
+        int option;
+        bool readBack;
+        UpdaterEnd end;
+        std::vector<std::size_t> files; // indices into everyJobFile(), in record order
+    } expected[] = {{0, true, UpdaterEnd::Ended, {0, 1, 2, 3, 4, 5}},
+                    {2, false, UpdaterEnd::StillRunning, {3, 4, 5}}};
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        const Deployment& entry = record[i];
+        QCOMPARE(entry.date, localTimestamp(moment));
+        QCOMPARE(entry.address, std::string("10.0.0.7"));
+        QCOMPARE(entry.configuration, std::string("Demo"));
+        QCOMPARE(entry.programVersion, std::string("1.300"));
+        QCOMPARE(entry.option, expected[i].option);
+        QCOMPARE(entry.readBack, expected[i].readBack);
+        QCOMPARE(int(entry.end), int(expected[i].end));
+        QCOMPARE(entry.files.size(), expected[i].files.size());
+        for (std::size_t k = 0; k < entry.files.size(); ++k) {
+            const fs::path& file = files[expected[i].files[k]];
+            QCOMPARE(entry.files[k].name, file.filename().string());
+            QVERIFY(entry.files[k].digest.has_value());
+            QCOMPARE(entry.files[k].digest->sha256, sha256Hex(testing::readFile(file)));
+            QCOMPARE(entry.files[k].digest->size, std::uint64_t(fs::file_size(file)));
+        }
+    }
+    QCOMPARE(record[0].ran, std::chrono::milliseconds(1500));
+    QCOMPARE(record[1].ran, std::chrono::milliseconds(150000));
+}
+
+void BootWindowTest::damagedRecordIsKeptAsideWithAMessage() {
+    Fixture f;
+    const fs::path record = f.state.ProjectDir / "deployments.xml";
+    std::ofstream(record) << "<Deployments><Deployment";
+    f.show();
+    f.update();
+    QCOMPARE(f.prompts.shown.size(), size_t(2)); // how the updater ended, then the record
+    QCOMPARE(f.prompts.shown[1].kind, std::string("warning"));
+    QCOMPARE(f.prompts.shown[1].text, "The deployment record could not be read and is kept as " +
+                                          record.string() + ".bad; a new record has been started");
+    QCOMPARE(testing::readFile(record.string() + ".bad"), std::string("<Deployments><Deployment"));
+    QCOMPARE(readDeployments(f.state.ProjectDir).size(), size_t(1));
+}
+
 // As a user would: a saved configuration with its images, the update window against this machine
 // with the real echo client, the job written, the stand-in updater started and awaited.
 void BootWindowTest::endToEndAgainstLoopback() {
@@ -450,6 +521,9 @@ void BootWindowTest::endToEndAgainstLoopback() {
                              "bank_ESP32_2.bin) at 0x310000: ready"})
         QVERIFY2(log.find(line) != std::string::npos, log.c_str());
     QVERIFY(f.window->isVisible());
+    const std::vector<Deployment> record = readDeployments(f.state.ProjectDir);
+    QCOMPARE(record.size(), size_t(1));
+    QCOMPARE(record[0].exitCode, std::optional<int>(0)); // the stand-in's exit code when every file is ready
 }
 
 QTEST_MAIN(BootWindowTest)

@@ -25,6 +25,21 @@ TEST(StartProgram, QuickUpdaterEndsTheWaitWithoutArguments) {
     EXPECT_EQ(readFile(app / "started.txt"), "arguments 0\n"); // ran in the folder it was given
 }
 
+TEST(StartProgram, ExitCodeOfAnEndedUpdaterIsTold) {
+    TempDir app;
+    SystemProcessRunner runner;
+    std::optional<int> exitCode;
+    EXPECT_EQ(
+        Start_Program(runner, UPDATER_QUICK, app.path(), realWaitClock(), {}, kUpdaterWaitLimit, &exitCode),
+        StartOutcome::Ended);
+    EXPECT_EQ(exitCode, std::optional<int>(3));
+    exitCode = 7;
+    EXPECT_EQ(
+        Start_Program(runner, UPDATER_SLOW, app.path(), realWaitClock(), {}, milliseconds(50), &exitCode),
+        StartOutcome::StillRunning);
+    EXPECT_EQ(exitCode, std::optional<int>(7)); // untouched: nothing has ended
+}
+
 TEST(StartProgram, SlowUpdaterKeepsRunningAfterTheLimit) {
     TempDir app;
     SystemProcessRunner runner;

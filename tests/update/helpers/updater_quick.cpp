@@ -3,5 +3,5 @@
 
 int main(int argc, char**) {
     std::ofstream("started.txt") << "arguments " << argc - 1 << '\n';
-    return 3; // the exit code is never looked at
+    return 3; // the deployment record keeps it; the update itself never looks at it
 }
