@@ -312,11 +312,11 @@ void TFCorvanoFirmWare::Create_New_Project() {
 
 void TFCorvanoFirmWare::Open_Project() {
     auto* openConf = window<TFOpenConf>("TFOpenConf");
-    if (!openConf || openConf->exec() != QDialog::Accepted) return;
+    if (!openConf) return;
     // A name whose folder has gone (an empty list returns the previous choice) leaves no
     // configuration active rather than one without a folder.
-    state_.activateProject(openConf->Name_Conf());
-    showConfigurationLabels();
+    if (openConf->exec() == QDialog::Accepted) state_.activateProject(openConf->Name_Conf());
+    showConfigurationLabels(); // also after Cancel: the dialog may have renamed the active configuration
 }
 
 void TFCorvanoFirmWare::Update_Device() {

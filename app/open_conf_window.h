@@ -2,8 +2,11 @@
 // The open-configuration dialog: lists the configuration folders and returns the chosen name.
 // It changes no shared state; the main window activates the choice.
 #include "app/app_state.h"
+#include "app/configuration_management.h"
 #include "common/corvane_dialog.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,10 @@ class TFOpenConf : public CorvaneDialog {
     const std::string& Name_Conf() const { return nameConf_; }
     const std::vector<std::string>& SL() const { return sl_; }
 
+    // Asks for a configuration name (the label, the text offered); nullopt when the user cancels. A line-edit
+    // box by default; tests script it.
+    std::function<std::optional<std::string>(const QString& label, const std::string& offered)> askName;
+
   protected:
     void buildControls() override;
     void showEvent(QShowEvent* event) override;
@@ -35,6 +42,13 @@ class TFOpenConf : public CorvaneDialog {
     void preselect();
     void ListBox1Click();
     void placeControls(QSize client);
+    void Btn_DuplicateClick();
+    void Btn_RenameClick();
+    void Btn_DeleteClick();
+    // Tells a failed operation with its catalogue message; true when it succeeded.
+    bool reportOutcome(ManageOutcome outcome);
+    // The list read again, `name` selected when listed.
+    void reloadSelecting(const std::string& name);
 
     std::vector<std::string> sl_;
     std::string nameConf_;
@@ -44,6 +58,9 @@ class TFOpenConf : public CorvaneDialog {
     QListWidget* ListBox1 = nullptr;
     QPushButton* Btn_OK = nullptr;
     QPushButton* Btn_Cancel = nullptr;
+    QPushButton* Btn_Duplicate = nullptr;
+    QPushButton* Btn_Rename = nullptr;
+    QPushButton* Btn_Delete = nullptr;
 };
 
 } // namespace corvane

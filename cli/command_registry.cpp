@@ -20,6 +20,9 @@ extern const Command edeCommand;
 extern const Command edsCommand;
 extern const Command mibCommand;
 extern const Command historyCommand;
+extern const Command copyCommand;
+extern const Command renameCommand;
+extern const Command removeCommand;
 
 namespace {
 
@@ -38,6 +41,9 @@ const Command* const kCommands[] = {
     &edsCommand,
     &mibCommand,
     &historyCommand,
+    &copyCommand,
+    &renameCommand,
+    &removeCommand,
 };
 // clang-format on
 

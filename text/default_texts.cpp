@@ -576,6 +576,21 @@ constexpr DefaultText kTexts[] = {
     {1620, "The deployment record could not be read and is kept as "},
     {1621, "; a new record has been started"},
     {1622, "Error!!! The deployment record could not be written: "},
+    // open configuration: duplicate, rename, delete
+    {1623, "Duplicate"},
+    {1624, "Duplicate the selected configuration with all its files"},
+    {1625, "Rename"},
+    {1626, "Rename the selected configuration"},
+    {1627, "Delete"},
+    {1628, "Delete the selected configuration with all its files"},
+    {1629, "Name of the copy of the configuration"},
+    {1630, "New name of the configuration"},
+    {1631, "Do you want to delete the configuration "},
+    {1632, " with all its files?"},
+    {1633, "Error! The active configuration cannot be deleted"},
+    {1634, "Error! The file system refused the operation; nothing was changed"},
+    {1635, "Error! The configuration no longer exists"},
+    {1636, "Error! The settings file could not be written: "},
 
     // Modbus access editor
     {1700, "Set Modbus Access"},

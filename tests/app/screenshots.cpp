@@ -73,5 +73,10 @@ int main(int argc, char* argv[]) {
     ok &= save(main.findChild<corvane::TFNew_Project*>(), *output, "new_configuration");
     ok &= save(main.findChild<corvane::TFOpenConf*>(), *output, "open_configuration");
     ok &= save(main.findChild<corvane::TFAbout*>(), *output, "about");
+    // Duplicate, Rename and Delete under the list, in Italian too.
+    state.LanguageName = "Italiano";
+    state.Texts.InitLanguage(state.LanguageDir, state.LanguageName);
+    main.findChild<corvane::TFOpenConf*>()->Set_Lang();
+    ok &= save(main.findChild<corvane::TFOpenConf*>(), *output, "open_configuration_Italiano");
     return ok ? 0 : 1;
 }

@@ -32,6 +32,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <deque>
+#include <optional>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -623,6 +626,59 @@ class ShellWindowsTest : public QObject {
         button("Btn_Info")->click();
         QCOMPARE(watch.opened, QStringList{"TFAbout"});
         QVERIFY(closed);
+    }
+
+    // Duplicate, Rename and Delete in the open dialog, with the new-configuration name rules; a rename of the
+    // active configuration is followed by the main window and Corvane.xml, even when the dialog is cancelled.
+    void manageConfigurationsInTheOpenDialog() {
+        for (const char* name : {"A", "B"})
+            fs::create_directories(*dir / "PROJECTS" / name);
+        dir->write("Corvane.xml",
+                   "<Conf_Settings><lastproj><projectname>A</projectname></lastproj></Conf_Settings>");
+        start();
+        expectConfiguration("A");
+        std::deque<std::optional<std::string>> typed = {"A copy", std::nullopt, "", "Renamed"};
+        QStringList listed;
+        ModalWatch watch([&](QDialog* dialog) {
+            auto* open = qobject_cast<TFOpenConf*>(dialog);
+            open->askName = [&](const QString&, const std::string&) {
+                const auto name = typed.front();
+                typed.pop_front();
+                return name;
+            };
+            auto* list = dialog->findChild<QListWidget*>("ListBox1");
+            auto press = [&](const char* button, const QString& item) {
+                list->setCurrentItem(list->findItems(item, Qt::MatchExactly).value(0));
+                dialog->findChild<QPushButton*>(button)->click();
+            };
+            press("Btn_Duplicate", "A");    // "A copy"
+            press("Btn_Rename", "A");       // cancelled: nothing
+            press("Btn_Rename", "A");       // empty: text 107
+            press("Btn_Rename", "A");       // "Renamed", the active configuration
+            press("Btn_Delete", "Renamed"); // refused: active
+            prompts.answers = {false, true};
+            press("Btn_Delete", "B"); // No
+            press("Btn_Delete", "B"); // Yes
+            for (int i = 0; i < list->count(); ++i)
+                listed << list->item(i)->text();
+            dialog->findChild<QPushButton*>("Btn_Cancel")->click();
+        });
+        button("Btn_Open")->click();
+        QCOMPARE(listed, (QStringList{"A copy", "Renamed"}));
+        std::vector<std::pair<std::string, std::string>> shown;
+        for (const auto& prompt : prompts.shown)
+            shown.emplace_back(prompt.kind, prompt.text);
+        const std::vector<std::pair<std::string, std::string>> expected = {
+            {"error", "Error! Name Project is not valid"},
+            {"error", "Error! The active configuration cannot be deleted"},
+            {"confirm", "Do you want to delete the configuration B with all its files?"},
+            {"confirm", "Do you want to delete the configuration B with all its files?"}};
+        QCOMPARE(shown, expected);
+        QVERIFY(fs::is_directory(*dir / "PROJECTS" / "A copy"));
+        QVERIFY(!fs::exists(*dir / "PROJECTS" / "B"));
+        expectConfiguration("Renamed");
+        QVERIFY(testing::readFile(*dir / "Corvane.xml").find("<projectname>Renamed</projectname>") !=
+                std::string::npos);
     }
 
     void cancelledOpenChangesNothing() {

@@ -22,7 +22,10 @@ const char* const kUsage =
     "  corvane-cli ede FILE [--import CONFIG_DIR --address TEXT]\n"
     "  corvane-cli eds CONFIG_DIR --out FILE [--time YYYY-MM-DDTHH:MM]\n"
     "  corvane-cli mib CONFIG_DIR --out FILE [--smiv2]\n"
-    "  corvane-cli history CONFIG_DIR\n";
+    "  corvane-cli history CONFIG_DIR\n"
+    "  corvane-cli copy PROJECTS_DIR NAME NEW_NAME\n"
+    "  corvane-cli rename PROJECTS_DIR NAME NEW_NAME\n"
+    "  corvane-cli remove PROJECTS_DIR NAME\n";
 
 TEST(CliBinary, ExitCodesAndStreams) {
     TempDir dir;
