@@ -23,6 +23,8 @@ extern const Command historyCommand;
 extern const Command copyCommand;
 extern const Command renameCommand;
 extern const Command removeCommand;
+extern const Command archiveCommand;
+extern const Command restoreCommand;
 
 namespace {
 
@@ -44,6 +46,8 @@ const Command* const kCommands[] = {
     &copyCommand,
     &renameCommand,
     &removeCommand,
+    &archiveCommand,
+    &restoreCommand,
 };
 // clang-format on
 

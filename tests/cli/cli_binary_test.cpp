@@ -25,7 +25,9 @@ const char* const kUsage =
     "  corvane-cli history CONFIG_DIR\n"
     "  corvane-cli copy PROJECTS_DIR NAME NEW_NAME\n"
     "  corvane-cli rename PROJECTS_DIR NAME NEW_NAME\n"
-    "  corvane-cli remove PROJECTS_DIR NAME\n";
+    "  corvane-cli remove PROJECTS_DIR NAME\n"
+    "  corvane-cli archive CONFIG_DIR --out NAME.corvane\n"
+    "  corvane-cli restore ARCHIVE --projects PROJECTS_DIR [--name NEW_NAME]\n";
 
 TEST(CliBinary, ExitCodesAndStreams) {
     TempDir dir;
