@@ -1,5 +1,6 @@
 #include "app/open_conf_window.h"
 
+#include "app/configuration_archive.h"
 #include "app/configuration_list.h"
 #include "app/settings_file.h"
 #include "common/dialog_panels.h"
@@ -36,6 +37,24 @@ constexpr int kDuplicate = 1623, kDuplicateHint = 1624, kRename = 1625, kRenameH
 constexpr int kDeleteHint = 1628, kCopyName = 1629, kNewName = 1630, kDeleteQuestion = 1631;
 constexpr int kDeleteQuestionEnd = 1632, kActiveNotDeleted = 1633, kFileSystemFailed = 1634, kNoLonger = 1635;
 constexpr int kSettingsNotWritten = 1636;
+constexpr int kExport = 1637, kExportHint = 1638, kImport = 1639, kImportHint = 1640, kArchiveFiles = 1641;
+constexpr int kExportTitle = 1642, kImportTitle = 1643, kExportFailed = 1644, kNothingRestored = 1645;
+constexpr int kNameTakenAsk = 1653;
+
+// Why an archive was not restored: the catalogue text, followed by the subject (a file, a format) where it
+// names one.
+struct RestoreRefusal {
+    ArchiveError::Kind kind;
+    int text;
+    bool withSubject;
+};
+constexpr RestoreRefusal kRestoreRefusals[] = {
+    {ArchiveError::Kind::NotAnArchive, 1646, false}, {ArchiveError::Kind::NewerFormat, 1647, true},
+    {ArchiveError::Kind::UnsafeEntry, 1648, true},   {ArchiveError::Kind::TooLarge, 1649, false},
+    {ArchiveError::Kind::TooManyFiles, 1650, false}, {ArchiveError::Kind::MissingFile, 1651, true},
+    {ArchiveError::Kind::AlteredFile, 1652, true},   {ArchiveError::Kind::InvalidName, 1654, true},
+    {ArchiveError::Kind::WriteFailed, 1655, true},
+};
 
 // The catalogue message of a failed operation; the name rules share the new-configuration dialog's.
 int messageOf(ManageOutcome outcome) {
@@ -115,8 +134,14 @@ void TFOpenConf::buildControls() {
     Btn_Rename->setObjectName("Btn_Rename");
     Btn_Delete = new QPushButton(this);
     Btn_Delete->setObjectName("Btn_Delete");
-    for (QPushButton* button : {Btn_Duplicate, Btn_Rename, Btn_Delete})
+    Btn_Export = new QPushButton(this);
+    Btn_Export->setObjectName("Btn_Export");
+    Btn_Import = new QPushButton(this);
+    Btn_Import->setObjectName("Btn_Import");
+    for (QPushButton* button : {Btn_Duplicate, Btn_Rename, Btn_Delete, Btn_Export, Btn_Import})
         button->setAutoDefault(false);
+    connect(Btn_Export, &QPushButton::clicked, this, &TFOpenConf::Btn_ExportClick);
+    connect(Btn_Import, &QPushButton::clicked, this, &TFOpenConf::Btn_ImportClick);
     connect(Btn_Duplicate, &QPushButton::clicked, this, &TFOpenConf::Btn_DuplicateClick);
     connect(Btn_Rename, &QPushButton::clicked, this, &TFOpenConf::Btn_RenameClick);
     connect(Btn_Delete, &QPushButton::clicked, this, &TFOpenConf::Btn_DeleteClick);
@@ -142,6 +167,10 @@ void TFOpenConf::Set_Lang() {
     Btn_Rename->setToolTip(text(kRenameHint));
     Btn_Delete->setText(text(kDelete));
     Btn_Delete->setToolTip(text(kDeleteHint));
+    Btn_Export->setText(text(kExport));
+    Btn_Export->setToolTip(text(kExportHint));
+    Btn_Import->setText(text(kImport));
+    Btn_Import->setToolTip(text(kImportHint));
 }
 
 void TFOpenConf::resizeEvent(QResizeEvent* event) {
@@ -152,14 +181,17 @@ void TFOpenConf::resizeEvent(QResizeEvent* event) {
 // The list and the button panel follow the window's size.
 void TFOpenConf::placeControls(QSize client) {
     DialogPanels{P_Title, P_Buttons}.place(client);
-    const int toolTop = client.height() - kButtonPanelHeight - kListBottomMargin - kToolHeight;
+    // Two rows under the list: the operations inside PROJECTS, then the archive's way in and out.
+    QPushButton* const rows[2][3] = {{Btn_Duplicate, Btn_Rename, Btn_Delete},
+                                     {Btn_Export, Btn_Import, nullptr}};
+    const int rowsTop = client.height() - kButtonPanelHeight - kListBottomMargin - 2 * kToolHeight - kToolGap;
     ListBox1->setGeometry(16, kListTop, client.width() - 16 - kListRightMargin,
-                          toolTop - kToolGap - kListTop);
-    int toolLeft = 16;
-    for (QPushButton* button : {Btn_Duplicate, Btn_Rename, Btn_Delete}) {
-        button->setGeometry(toolLeft, toolTop, kToolWidth, kToolHeight);
-        toolLeft += kToolWidth + kToolGap;
-    }
+                          rowsTop - kToolGap - kListTop);
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column)
+            if (QPushButton* button = rows[row][column])
+                button->setGeometry(16 + column * (kToolWidth + kToolGap),
+                                    rowsTop + row * (kToolHeight + kToolGap), kToolWidth, kToolHeight);
     const int cancelLeft = client.width() - 16 - kButtonWidth;
     Btn_Cancel->setGeometry(cancelLeft, 6, kButtonWidth, 28);
     Btn_OK->setGeometry(cancelLeft - kButtonGap - kButtonWidth, 6, kButtonWidth, 28);
@@ -246,6 +278,64 @@ void TFOpenConf::Btn_DeleteClick() {
     if (!prompts().confirm(texts()[kDeleteQuestion] + name + texts()[kDeleteQuestionEnd])) return;
     if (reportOutcome(removeConfiguration(state_.ProjectsDir, name, state_.ProjectName)))
         reloadSelecting(state_.ProjectName);
+}
+
+FileDialogs::Request TFOpenConf::archiveRequest(int title, const std::string& proposed) const {
+    return {texts()[title], state_.AppDir,
+            texts()[kArchiveFiles] + " (*" + std::string(kArchiveExtension) + ")|*" +
+                std::string(kArchiveExtension),
+            std::string(kArchiveExtension.substr(1)), proposed};
+}
+
+void TFOpenConf::Btn_ExportClick() {
+    const QListWidgetItem* item = ListBox1->currentItem();
+    if (!item || !platform_.files) return;
+    const std::string name = item->text().toStdString();
+    const auto chosen =
+        platform_.files->saveFile(archiveRequest(kExportTitle, name + std::string(kArchiveExtension)));
+    if (!chosen) return;
+    try {
+        writeConfigurationArchive(state_.ProjectsDir / name, *chosen);
+    } catch (const FileError& error) {
+        prompts().error(texts()[kExportFailed] + error.what());
+    }
+}
+
+void TFOpenConf::Btn_ImportClick() {
+    if (!platform_.files) return;
+    const auto chosen = platform_.files->openFile(archiveRequest(kImportTitle, ""));
+    if (!chosen) return;
+    if (const auto restored = restore(*chosen)) reloadSelecting(*restored);
+}
+
+std::optional<std::string> TFOpenConf::restore(const std::filesystem::path& archive) {
+    std::string name; // first the archived name
+    for (;;) {
+        try {
+            return restoreConfigurationFile(archive, state_.ProjectsDir, name);
+        } catch (const ArchiveError& error) {
+            if (error.kind() == ArchiveError::Kind::NameTaken) {
+                const auto typed = askName(text(kNameTakenAsk), error.subject());
+                if (!typed) return std::nullopt;
+                if (typed->empty())
+                    prompts().error(texts()[messageText(NewConfigurationOutcome::EmptyName)]);
+                else
+                    name = *typed;
+                continue;
+            }
+            const auto refusal =
+                std::find_if(std::begin(kRestoreRefusals), std::end(kRestoreRefusals),
+                             [&](const RestoreRefusal& known) { return known.kind == error.kind(); });
+            std::string reason =
+                refusal == std::end(kRestoreRefusals) ? error.subject() : texts()[refusal->text];
+            if (refusal != std::end(kRestoreRefusals) && refusal->withSubject) reason += error.subject();
+            prompts().error(texts()[kNothingRestored] + reason);
+            return std::nullopt;
+        } catch (const FileError& error) {
+            prompts().error(texts()[kNothingRestored] + error.what());
+            return std::nullopt;
+        }
+    }
 }
 
 } // namespace corvane

@@ -5,6 +5,7 @@
 #include "app/configuration_management.h"
 #include "common/corvane_dialog.h"
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,6 +46,12 @@ class TFOpenConf : public CorvaneDialog {
     void Btn_DuplicateClick();
     void Btn_RenameClick();
     void Btn_DeleteClick();
+    void Btn_ExportClick();
+    void Btn_ImportClick();
+    // Restores `archive`, asking for another name while the archived one is taken; the restored name, or
+    // nothing once the user has been told why.
+    std::optional<std::string> restore(const std::filesystem::path& archive);
+    FileDialogs::Request archiveRequest(int title, const std::string& proposed) const;
     // Tells a failed operation with its catalogue message; true when it succeeded.
     bool reportOutcome(ManageOutcome outcome);
     // The list read again, `name` selected when listed.
@@ -61,6 +68,8 @@ class TFOpenConf : public CorvaneDialog {
     QPushButton* Btn_Duplicate = nullptr;
     QPushButton* Btn_Rename = nullptr;
     QPushButton* Btn_Delete = nullptr;
+    QPushButton* Btn_Export = nullptr;
+    QPushButton* Btn_Import = nullptr;
 };
 
 } // namespace corvane

@@ -65,6 +65,7 @@ class ShellWindowsTest : public QObject {
     std::unique_ptr<AppState> state;
     testing::FakePrompts prompts;
     testing::FakeUrlOpener urls;
+    testing::FakeFileDialogs files;
     FakeHttpClient http;
     Platform platform;
     std::unique_ptr<WindowSet> windows;
@@ -117,6 +118,8 @@ class ShellWindowsTest : public QObject {
         platform.prompts = &prompts;
         platform.urls = &urls;
         platform.http = &http;
+        files = {};
+        platform.files = &files;
     }
     void cleanup() {
         windows.reset();
@@ -679,6 +682,54 @@ class ShellWindowsTest : public QObject {
         expectConfiguration("Renamed");
         QVERIFY(testing::readFile(*dir / "Corvane.xml").find("<projectname>Renamed</projectname>") !=
                 std::string::npos);
+    }
+
+    // Export... writes the selected configuration's archive where the engineer chooses; Import... restores
+    // it, asking for another name while the archived one is taken; a damaged archive restores nothing and
+    // says why.
+    void exportAndImportInTheOpenDialog() {
+        dir->write("PROJECTS/Plant/ParGen.xml", "<Par_Gen/>");
+        dir->write("PROJECTS/Plant/bin/bank.bin", "image");
+        dir->write("damaged.corvane", "not a zip");
+        start();
+        const fs::path archive = *dir / "Plant.corvane";
+        files.answers = {archive, archive, *dir / "damaged.corvane"};
+        std::deque<std::optional<std::string>> typed = {"", "Plant 2"};
+        std::vector<std::string> offered;
+        QStringList listed;
+        QString selected;
+        ModalWatch watch([&](QDialog* dialog) {
+            qobject_cast<TFOpenConf*>(dialog)->askName = [&](const QString&, const std::string& name) {
+                offered.push_back(name);
+                const auto answer = typed.front();
+                typed.pop_front();
+                return answer;
+            };
+            for (const char* button : {"Btn_Export", "Btn_Import", "Btn_Import"})
+                dialog->findChild<QPushButton*>(button)->click();
+            auto* list = dialog->findChild<QListWidget*>("ListBox1");
+            for (int i = 0; i < list->count(); ++i)
+                listed << list->item(i)->text();
+            selected = list->currentItem() ? list->currentItem()->text() : QString();
+            dialog->findChild<QPushButton*>("Btn_Cancel")->click();
+        });
+        button("Btn_Open")->click();
+        QCOMPARE(listed, (QStringList{"Plant", "Plant 2"}));
+        QCOMPARE(selected, QString("Plant 2"));
+        QCOMPARE(offered, (std::vector<std::string>{"Plant", "Plant"}));
+        QCOMPARE(files.shown.size(), size_t(3));
+        QCOMPARE(files.shown[0].kind, std::string("save"));
+        QCOMPARE(files.shown[0].request.proposedName, std::string("Plant.corvane"));
+        QCOMPARE(files.shown[0].request.filter, std::string("Configuration archive (*.corvane)|*.corvane"));
+        QCOMPARE(files.shown[1].kind, std::string("open"));
+        std::vector<std::pair<std::string, std::string>> shown;
+        for (const auto& prompt : prompts.shown)
+            shown.emplace_back(prompt.kind, prompt.text);
+        const std::vector<std::pair<std::string, std::string>> expected = {
+            {"error", "Error! Name Project is not valid"},
+            {"error", "Error! Nothing was restored: the file is not a configuration archive"}};
+        QCOMPARE(shown, expected);
+        QCOMPARE(testing::readFile(*dir / "PROJECTS" / "Plant 2" / "bin" / "bank.bin"), std::string("image"));
     }
 
     void cancelledOpenChangesNothing() {
