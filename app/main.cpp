@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
     corvane::LocaleRegionalSettings regional;
     corvane::IcmpEchoClient echo;
     corvane::SystemProcessRunner processes;
-    corvane::LinuxSerialPortProbe serial;
+    corvane::SystemSerialPortProbe serial;
     corvane::Platform platform;
     platform.prompts = &prompts;
     platform.urls = &urls;

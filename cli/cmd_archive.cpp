@@ -1,6 +1,7 @@
 #include "app/configuration_archive.h"
 #include "cli/cli_command.h"
 #include "common/file_error.h"
+#include "common/utf8_path.h"
 
 #include <filesystem>
 #include <ostream>
@@ -13,7 +14,7 @@ constexpr Argument kArguments[] = {positional("CONFIG_DIR"), option("--out", "NA
 
 // The configuration archive, as the open-configuration dialog's Export… writes it.
 int runArchive(const Arguments& arguments, std::ostream&, std::ostream& err) {
-    const std::filesystem::path folder = arguments.value("CONFIG_DIR");
+    const std::filesystem::path folder = utf8Path(arguments.value("CONFIG_DIR"));
     std::error_code ignored;
     if (!std::filesystem::is_directory(folder, ignored)) {
         err << "corvane-cli archive: \"" << arguments.value("CONFIG_DIR")
@@ -21,7 +22,7 @@ int runArchive(const Arguments& arguments, std::ostream&, std::ostream& err) {
         return kFailed;
     }
     try {
-        writeConfigurationArchive(folder, arguments.value("--out"));
+        writeConfigurationArchive(folder, utf8Path(arguments.value("--out")));
     } catch (const FileError& error) {
         err << "corvane-cli archive: " << error.what() << '\n';
         return kFailed;

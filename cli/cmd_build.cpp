@@ -4,6 +4,7 @@
 #include "cli/cli_command.h"
 #include "common/file_error.h"
 #include "common/locale_regional_settings.h"
+#include "common/utf8_path.h"
 #include "dali/decimal_number.h"
 #include "image/image_builder.h"
 #include "image/image_layout.h"
@@ -32,7 +33,7 @@ TextCatalogue defaultTexts() {
 }
 
 void printSummary(const BuiltImages& images, const std::filesystem::path& bin, std::ostream& out) {
-    out << "images written to " << bin.string() << ": " << kConfigImageFile << ", " << kAuxSettingsImageFile
+    out << "images written to " << pathText(bin) << ": " << kConfigImageFile << ", " << kAuxSettingsImageFile
         << ", " << kAuxTablesImageFile << '\n'
         << "enabled rules: " << images.EnabledRules << '\n'
         << "functions: " << images.Functions << '\n'
@@ -43,7 +44,7 @@ void printSummary(const BuiltImages& images, const std::filesystem::path& bin, s
 
 int runBuild(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     const bool force = arguments.has("--force");
-    const std::filesystem::path folder = arguments.value("CONFIG_DIR");
+    const std::filesystem::path folder = utf8Path(arguments.value("CONFIG_DIR"));
     std::error_code ignored;
     if (!std::filesystem::is_directory(folder, ignored))
         throw FileError(folder, "is not a configuration folder");

@@ -1,6 +1,7 @@
 #include "app/configuration_check.h"
 #include "cli/cli_command.h"
 #include "common/locale_regional_settings.h"
+#include "common/utf8_path.h"
 #include "dali/decimal_number.h"
 #include "text/text_catalogue.h"
 
@@ -17,7 +18,7 @@ constexpr Argument kArguments[] = {positional("CONFIG_DIR")};
 // "<file>: <message>", warnings as "<file>: warning: <message>", then "no problems" when no file has an
 // error. Warnings do not change the exit code.
 int runCheck(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-    const std::filesystem::path folder = arguments.value("CONFIG_DIR");
+    const std::filesystem::path folder = utf8Path(arguments.value("CONFIG_DIR"));
     std::error_code ignored;
     if (!std::filesystem::is_directory(folder, ignored)) {
         err << "corvane-cli check: \"" << arguments.value("CONFIG_DIR")

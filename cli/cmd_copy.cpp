@@ -1,5 +1,6 @@
 #include "app/configuration_management.h"
 #include "cli/cli_command.h"
+#include "common/utf8_path.h"
 
 #include <ostream>
 
@@ -11,8 +12,8 @@ constexpr Argument kArguments[] = {positional("PROJECTS_DIR"), positional("NAME"
 
 // Duplicates a configuration as the open-configuration dialog's Duplicate does.
 int runCopy(const Arguments& arguments, std::ostream&, std::ostream& err) {
-    const ManageOutcome outcome = copyConfiguration(arguments.value("PROJECTS_DIR"), arguments.value("NAME"),
-                                                    arguments.value("NEW_NAME"));
+    const ManageOutcome outcome = copyConfiguration(utf8Path(arguments.value("PROJECTS_DIR")),
+                                                    arguments.value("NAME"), arguments.value("NEW_NAME"));
     if (outcome == ManageOutcome::Done) return kOk;
     err << "corvane-cli copy: \"" << arguments.value("NAME") << "\" not copied: " << describe(outcome)
         << '\n';

@@ -2,6 +2,7 @@
 #include "common/file_error.h"
 #include "common/table/table_file.h"
 #include "common/text_util.h"
+#include "common/utf8_path.h"
 #include "editors/bacnet_snmp/bacnet_master_access_file.h"
 #include "editors/bacnet_snmp/ede_file.h"
 #include "editors/bacnet_snmp/ede_import.h"
@@ -47,10 +48,10 @@ int listObjects(const std::vector<TBACnet_Var>& objects, std::ostream& out) {
 // is written only without a problem.
 int importObjects(const std::vector<TBACnet_Var>& objects, const Arguments& arguments, std::ostream& out,
                   std::ostream& err) {
-    const fs::path configDir = arguments.value("--import");
+    const fs::path configDir = utf8Path(arguments.value("--import"));
     std::error_code ignored;
     if (!fs::is_directory(configDir, ignored)) {
-        err << "corvane-cli ede: \"" << configDir.string() << "\" is not a configuration folder\n";
+        err << "corvane-cli ede: \"" << pathText(configDir) << "\" is not a configuration folder\n";
         return kFailed;
     }
     TextCatalogue texts;
@@ -90,7 +91,7 @@ int importObjects(const std::vector<TBACnet_Var>& objects, const Arguments& argu
         return kFailed;
     }
     writeTableFile(spec, tables, files.path(spec.file));
-    out << files.path(spec.file).string() << ": " << outcome.readRows << " objects to read, "
+    out << pathText(files.path(spec.file)) << ": " << outcome.readRows << " objects to read, "
         << outcome.writeRows << " to write\n";
     return kOk;
 }

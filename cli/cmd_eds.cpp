@@ -2,6 +2,7 @@
 // EDS button writes it.
 #include "cli/cli_command.h"
 #include "common/project_file_set.h"
+#include "common/utf8_path.h"
 #include "editors/can_canopen/eds_sources.h"
 
 #include <filesystem>
@@ -29,15 +30,15 @@ int runEds(const Arguments& arguments, std::ostream& out, std::ostream& err) {
             << "\" is not a local time YYYY-MM-DDTHH:MM\n";
         return usageError(edsCommand, err);
     }
-    const fs::path configDir = arguments.value("CONFIG_DIR");
-    const fs::path file = arguments.value("--out");
+    const fs::path configDir = utf8Path(arguments.value("CONFIG_DIR"));
+    const fs::path file = utf8Path(arguments.value("--out"));
     std::error_code ignored;
     if (!fs::is_directory(configDir, ignored)) {
-        err << "corvane-cli eds: \"" << configDir.string() << "\" is not a configuration folder\n";
+        err << "corvane-cli eds: \"" << pathText(configDir) << "\" is not a configuration folder\n";
         return kFailed;
     }
     WriteEdsFile(file, ProjectFileSet::inside(configDir), *time);
-    out << file.string() << '\n';
+    out << pathText(file) << '\n';
     return kOk;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/cli_command.h"
 #include "common/project_file_set.h"
+#include "common/utf8_path.h"
 #include "descriptors/gsdml_file_name.h"
 #include "descriptors/gsdml_writer.h"
 #include "text/text_catalogue.h"
@@ -22,15 +23,15 @@ constexpr Argument kArguments[] = {positional("CONFIG_DIR"), optionalOption("--u
 
 // Writes the GSDML file of a configuration under the name the window composes, and prints its path.
 int runGsdml(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-    const fs::path configDir = arguments.value("CONFIG_DIR");
+    const fs::path configDir = utf8Path(arguments.value("CONFIG_DIR"));
     std::error_code ignored;
     if (!fs::is_directory(configDir, ignored)) {
-        err << "corvane-cli gsdml: \"" << configDir.string() << "\" is not a folder\n";
+        err << "corvane-cli gsdml: \"" << pathText(configDir) << "\" is not a folder\n";
         return usageError(gsdmlCommand, err);
     }
-    const fs::path outDir = arguments.has("--out-dir") ? fs::path(arguments.value("--out-dir")) : configDir;
+    const fs::path outDir = arguments.has("--out-dir") ? utf8Path(arguments.value("--out-dir")) : configDir;
     if (!fs::is_directory(outDir, ignored)) {
-        err << "corvane-cli gsdml: \"" << outDir.string() << "\" is not a folder\n";
+        err << "corvane-cli gsdml: \"" << pathText(outDir) << "\" is not a folder\n";
         return usageError(gsdmlCommand, err);
     }
     const auto date =
@@ -50,12 +51,12 @@ int runGsdml(const Arguments& arguments, std::ostream& out, std::ostream& err) {
 
     const fs::path path = outDir / *name;
     if (fs::exists(path, ignored) && !arguments.has("--force")) {
-        err << "corvane-cli gsdml: \"" << path.string() << "\" already exists; --force replaces it\n";
+        err << "corvane-cli gsdml: \"" << pathText(path) << "\" already exists; --force replaces it\n";
         return kFailed;
     }
     const ProjectFileSet files = ProjectFileSet::inside(configDir);
     WriteGsdmlFile(path, {files.path(ProjectFile::ParGen), files.path(ProjectFile::DaliAccess)});
-    out << path.string() << '\n';
+    out << pathText(path) << '\n';
     return kOk;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/cli_command.h"
 #include "common/file_error.h"
+#include "common/utf8_path.h"
 #include "update/deployment_record.h"
 
 #include <filesystem>
@@ -14,7 +15,7 @@ constexpr Argument kArguments[] = {positional("CONFIG_DIR")};
 // The configuration's deployment record, one line per update, newest last; nothing for a configuration
 // never updated.
 int runHistory(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-    const std::filesystem::path folder = arguments.value("CONFIG_DIR");
+    const std::filesystem::path folder = utf8Path(arguments.value("CONFIG_DIR"));
     std::error_code ignored;
     if (!std::filesystem::is_directory(folder, ignored)) {
         err << "corvane-cli history: \"" << arguments.value("CONFIG_DIR")

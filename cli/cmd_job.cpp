@@ -1,6 +1,7 @@
 // corvane-cli job: the update job file as the update window writes it.
 #include "app/app_state.h"
 #include "cli/cli_command.h"
+#include "common/utf8_path.h"
 #include "common/xml_text.h"
 #include "update/icmp_echo_client.h"
 #include "update/update_job_file.h"
@@ -47,17 +48,18 @@ int runJob(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     }
 
     // Absolute, without "." or ".." steps and without a trailing separator, like the program's folders.
-    std::filesystem::path appDir = std::filesystem::absolute(arguments.value("--app-dir")).lexically_normal();
+    std::filesystem::path appDir =
+        std::filesystem::absolute(utf8Path(arguments.value("--app-dir"))).lexically_normal();
     if (!appDir.has_filename() && appDir.has_relative_path()) appDir = appDir.parent_path();
-    const std::filesystem::path projectDir = appDir / "PROJECTS" / project;
+    const std::filesystem::path projectDir = appDir / "PROJECTS" / utf8Path(project);
     std::error_code ignored;
     if (!std::filesystem::is_directory(projectDir, ignored)) {
-        err << "corvane-cli job: \"" << projectDir.string() << "\" is not a configuration folder\n";
+        err << "corvane-cli job: \"" << pathText(projectDir) << "\" is not a configuration folder\n";
         return kFailed;
     }
     UpdateJob job{appDir / "MASTER", projectDir, ip, option[0] - '0', readBack == "1"};
     Compile_XML_Parameter(job, appDir);
-    out << (appDir / "Ethernet_Update.xml").string() << '\n';
+    out << pathText(appDir / "Ethernet_Update.xml") << '\n';
     return kOk;
 }
 

@@ -2,6 +2,7 @@
 // writes it (an existing FILE is replaced), or as a strictly valid SMIv2 module.
 #include "cli/cli_command.h"
 #include "common/project_file_set.h"
+#include "common/utf8_path.h"
 #include "descriptors/mib_file.h"
 #include "descriptors/mib_source.h"
 
@@ -20,18 +21,18 @@ constexpr Argument kArguments[] = {positional("CONFIG_DIR"), option("--out", "FI
                                    optionalOption("--smiv2")};
 
 int runMib(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-    const fs::path file = arguments.value("--out");
+    const fs::path file = utf8Path(arguments.value("--out"));
     if (file.empty()) return usageError(mibCommand, err);
-    const fs::path configDir = arguments.value("CONFIG_DIR");
+    const fs::path configDir = utf8Path(arguments.value("CONFIG_DIR"));
     std::error_code ignored;
     if (!fs::is_directory(configDir, ignored)) {
-        err << "corvane-cli mib: \"" << configDir.string() << "\" is not a configuration folder\n";
+        err << "corvane-cli mib: \"" << pathText(configDir) << "\" is not a configuration folder\n";
         return kFailed;
     }
     const SnmpTrapTables tables =
         loadMibSource(ProjectFileSet::inside(configDir).path(ProjectFile::SnmpTrap));
     BuildMibFile(&tables, file, arguments.has("--smiv2") ? MibForm::Smiv2 : MibForm::Gateway);
-    out << file.string() << '\n';
+    out << pathText(file) << '\n';
     return kOk;
 }
 

@@ -1,5 +1,6 @@
 #include "app/configuration_management.h"
 #include "cli/cli_command.h"
+#include "common/utf8_path.h"
 
 #include <filesystem>
 #include <ostream>
@@ -13,7 +14,7 @@ constexpr Argument kArguments[] = {positional("PROJECTS_DIR"), positional("NAME"
 // Deletes a configuration with its files; the one Corvane.xml beside
 // PROJECTS_DIR names (the active one) stays.
 int runRemove(const Arguments& arguments, std::ostream&, std::ostream& err) {
-    const std::filesystem::path projects = arguments.value("PROJECTS_DIR");
+    const std::filesystem::path projects = utf8Path(arguments.value("PROJECTS_DIR"));
     const std::string& name = arguments.value("NAME");
     const std::string active = lastConfiguration(std::filesystem::absolute(projects).parent_path());
     const ManageOutcome outcome = removeConfiguration(projects, name, active);

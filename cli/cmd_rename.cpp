@@ -1,6 +1,7 @@
 #include "app/configuration_management.h"
 #include "cli/cli_command.h"
 #include "common/file_error.h"
+#include "common/utf8_path.h"
 
 #include <filesystem>
 #include <ostream>
@@ -14,7 +15,7 @@ constexpr Argument kArguments[] = {positional("PROJECTS_DIR"), positional("NAME"
 // Renames a configuration as the open-configuration dialog's Rename does; the
 // last configuration in Corvane.xml beside PROJECTS_DIR follows.
 int runRename(const Arguments& arguments, std::ostream&, std::ostream& err) {
-    const std::filesystem::path projects = arguments.value("PROJECTS_DIR");
+    const std::filesystem::path projects = utf8Path(arguments.value("PROJECTS_DIR"));
     const std::string& name = arguments.value("NAME");
     const std::string& newName = arguments.value("NEW_NAME");
     const ManageOutcome outcome = renameConfiguration(projects, name, newName);

@@ -4,6 +4,7 @@
 #include "cli/cli_command.h"
 #include "common/file_error.h"
 #include "common/locale_regional_settings.h"
+#include "common/utf8_path.h"
 #include "dali/decimal_number.h"
 #include "text/text_catalogue.h"
 
@@ -26,7 +27,7 @@ int runResave(const Arguments& arguments, std::ostream& out, std::ostream& err) 
         err << "corvane-cli resave: \"" << args[1] << "\" is not a table file of a configuration\n";
         return usageError(resaveCommand, err);
     }
-    const std::filesystem::path folder = args[0];
+    const std::filesystem::path folder = utf8Path(args[0]);
     std::error_code ignored;
     if (!std::filesystem::is_directory(folder, ignored))
         throw FileError(folder, "is not a configuration folder");
@@ -39,7 +40,7 @@ int runResave(const Arguments& arguments, std::ostream& out, std::ostream& err) 
     for (const std::string& problem : problems)
         out << args[1] << ": " << problem << '\n';
     if (!problems.empty()) return kFailed;
-    out << files.path(*file).string() << '\n';
+    out << pathText(files.path(*file)) << '\n';
     return kOk;
 }
 

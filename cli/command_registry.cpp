@@ -23,8 +23,10 @@ extern const Command historyCommand;
 extern const Command copyCommand;
 extern const Command renameCommand;
 extern const Command removeCommand;
+#ifdef CORVANE_WITH_ARCHIVES // not in builds without libarchive
 extern const Command archiveCommand;
 extern const Command restoreCommand;
+#endif
 
 namespace {
 
@@ -46,8 +48,10 @@ const Command* const kCommands[] = {
     &copyCommand,
     &renameCommand,
     &removeCommand,
+#ifdef CORVANE_WITH_ARCHIVES
     &archiveCommand,
     &restoreCommand,
+#endif
 };
 // clang-format on
 

@@ -30,7 +30,21 @@ function(corvane_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE corvane_test_support ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES LABELS core)
+  if(CMAKE_CROSSCOMPILING)
+    # The build machine cannot list or run them: scripts/windows-tests runs those of core-tests.txt.
+    set_property(GLOBAL APPEND PROPERTY CORVANE_CORE_TESTS "$<TARGET_FILE:${name}>")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES LABELS core)
+  endif()
+endfunction()
+
+# Writes core-tests.txt in a cross build's folder: every core test executable, one a line.
+function(corvane_write_core_test_list)
+  if(NOT CMAKE_CROSSCOMPILING)
+    return()
+  endif()
+  get_property(tests GLOBAL PROPERTY CORVANE_CORE_TESTS)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/core-tests.txt CONTENT "$<JOIN:${tests},\n>\n")
 endfunction()
 
 # corvane_qtest(<name> SOURCES ... [DEPS ...]): a Qt Test executable of the windows, run offscreen.

@@ -1,6 +1,7 @@
 #include "common/bounded_read.h"
 
 #include "common/file_error.h"
+#include "common/system_name.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -37,7 +38,7 @@ struct Kind {
 // The few calls that differ between the systems, each on a plain descriptor.
 #ifdef _WIN32
 int openForReading(const fs::path& path) {
-    return _wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    return _wopen(systemName(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
 }
 void readBlocking(int) {}
 int closeFile(int fd) {

@@ -1,3 +1,5 @@
+// The numeric locale of a POSIX system.
+#ifndef _WIN32
 #include "common/locale_regional_settings.h"
 
 #include <clocale>
@@ -17,3 +19,4 @@ char LocaleRegionalSettings::decimalSeparator() {
 }
 
 } // namespace corvane
+#endif

@@ -8,6 +8,7 @@
 #include "common/safe_write_system.h"
 
 #include "common/file_error.h"
+#include "common/system_name.h"
 
 #include <algorithm>
 #include <string>
@@ -22,7 +23,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The faults a user meets, in the words the POSIX build uses for them, so that a message reads the same on
+// both systems; any other fault in the system's own words.
+struct PosixText {
+    DWORD error;
+    const char* text;
+};
+constexpr PosixText kPosixTexts[] = {
+    {ERROR_FILE_NOT_FOUND, "No such file or directory"},  {ERROR_PATH_NOT_FOUND, "No such file or directory"},
+    {ERROR_ACCESS_DENIED, "Permission denied"},           {ERROR_WRITE_PROTECT, "Read-only file system"},
+    {ERROR_DISK_FULL, "No space left on device"},         {ERROR_HANDLE_DISK_FULL, "No space left on device"},
+    {ERROR_SHARING_VIOLATION, "Device or resource busy"}, {ERROR_LOCK_VIOLATION, "Device or resource busy"},
+    {ERROR_FILENAME_EXCED_RANGE, "File name too long"},
+};
+
 std::string windowsErrorText(DWORD error) {
+    for (const PosixText& known : kPosixTexts)
+        if (known.error == error) return known.text;
     return std::system_category().message(static_cast<int>(error));
 }
 
@@ -43,7 +60,7 @@ bool writeFully(HANDLE file, std::string_view bytes) {
 // The attributes Windows keeps in place of permission bits, read-only aside (it would refuse the rename).
 // Best effort: the content matters, the attributes do not stop a write.
 void keepAttributes(HANDLE file, const fs::path& target) {
-    const DWORD kept = GetFileAttributesW(target.c_str());
+    const DWORD kept = GetFileAttributesW(systemName(target).c_str());
     if (kept == INVALID_FILE_ATTRIBUTES) return;
     FILE_BASIC_INFO basic{}; // times of zero are left as they are
     basic.FileAttributes =
@@ -63,7 +80,8 @@ std::optional<std::uint64_t> randomNumber() {
 void removeStaleTemporaries(const fs::path& target) {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    for (fs::directory_iterator entry(systemName(folder), error), end; !error && entry != end;
+         entry.increment(error)) {
         std::error_code kind;
         if (!isTemporaryNameOf(entry->path().filename(), target) || !entry->is_regular_file(kind) ||
             entry->is_symlink(kind))
@@ -75,7 +93,7 @@ void removeStaleTemporaries(const fs::path& target) {
 std::intptr_t createTemporary(const fs::path& path, const fs::path& target, const fs::path& temporary,
                               std::string_view bytes) {
     // CREATE_NEW fails on any existing name, a link included; DELETE access allows the rename by handle.
-    HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+    HANDLE file = CreateFileW(systemName(temporary).c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
@@ -94,7 +112,7 @@ std::intptr_t createTemporary(const fs::path& path, const fs::path& target, cons
 }
 
 std::string renameOver(std::intptr_t handle, const fs::path&, const fs::path& target) {
-    const std::wstring name = fs::absolute(target).native();
+    const std::wstring name = systemName(target).native();
     std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
     auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
     info->ReplaceIfExists = TRUE;
@@ -120,7 +138,7 @@ void removeTemporary(std::intptr_t handle, const fs::path& temporary) noexcept {
     if (!SetFileInformationByHandle(handleOf(handle), FileDispositionInfo, &disposition,
                                     sizeof disposition)) {
         closeTemporary(handle);
-        DeleteFileW(temporary.c_str());
+        DeleteFileW(systemName(temporary).c_str());
         return;
     }
     closeTemporary(handle);

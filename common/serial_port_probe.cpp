@@ -1,10 +1,12 @@
 #include "common/serial_port_probe.h"
 
+#ifndef _WIN32
 #include <cerrno>
 #include <fcntl.h>
 #include <linux/serial.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#endif
 
 namespace corvane {
 
@@ -22,11 +24,13 @@ constexpr DeviceRange kRanges[] = {
     {145, 112, "ttyACM"},
 };
 
+#ifndef _WIN32
 // An on-board UART node without hardware behind it reports the serial type "unknown".
 bool isPhantomUart(int fd) {
     serial_struct info{};
     return ioctl(fd, TIOCGSERIAL, &info) == 0 && info.type == PORT_UNKNOWN;
 }
+#endif
 
 } // namespace
 
@@ -37,6 +41,7 @@ std::filesystem::path serialDevicePath(int portNumber, const std::filesystem::pa
     return {};
 }
 
+#ifndef _WIN32
 SerialPortProbe::State LinuxSerialPortProbe::probe(int portNumber) {
     const std::filesystem::path device = serialDevicePath(portNumber, devDir_);
     if (device.empty()) return State::Missing;
@@ -46,5 +51,7 @@ SerialPortProbe::State LinuxSerialPortProbe::probe(int portNumber) {
     ::close(fd);
     return phantom ? State::Missing : State::Available;
 }
+
+#endif
 
 } // namespace corvane

@@ -1,5 +1,6 @@
 #pragma once
-// The computer's serial ports on Linux, numbered like the numbered serial devices the users know.
+// The computer's serial ports, numbered as the users know them: on Windows the COM ports COM1 .. COM256
+// (WindowsSerialPortProbe), on Linux the numbered serial devices (LinuxSerialPortProbe).
 //
 // Numbering (fixed, so that a port keeps its number whatever else is plugged in):
 //   ports   1 ..  32  ->  <devDir>/ttyS0   .. ttyS31    (on-board UARTs)
@@ -30,5 +31,19 @@ class LinuxSerialPortProbe : public SerialPortProbe {
   private:
     std::filesystem::path devDir_;
 };
+
+// Port n is COMn; it exists when it opens, and is held by another program when opening it is refused.
+class WindowsSerialPortProbe : public SerialPortProbe {
+  public:
+    State probe(int portNumber) override;
+    int portLimit() override { return kSerialPortLimit; }
+};
+
+// The probe of the system the program runs on.
+#ifdef _WIN32
+using SystemSerialPortProbe = WindowsSerialPortProbe;
+#else
+using SystemSerialPortProbe = LinuxSerialPortProbe;
+#endif
 
 } // namespace corvane

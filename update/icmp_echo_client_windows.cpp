@@ -2,10 +2,14 @@
 #ifdef _WIN32
 #include "update/icmp_echo_client.h"
 
-#include <icmpapi.h>
-#include <iphlpapi.h>
-#include <windows.h>
+// In this order: each of these headers needs the ones before it.
 #include <winsock2.h>
+
+#include <windows.h>
+
+#include <iphlpapi.h>
+
+#include <icmpapi.h>
 
 #include <cstring>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "update/update_job_file.h"
 
+#include "common/utf8_path.h"
 #include "common/xml_file.h"
 #include "update/update_job_layout.h"
 
@@ -13,7 +14,7 @@ namespace {
 std::string filePath(const JobOperation& operation, const UpdateJob& job) {
     const std::filesystem::path folder =
         operation.folder == JobFolder::Master ? job.MasterDir : job.ProjectDir / kBinFolder;
-    return (folder / operation.fileName).string();
+    return pathText(folder / operation.fileName);
 }
 
 std::string_view goToAppAfter(const JobOperation& operation, const UpdateJob& job) {

@@ -26,8 +26,11 @@ const char* const kUsage =
     "  corvane-cli copy PROJECTS_DIR NAME NEW_NAME\n"
     "  corvane-cli rename PROJECTS_DIR NAME NEW_NAME\n"
     "  corvane-cli remove PROJECTS_DIR NAME\n"
+#ifdef CORVANE_WITH_ARCHIVES
     "  corvane-cli archive CONFIG_DIR --out NAME.corvane\n"
-    "  corvane-cli restore ARCHIVE --projects PROJECTS_DIR [--name NEW_NAME]\n";
+    "  corvane-cli restore ARCHIVE --projects PROJECTS_DIR [--name NEW_NAME]\n"
+#endif
+    ;
 
 TEST(CliBinary, ExitCodesAndStreams) {
     TempDir dir;

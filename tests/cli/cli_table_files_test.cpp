@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace corvane {
 namespace {
@@ -40,6 +42,8 @@ TEST(CliTableFiles, FilesThatCannotBeLoadedAreReportedOneLineEach) {
         << result.out;
 }
 
+#ifndef _WIN32
+// Windows has no named pipes in the file system.
 TEST(CliTableFiles, AFifoIsNoFileToRead) {
     testing::TempDir dir;
     dir.write("ParGen.xml", kParGen);
@@ -48,6 +52,7 @@ TEST(CliTableFiles, AFifoIsNoFileToRead) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out.rfind("DALI2_Access.xml: ", 0), 0u) << result.out;
 }
+#endif
 
 TEST(CliTableFiles, RowsBeyondATableAreReported) {
     testing::TempDir dir;

@@ -177,6 +177,7 @@ TEST(LinuxSerialPortProbe, NumbersMapToFixedDevices) {
         EXPECT_EQ(serialDevicePath(port).string(), device) << port;
 }
 
+#ifndef _WIN32
 TEST(LinuxSerialPortProbe, ADeviceThatOpensExistsAndAMissingOneDoesNot) {
     testing::TempDir dev;
     dev.write("ttyUSB0", "");
@@ -194,6 +195,8 @@ TEST(LinuxSerialPortProbe, ADeviceWithoutAccessIsHeld) {
     std::filesystem::permissions(device, std::filesystem::perms::none);
     EXPECT_EQ(LinuxSerialPortProbe(dev.path()).probe(3), SerialPortProbe::State::Busy);
 }
+
+#endif
 
 } // namespace
 } // namespace corvane

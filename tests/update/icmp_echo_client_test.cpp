@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace corvane {
 namespace {
@@ -86,6 +88,7 @@ TEST(IcmpEchoClient, LoopbackEchoesTheAddressText) {
     EXPECT_EQ(result.replyData, "127.0.0.1");
 }
 
+#ifndef _WIN32
 // As an unprivileged user on a system that keeps ping sockets to itself, the client says so
 // instead of reporting a silent device. Needs root to become that user.
 TEST(IcmpEchoClient, UnprivilegedUserIsToldHowToAllowEchoRequests) {
@@ -107,6 +110,8 @@ TEST(IcmpEchoClient, UnprivilegedUserIsToldHowToAllowEchoRequests) {
     if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "every group may send echo requests here";
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
+
+#endif
 
 } // namespace
 } // namespace corvane

@@ -25,7 +25,7 @@ using testing::TempDir;
 class StandIn : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::filesystem::copy_file(ETHERNET_UPDATE, app / "Ethernet_Update");
+        std::filesystem::copy_file(ETHERNET_UPDATE, app / kUpdaterProgramName);
         testing::writeSampleFirmware(app / "MASTER");
         testing::writeSampleImages(project());
     }
@@ -34,7 +34,7 @@ class StandIn : public ::testing::Test {
         Compile_XML_Parameter({app / "MASTER", project(), "192.168.0.10", option, true}, app.path());
     }
     // Started from another folder, as the configurator may be: it still finds its job beside itself.
-    testing::ProgramResult run() { return runProgram((app / "Ethernet_Update").string(), {}, "/"); }
+    testing::ProgramResult run() { return runProgram((app / kUpdaterProgramName).string(), {}, "/"); }
 
     TempDir app;
 };
@@ -107,13 +107,13 @@ TEST_F(StandIn, AJobOrImageThatIsNotARegularFileIsNotRead) {
 // Images built from saved settings and DALI channels, as the update button writes them.
 TEST(StandInRealConfiguration, ConfigurationReadyFirmwareMissingTamperedImageBad) {
     TempDir app;
-    std::filesystem::copy_file(ETHERNET_UPDATE, app / "Ethernet_Update");
+    std::filesystem::copy_file(ETHERNET_UPDATE, app / kUpdaterProgramName);
     std::filesystem::create_directories(app / "MASTER"); // no firmware shipped here
     const auto project = app / "PROJECTS" / "Hall";
     testing::saveAndBuildConfiguration(project);
     const auto run = [&](int option) {
         Compile_XML_Parameter({app / "MASTER", project, "127.0.0.1", option, true}, app.path());
-        return runProgram((app / "Ethernet_Update").string(), {});
+        return runProgram((app / kUpdaterProgramName).string(), {});
     };
 
     auto configuration = run(kUpdateConfiguration);
@@ -139,10 +139,10 @@ TEST(StandInRealConfiguration, ConfigurationReadyFirmwareMissingTamperedImageBad
 }
 
 TEST_F(StandIn, HelpSaysItSendsNothing) {
-    auto help = runProgram((app / "Ethernet_Update").string(), {"--help"});
+    auto help = runProgram((app / kUpdaterProgramName).string(), {"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("It sends nothing to any device"), std::string::npos);
-    EXPECT_EQ(runProgram((app / "Ethernet_Update").string(), {"--frobnicate"}).exitCode, 2);
+    EXPECT_EQ(runProgram((app / kUpdaterProgramName).string(), {"--frobnicate"}).exitCode, 2);
     EXPECT_FALSE(std::filesystem::exists(app / "Ethernet_Update.log"));
 }
 

@@ -1,6 +1,7 @@
 // Ethernet_Update, the stand-in for the external updater: it checks the job the configurator wrote
 // beside it and reports, per operation, whether the updater would find everything it needs.
 // It sends nothing to any device.
+#include "common/binary_streams.h"
 #include "common/file_error.h"
 #include "common/safe_write.h"
 #include "update/job_check.h"
@@ -68,6 +69,7 @@ bool buildReport(const std::filesystem::path& folder, std::ostream& report) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    corvane::useBinaryStandardStreams();
     if (argc > 1) {
         const bool help = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0;
         (help ? std::cout : std::cerr) << kHelp;

@@ -36,11 +36,15 @@ for path in sys.argv[1:]:
 
 // Why the independent reader cannot run here; nothing when it can.
 inline std::optional<std::string> canopenReaderMissing() {
+#ifdef _WIN32
+    return "the Python reader runs on the build machine, not on Windows";
+#else
     const std::filesystem::path library = std::filesystem::path(CORVANE_SHARED_EXT) / "canopen";
     if (!std::filesystem::is_directory(library)) return library.string() + " missing";
     if (!std::filesystem::exists("/usr/bin/python3")) return "/usr/bin/python3 missing";
     if (runProgram("/usr/bin/python3", {"-c", "import can"}).exitCode != 0) return "python3-can missing";
     return std::nullopt;
+#endif
 }
 
 // The reader run over `files`: exit code 0 and one line per file when every file imports.
