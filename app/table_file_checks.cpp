@@ -1,32 +1,31 @@
 #include "app/table_file_checks.h"
 
 #include "common/file_error.h"
-#include "common/table/table_file.h"
+#include "common/table/table_document.h"
 
 namespace corvane {
 
 namespace {
 
 struct OpenedFile {
-    TableFileSpec spec;
-    std::vector<TableGrid> tables;
+    TableDocument document;
     std::vector<std::string> problems;
 };
 
 // The file as the window opens it, with every problem OK would report.
 OpenedFile open(const TableFileRow& row, const ProjectFileSet& files, const TextSource& texts,
                 const CheckEnvironment& environment) {
-    OpenedFile opened{row.declare({files, environment, nullptr, &texts}), {}, {}};
-    const std::filesystem::path& path = files.path(row.file);
+    OpenedFile opened;
+    opened.document.declare({row.declare({files, environment, nullptr, &texts})});
     try {
-        LoadOutcome outcome = loadTableFile(opened.spec, path, opened.tables);
+        opened.document.load(files, texts);
         // What OK shows first comes first: the rows' problems, then the rows OK would drop.
-        for (RowProblem& problem : checkTables(opened.spec, opened.tables, texts, environment))
+        for (DocumentProblem& problem : opened.document.check(texts, environment))
             opened.problems.push_back(std::move(problem.message));
-        for (std::string& problem : loadProblems(opened.spec, outcome, texts))
-            opened.problems.push_back(std::move(problem));
-        if (row.moreChecks && outcome.fileFound)
-            for (std::string& problem : row.moreChecks(path, texts))
+        for (const DocumentProblem& problem : opened.document.loadProblems())
+            opened.problems.push_back(problem.message);
+        if (row.moreChecks && opened.document.fileFound(0))
+            for (std::string& problem : row.moreChecks(files.path(row.file), texts))
                 opened.problems.push_back(std::move(problem));
     } catch (const FileError& error) {
         opened.problems = {error.reason()};
@@ -44,7 +43,7 @@ std::vector<std::string> checkTableFile(const TableFileRow& row, const ProjectFi
 std::vector<std::string> resaveTableFile(const TableFileRow& row, const ProjectFileSet& files,
                                          const TextSource& texts, const CheckEnvironment& environment) {
     OpenedFile opened = open(row, files, texts, environment);
-    if (opened.problems.empty()) writeTableFile(opened.spec, opened.tables, files.path(row.file));
+    if (opened.problems.empty()) opened.document.save(files);
     return opened.problems;
 }
 

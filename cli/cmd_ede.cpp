@@ -1,6 +1,6 @@
 #include "cli/cli_command.h"
 #include "common/file_error.h"
-#include "common/table/table_file.h"
+#include "common/table/table_document.h"
 #include "common/text_util.h"
 #include "common/utf8_path.h"
 #include "editors/bacnet_snmp/bacnet_master_access_file.h"
@@ -69,30 +69,32 @@ int importObjects(const std::vector<TBACnet_Var>& objects, const Arguments& argu
         return kFailed;
     }
 
-    const TableFileSpec spec = bacnetMasterAccessFile(layout);
-    std::vector<TableGrid> tables;
+    TableDocument document;
+    document.declare({bacnetMasterAccessFile(layout)});
     std::vector<std::string> problems;
     try {
-        problems = loadProblems(spec, loadTableFile(spec, files.path(spec.file), tables), texts);
+        document.load(files, texts);
     } catch (const FileError& error) {
         err << name << ": " << error.reason() << '\n';
         return kFailed;
     }
+    for (const DocumentProblem& problem : document.loadProblems())
+        problems.push_back(problem.message);
     const EdeImportOutcome outcome =
-        importEdeObjects(objects, address, spec.tables[BacnetReadTable].keyColumn, tables[BacnetReadTable],
-                         tables[BacnetWriteTable]);
+        importEdeObjects(objects, address, document.tableSpec(BacnetReadTable).keyColumn,
+                         document.grid(BacnetReadTable), document.grid(BacnetWriteTable));
     for (std::string& problem : importProblems(outcome, texts))
         problems.push_back(std::move(problem));
-    for (RowProblem& problem : checkTables(spec, tables, texts, CheckEnvironment{}))
+    for (DocumentProblem& problem : document.check(texts, CheckEnvironment{}))
         problems.push_back(std::move(problem.message));
     if (!problems.empty()) {
         for (const std::string& problem : problems)
             err << name << ": " << problem << '\n';
         return kFailed;
     }
-    writeTableFile(spec, tables, files.path(spec.file));
-    out << pathText(files.path(spec.file)) << ": " << outcome.readRows << " objects to read, "
-        << outcome.writeRows << " to write\n";
+    document.save(files);
+    out << pathText(files.path(ProjectFile::BacnetMasterAccess)) << ": " << outcome.readRows
+        << " objects to read, " << outcome.writeRows << " to write\n";
     return kOk;
 }
 

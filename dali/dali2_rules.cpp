@@ -42,13 +42,17 @@ std::optional<RuleFailure> fail(int message, std::optional<int> second = std::nu
     return RuleFailure{.message = message, .second = second};
 }
 
+std::optional<RuleFailure> failAt(int column, int message) {
+    return RuleFailure{.message = message, .column = column};
+}
+
 std::optional<RuleFailure> conditionAndValue(const RowView& row) {
     std::string_view condition = trim(row.cell(fn(FnCondition)));
     if (condition.empty()) return fail(2550);
     std::string_view value = trim(row.cell(fn(FnValue)));
     EventGroup group = eventGroup(value);
     if (group == EventGroup::None) {
-        if (!IsValidFloat(value, row.environment.decimalSeparator)) return fail(2551);
+        if (!IsValidFloat(value, row.environment.decimalSeparator)) return failAt(fn(FnValue), 2551);
         return std::nullopt;
     }
     if (condition == requiredCondition(group)) return std::nullopt;
@@ -99,21 +103,21 @@ std::optional<RuleFailure> functionReference(const RowView& row) {
 
 std::vector<RulePass> dali2FunctionChecks() {
     return {
-        {.rules = {customRule(conditionAndValue), customRule(brightness)}},
-        {.rules = {customRule(nextFunction)}},
+        {.rules = {customRule(fn(FnCondition), conditionAndValue), customRule(fn(FnBrightness), brightness)}},
+        {.rules = {customRule(fn(FnNextFunction), nextFunction)}},
     };
 }
 
 std::vector<RulePass> dali2RuleChecks() {
     return {{.rows = {.enableColumn = ru(RuEnable), .trimmed = false},
              .rules = {
-                 customRule(typeOfDevice),
+                 customRule(ru(RuType), typeOfDevice),
                  intRange(ru(RuChannelNumber), 0, 63, 2531),
                  intRange(ru(RuInstance), 0, 255, 2532),
                  intRange(ru(RuCommand), 0, 255, 2536),
                  intRange(ru(RuTimeSend), 0, kMaxMilliseconds, 2533),
                  intRange(ru(RuTimeOut), 0, kMaxMilliseconds, 2534),
-                 customRule(functionReference),
+                 customRule(ru(RuFunction), functionReference),
                  intRange(ru(RuPosition), 0, kMaxPosition, 2535).thenMax(),
              }}};
 }

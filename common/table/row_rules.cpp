@@ -177,8 +177,8 @@ RowRule byteList(int column, int count, int badByte, int tooMany, int tooFew) {
                    .tooFewMessage = tooFew};
 }
 
-RowRule customRule(std::function<std::optional<RuleFailure>(const RowView&)> check) {
-    return RowRule{.kind = CheckKind::Custom, .custom = std::move(check)};
+RowRule customRule(int column, std::function<std::optional<RuleFailure>(const RowView&)> check) {
+    return RowRule{.column = column, .kind = CheckKind::Custom, .custom = std::move(check)};
 }
 
 Applies ticked(int column) {
@@ -191,7 +191,10 @@ Applies equals(int column, std::string text) {
 
 std::optional<RuleFailure> firstFailure(const std::vector<RowRule>& rules, const RowView& row) {
     for (const RowRule& rule : rules)
-        if (auto failed = check(rule, row)) return failed;
+        if (auto failed = check(rule, row)) {
+            if (failed->column < 0) failed->column = rule.column > 0 ? rule.column : -1;
+            return failed;
+        }
     return std::nullopt;
 }
 

@@ -25,6 +25,7 @@ struct RuleFailure {
     std::string tail{};          // appended after the message (a limit, a name)
     std::optional<int> second{}; // the second number of a message written with "%d" placeholders
     int tailText = -1;           // a catalogue text after the tail
+    int column = -1;             // the cell at fault; -1: the rule's own column
 };
 
 // One row as a rule sees it, with the other tables of its file.
@@ -87,7 +88,8 @@ RowRule addressAndPort(int column, int message);
 RowRule knxAddress(int column, bool slashForm, bool allowZero, int message);
 RowRule oid(int column, int firstMessage);
 RowRule byteList(int column, int count, int badByte, int tooMany, int tooFew);
-RowRule customRule(std::function<std::optional<RuleFailure>(const RowView&)> check);
+// `column` is the cell a failure names unless the failure names another (0: none).
+RowRule customRule(int column, std::function<std::optional<RuleFailure>(const RowView&)> check);
 Applies ticked(int column);
 Applies equals(int column, std::string text);
 
@@ -114,15 +116,17 @@ struct MessageStyle {
 };
 
 // One problem: the table (its place in the file), the row (0 for a problem of the whole file), the message as
-// the error box shows it.
+// the error box shows it, the cell it lies in and, for a rule over two rows (a duplicate), the other row.
 struct RowProblem {
     int table = 0;
     int row = 0;
     std::string message;
-    int text = -1; // the catalogue index of the rule's message
+    int text = -1;   // the catalogue index of the rule's message
+    int column = -1; // -1: the row or the file as a whole
+    int pair = 0;    // the second row of a pair, 0 for none
 };
 
-// The first failing rule of a row, or nothing.
+// The first failing rule of a row, or nothing; the failure names its column.
 std::optional<RuleFailure> firstFailure(const std::vector<RowRule>& rules, const RowView& row);
 
 // The message of a failure in the table's style.

@@ -103,20 +103,6 @@ QString TableEditorWindow::textOf(const EditorText& text) const {
     return text.index >= 0 ? this->text(text.index) : QString::fromUtf8(text.fixed);
 }
 
-std::pair<int, int> TableEditorWindow::place(int table) const {
-    return tableIndex_.at(static_cast<std::size_t>(table));
-}
-
-TableGrid& TableEditorWindow::grid(int table) {
-    auto [file, index] = place(table);
-    return tables_[static_cast<std::size_t>(file)][static_cast<std::size_t>(index)];
-}
-
-const TableSpec& TableEditorWindow::tableSpec(int table) const {
-    auto [file, index] = place(table);
-    return specs_[static_cast<std::size_t>(file)].tables[static_cast<std::size_t>(index)];
-}
-
 TableModel* TableEditorWindow::model(int table) const {
     return models_.at(static_cast<std::size_t>(table));
 }
@@ -137,17 +123,19 @@ TableFileContext TableEditorWindow::fileContext(std::vector<std::string>* notice
 // The declarations are read and the grids made on the first showing: a window that is never opened costs
 // nothing at start.
 void TableEditorWindow::makeTables() {
-    for (std::size_t f = 0; f < declaration_.files.size(); ++f) {
-        TableFileSpec spec = declaration_.files[f](fileContext());
-        adjustSpec(static_cast<int>(f), spec);
-        tables_.push_back(corvane::makeTables(spec));
-        for (std::size_t t = 0; t < spec.tables.size(); ++t)
-            tableIndex_.emplace_back(static_cast<int>(f), static_cast<int>(t));
-        specs_.push_back(std::move(spec));
-    }
-    copied_.assign(tableIndex_.size(), false);
+    std::vector<TableFileSpec> specs;
+    for (std::size_t f = 0; f < declaration_.files.size(); ++f)
+        specs.push_back(declaredSpec(static_cast<int>(f), nullptr));
+    document_.declare(std::move(specs));
+    copied_.assign(static_cast<std::size_t>(tableCount()), false);
     for (int table = 0; table < tableCount(); ++table)
         models_.push_back(new TableModel(grid(table), texts(), this));
+}
+
+TableFileSpec TableEditorWindow::declaredSpec(int file, std::vector<std::string>* notices) {
+    TableFileSpec spec = declaration_.files[static_cast<std::size_t>(file)](fileContext(notices));
+    adjustSpec(file, spec);
+    return spec;
 }
 
 void TableEditorWindow::buildControls() {
@@ -161,7 +149,7 @@ void TableEditorWindow::buildControls() {
 }
 
 void TableEditorWindow::buildPages() {
-    views_.assign(tableIndex_.size(), nullptr);
+    views_.assign(static_cast<std::size_t>(tableCount()), nullptr);
     const bool tabs = declaration_.pages.size() > 1;
     if (tabs) {
         pages_ = new QTabWidget(this);
@@ -307,35 +295,24 @@ void TableEditorWindow::showPageButtons() {
 // and nothing of another configuration.
 bool TableEditorWindow::loadForShowing() {
     std::vector<std::string> notices;
-    for (std::size_t f = 0; f < declaration_.files.size(); ++f) {
-        TableFileSpec spec = declaration_.files[f](fileContext(&notices));
-        adjustSpec(static_cast<int>(f), spec);
-        specs_[f] = std::move(spec);
-    }
+    for (int f = 0; f < document_.fileCount(); ++f)
+        document_.redeclare(f, declaredSpec(f, &notices));
     for (int table = 0; table < tableCount(); ++table) {
-        const TableSpec& spec = tableSpec(table);
-        model(table)->replaceGrid(
-            [&](TableGrid& current) { current = TableGrid(spec.columns, spec.dataRows); });
+        model(table)->replaceGrid([&](TableGrid&) { document_.reshape(table); });
         if (view(table)) view(table)->applyColumnLayout();
     }
     for (const std::string& notice : notices)
         prompts().error(notice);
-    std::vector<std::string> warnings;
-    for (std::size_t f = 0; f < specs_.size(); ++f) {
-        const TableFileSpec& spec = specs_[f];
-        try {
-            LoadOutcome outcome = loadTableFile(spec, environment_.files.path(spec.file), tables_[f]);
-            for (const std::string& problem : loadProblems(spec, outcome, texts()))
-                warnings.push_back(std::string(fileName(spec.file)) + ": " + problem);
-        } catch (const FileError& error) {
-            prompts().error(error.what());
-            return false;
-        }
+    try {
+        document_.load(environment_.files, texts());
+    } catch (const FileError& error) {
+        prompts().error(error.what());
+        return false;
     }
     for (TableModel* tableModel : models_)
         tableModel->rowsChanged();
-    for (const std::string& warning : warnings)
-        prompts().warning(warning);
+    for (const DocumentProblem& warning : document_.loadProblems())
+        prompts().warning(std::string(fileName(document_.file(warning.file).file)) + ": " + warning.message);
     for (int table = 0; table < tableCount(); ++table) {
         const auto& kept = declaration_.copyKeptAcrossShowings;
         if (std::find(kept.begin(), kept.end(), table) == kept.end())
@@ -343,19 +320,8 @@ bool TableEditorWindow::loadForShowing() {
     }
     if (declaration_.firstPage) setCurrentPage(*declaration_.firstPage);
     tablesLoaded();
-    loaded_.clear();
-    for (int table = 0; table < tableCount(); ++table)
-        loaded_.push_back(grid(table).rows(grid(table).dataRows()));
+    document_.markLoaded(); // what the hook filled in is no change of the user's
     return true;
-}
-
-bool TableEditorWindow::changed() const {
-    for (int table = 0; table < tableCount() && table < static_cast<int>(loaded_.size()); ++table) {
-        auto [file, index] = place(table);
-        const TableGrid& current = tables_[static_cast<std::size_t>(file)][static_cast<std::size_t>(index)];
-        if (current.rows(current.dataRows()) != loaded_[static_cast<std::size_t>(table)]) return true;
-    }
-    return false;
 }
 
 void TableEditorWindow::reject() {
@@ -376,21 +342,14 @@ void TableEditorWindow::refreshTable(int table, int firstRow, int lastRow) {
 }
 
 bool TableEditorWindow::Controllo_dati() {
-    const CheckEnvironment environment = fileContext().environment;
-    for (std::size_t f = 0; f < specs_.size(); ++f) {
-        std::vector<RowProblem> problems = checkTables(specs_[f], tables_[f], texts(), environment);
-        if (!problems.empty()) {
-            prompts().error(problems.front().message);
-            return false;
-        }
-    }
-    return true;
+    const std::optional<DocumentProblem> error = document_.firstError(texts(), fileContext().environment);
+    if (error) prompts().error(error->message);
+    return !error;
 }
 
 bool TableEditorWindow::saveFiles() {
     try {
-        for (std::size_t f = 0; f < specs_.size(); ++f)
-            writeTableFile(specs_[f], tables_[f], environment_.files.path(specs_[f].file));
+        document_.save(environment_.files);
         return true;
     } catch (const FileError& error) {
         prompts().error(error.what());
@@ -402,8 +361,7 @@ bool TableEditorWindow::saveFiles() {
 bool TableEditorWindow::mayDropRowsBelowGaps() {
     for (int table = 0; table < tableCount(); ++table) {
         const TableSpec& spec = tableSpec(table);
-        if (spec.extent != TableExtent::UpToBlankKey || spec.readCustom) continue;
-        const std::vector<int> rows = rowsBelowGap(spec, grid(table));
+        const std::vector<int> rows = document_.rowsDroppedOnSave(table);
         if (rows.empty()) continue;
         const ColumnSpec& key = grid(table).column(spec.keyColumn);
         const std::string keyName = key.headerIndex >= 0 ? texts()[key.headerIndex] : key.headerText;

@@ -12,6 +12,7 @@
 #include "common/corvane_dialog.h"
 #include "common/dialog_panels.h"
 #include "common/table/editor_declaration.h"
+#include "common/table/table_document.h"
 #include "common/table/table_file.h"
 
 #include <QMenu>
@@ -39,13 +40,15 @@ class TableEditorWindow : public CorvaneDialog {
     void Set_Lang() override;
 
     // The editor's tables, counted across its files in file order.
-    int tableCount() const { return static_cast<int>(tableIndex_.size()); }
-    TableGrid& grid(int table);
-    const TableSpec& tableSpec(int table) const;
+    int tableCount() const { return document_.tableCount(); }
+    TableGrid& grid(int table) { return document_.grid(table); }
+    const TableSpec& tableSpec(int table) const { return document_.tableSpec(table); }
     TableModel* model(int table) const;
     TableView* view(int table) const; // null before the first showing
-    const TableFileSpec& fileSpec(int file) const { return specs_.at(static_cast<std::size_t>(file)); }
-    std::vector<TableGrid>& fileTables(int file) { return tables_.at(static_cast<std::size_t>(file)); }
+    const TableFileSpec& fileSpec(int file) const { return document_.file(file); }
+    std::vector<TableGrid>& fileTables(int file) { return document_.fileTables(file); }
+    // What the window edits, loads, checks and saves.
+    const TableDocument& document() const { return document_; }
 
     int currentPage() const;
     void setCurrentPage(int page);
@@ -59,7 +62,7 @@ class TableEditorWindow : public CorvaneDialog {
     // Asks before discarding changes (Cancel, Escape, the close box).
     void reject() override;
     // Whether a table differs from what the last showing loaded.
-    bool changed() const;
+    bool changed() const { return document_.changed(); }
 
   protected:
     void buildControls() override;
@@ -116,17 +119,14 @@ class TableEditorWindow : public CorvaneDialog {
     void Btn_PasteRowClick();
 
     QString textOf(const EditorText& text) const;
-    std::pair<int, int> place(int table) const; // file and table within it
+    TableFileSpec declaredSpec(int file, std::vector<std::string>* notices);
 
     const EditorDeclaration& declaration_;
     EditorEnvironment environment_;
-    std::vector<TableFileSpec> specs_;
-    std::vector<std::vector<TableGrid>> tables_; // per file; the grids stay where they are for the models
-    std::vector<std::pair<int, int>> tableIndex_;
+    TableDocument document_; // its grids stay where they are for the models
     std::vector<TableModel*> models_;
     std::vector<TableView*> views_;
-    std::vector<bool> copied_;                  // per table: a row was copied since the window was shown
-    std::vector<std::vector<TableRow>> loaded_; // per table: its rows as the showing loaded them
+    std::vector<bool> copied_; // per table: a row was copied since the window was shown
 
     QTabWidget* pages_ = nullptr;
     DialogPanels panels_;

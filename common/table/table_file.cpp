@@ -235,7 +235,7 @@ std::vector<RowProblem> checkTables(const TableFileSpec& spec, const std::vector
                     failed[static_cast<std::size_t>(row)] = true;
                     problems.push_back({static_cast<int>(t), row,
                                         composeMessage(table.messages, row, *failure, texts),
-                                        failure->message});
+                                        failure->message, failure->column});
                 }
             }
     }

@@ -77,16 +77,16 @@ std::optional<RuleFailure> destinationAddress(const RowView& row, const Destinat
     case 6:
         return firstFailure({addressAndPort(columns.address, texts.addressAndPort)}, row);
     case LLONG_MIN:
-        return fail(texts.wrongLength);
+        return RuleFailure{.message = texts.wrongLength, .column = columns.length};
     default:
-        return fail(texts.otherNumber);
+        return RuleFailure{.message = texts.otherNumber, .column = columns.length};
     }
 }
 
 void addDestinationRules(std::vector<RowRule>& rules, const DestinationColumns& columns,
                          const DestinationTexts& texts) {
     rules.push_back(intRange(columns.network, 1, kMaxNetwork, texts.network).when(ticked(columns.enable)));
-    rules.push_back(customRule([columns, texts](const RowView& row) {
+    rules.push_back(customRule(columns.address, [columns, texts](const RowView& row) {
                         return destinationAddress(row, columns, texts);
                     }).when(ticked(columns.enable)));
 }
@@ -150,9 +150,9 @@ RulePass enabledRows(std::vector<RowRule> rules) {
 std::vector<RulePass> bacnetReadChecks(int bacnetType) {
     std::vector<RowRule> rules;
     addAddressRule(rules, bacnetType, kReadTexts);
-    rules.push_back(customRule(readObjectType));
+    rules.push_back(customRule(RdObjectType, readObjectType));
     rules.push_back(intRange(RdInstance, 0, kMaxInstance, kReadTexts.instance));
-    rules.push_back(customRule(readProperty));
+    rules.push_back(customRule(RdProperty, readProperty));
     rules.push_back(intRange(RdNumByte, 0, kMaxByte, kReadNumByteWrong));
     addDestinationRules(rules, kReadDestinationColumns, kReadDestination);
     rules.push_back(intRange(RdPollTime, 0, kMaxPollTime, kReadTexts.pollTime));
@@ -163,12 +163,12 @@ std::vector<RulePass> bacnetReadChecks(int bacnetType) {
 std::vector<RulePass> bacnetWriteChecks(int bacnetType) {
     std::vector<RowRule> rules;
     addAddressRule(rules, bacnetType, kWriteTexts);
-    rules.push_back(customRule(writeObjectType));
+    rules.push_back(customRule(WrObjectType, writeObjectType));
     rules.push_back(intRange(WrInstance, 0, kMaxInstance, kWriteTexts.instance));
-    rules.push_back(customRule(writeProperty));
-    rules.push_back(customRule(writeDataType));
+    rules.push_back(customRule(WrProperty, writeProperty));
+    rules.push_back(customRule(WrDataType, writeDataType));
     rules.push_back(intRange(WrPriority, 0, kMaxPriority, kPriorityWrong));
-    rules.push_back(customRule(writeNumberOfBytes));
+    rules.push_back(customRule(WrNumByte, writeNumberOfBytes));
     addDestinationRules(rules, kWriteDestinationColumns, kWriteDestination);
     rules.push_back(intRange(WrPollTime, 0, kMaxPollTime, kWriteTexts.pollTime).when(ticked(WrOnTimer)));
     rules.push_back(intRange(WrMaxError, 0, kMaxErrors, kWriteTexts.maxError));

@@ -35,8 +35,8 @@ constexpr long long kMaxTime = 100000000;
 constexpr long long kMaxBytes = 1024;
 constexpr int kAuthentication = 1, kPrivacy = 2; // SNMPv3 message-flag bits
 
-std::optional<RuleFailure> fail(int message) {
-    return RuleFailure{.message = message};
+std::optional<RuleFailure> fail(int message, int col = -1) {
+    return RuleFailure{.message = message, .column = col};
 }
 
 // Four dotted decimal parts 0 to 255, untrimmed.
@@ -58,8 +58,10 @@ std::optional<RuleFailure> securityLevel(const RowView& row) {
     if (!isVersion3(row.grid, row.row)) return std::nullopt;
     const int security = securityOf(row.grid, row.row);
     if (security < 0) return fail(kSecurityLevel);
-    if ((security & kAuthentication) && trim(row.cell(column(C::AuthMode))).empty()) return fail(kAuthMode);
-    if ((security & kPrivacy) && trim(row.cell(column(C::PrivMode))).empty()) return fail(kPrivMode);
+    if ((security & kAuthentication) && trim(row.cell(column(C::AuthMode))).empty())
+        return fail(kAuthMode, column(C::AuthMode));
+    if ((security & kPrivacy) && trim(row.cell(column(C::PrivMode))).empty())
+        return fail(kPrivMode, column(C::PrivMode));
     return std::nullopt;
 }
 
@@ -80,14 +82,14 @@ long long counted(const std::string& text) {
 std::vector<RulePass> snmpManagerChecks() {
     return {{.rows = {.enableColumn = column(C::Enable), .trimmed = true, .ignoreCase = false},
              .rules = {
-                 customRule(ipAddress),
+                 customRule(column(C::IpAddress), ipAddress),
                  notBlank(column(C::Oid), kOidMissing),
                  oid(column(C::Oid), kOidTooLong),
                  oneOf(column(C::OnTimer), {"Y"}, kGetNeedsTimer, true).when(equals(column(C::Mode), "Get")),
                  intRange(column(C::Time), 1, kMaxTime, kTime).when(ticked(column(C::OnTimer))),
                  intRange(column(C::NumBytes), 0, kMaxBytes, kNumBytes),
                  notBlank(column(C::Conversion), kConversion),
-                 customRule(securityLevel),
+                 customRule(column(C::SecurityLevel), securityLevel),
              }}};
 }
 
@@ -107,10 +109,12 @@ std::vector<RowProblem> snmpManagerDuplicates(const std::vector<TableGrid>& tabl
     std::sort(pairs.begin(), pairs.end());
     std::vector<RowProblem> problems;
     for (auto [earlier, later] : pairs)
-        problems.push_back({0, 0,
-                            texts[kRowsBefore] + std::to_string(earlier) + texts[kRowsBetween] +
-                                std::to_string(later) + texts[kSameRequest],
-                            kSameRequest});
+        problems.push_back({.table = 0,
+                            .row = earlier,
+                            .message = texts[kRowsBefore] + std::to_string(earlier) + texts[kRowsBetween] +
+                                       std::to_string(later) + texts[kSameRequest],
+                            .text = kSameRequest,
+                            .pair = later});
     return problems;
 }
 

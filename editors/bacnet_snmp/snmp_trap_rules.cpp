@@ -26,8 +26,8 @@ struct TrapCells {
     int community, type, bit, numBits, description;
 };
 
-std::optional<RuleFailure> fail(int message) {
-    return RuleFailure{.message = message};
+std::optional<RuleFailure> fail(int message, int col = -1) {
+    return RuleFailure{.message = message, .column = col};
 }
 
 bool isAsciiLetterOrDigit(char c) {
@@ -35,7 +35,7 @@ bool isAsciiLetterOrDigit(char c) {
 }
 
 RowRule lettersAndDigits(int col, int message) {
-    return customRule([col, message](const RowView& row) -> std::optional<RuleFailure> {
+    return customRule(col, [col, message](const RowView& row) -> std::optional<RuleFailure> {
         for (char c : row.cell(col))
             if (!isAsciiLetterOrDigit(c)) return fail(message);
         return std::nullopt;
@@ -44,11 +44,11 @@ RowRule lettersAndDigits(int col, int message) {
 
 // A String starts on a byte and counts bytes; an Int (the type in any letter case) counts bits.
 RowRule bitsAndBytes(TrapCells cells, const TrapMessages& messages) {
-    return customRule([cells, messages](const RowView& row) -> std::optional<RuleFailure> {
+    return customRule(cells.numBits, [cells, messages](const RowView& row) -> std::optional<RuleFailure> {
         const long long count = cellInteger(row.cell(cells.numBits));
         if (equalsIgnoringCase(row.cell(cells.type), "Int"))
             return count >= 1 && count <= kMaxIntBits ? std::nullopt : fail(messages.intBits);
-        if (row.cell(cells.bit) != "0") return fail(messages.stringStartBit);
+        if (row.cell(cells.bit) != "0") return fail(messages.stringStartBit, cells.bit);
         return count >= 1 && count <= kMaxStringBytes ? std::nullopt : fail(messages.stringBytes);
     });
 }
@@ -56,7 +56,7 @@ RowRule bitsAndBytes(TrapCells cells, const TrapMessages& messages) {
 // The description names the entry's object in the MIB: empty, or a lower-case letter followed by letters and
 // digits.
 RowRule objectName(int col, int message) {
-    return customRule([col, message](const RowView& row) -> std::optional<RuleFailure> {
+    return customRule(col, [col, message](const RowView& row) -> std::optional<RuleFailure> {
         const std::string& text = row.cell(col);
         if (text.empty()) return std::nullopt;
         if (text.front() < 'a' || text.front() > 'z') return fail(message);
@@ -127,7 +127,8 @@ std::vector<RowProblem> snmpDescriptionsDiffer(const std::vector<TableGrid>& tab
         for (int row = 1; row <= rows; ++row) {
             if (!isSnmpEntryEnabled(grid.text(row, described.enable))) continue;
             if (!seen.insert(grid.text(row, described.description)).second)
-                return {{described.table, 0, texts[kDescriptionsDiffer], kDescriptionsDiffer}};
+                return {{described.table, row, texts[kDescriptionsDiffer], kDescriptionsDiffer,
+                         described.description}};
         }
     }
     return {};

@@ -7,10 +7,12 @@
 namespace corvane {
 
 RowRule onlyWhen(RowRule rule, RowCondition condition) {
-    return customRule([rules = std::vector<RowRule>{std::move(rule)},
+    const int column = rule.column;
+    return customRule(column,
+                      [rules = std::vector<RowRule>{std::move(rule)},
                        condition = std::move(condition)](const RowView& row) -> std::optional<RuleFailure> {
-        return condition(row) ? firstFailure(rules, row) : std::nullopt;
-    });
+                          return condition(row) ? firstFailure(rules, row) : std::nullopt;
+                      });
 }
 
 RowCondition cellIs(int column, std::string text) {
@@ -41,6 +43,7 @@ RowCondition allOf(std::vector<RowCondition> conditions) {
 
 RowRule integerOneOf(int column, std::vector<long long> values, int message) {
     return customRule(
+        column,
         [column, values = std::move(values), message](const RowView& row) -> std::optional<RuleFailure> {
             const long long value = cellInteger(row.cell(column));
             if (std::find(values.begin(), values.end(), value) != values.end()) return std::nullopt;

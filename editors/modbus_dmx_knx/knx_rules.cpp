@@ -93,15 +93,15 @@ std::vector<RulePass> knxChecks() {
     return {{.rows = {.enableColumn = KxEnable, .trimmed = true},
              .rules = {
                  knxAddress(KxSource, false, true, kSourceText),
-                 customRule(destination),
-                 customRule(apci),
+                 customRule(KxDestination, destination),
+                 customRule(KxApci, apci),
                  oneOf(KxPriority, {kKnxPriorities.begin(), kKnxPriorities.end()}, kPriorityText),
                  notBlank(KxFormat, kFormatText),
-                 customRule(pollTime),
+                 customRule(KxPollTime, pollTime),
                  intRange(KxPosition, 0, kKnxDataBytes - 1, kPositionText).thenMax(),
-                 customRule(bitMode),
-                 customRule(length),
-                 customRule(arrayEnd),
+                 customRule(KxBitMode, bitMode),
+                 customRule(KxLength, length),
+                 customRule(KxPosition, arrayEnd),
              }}};
 }
 

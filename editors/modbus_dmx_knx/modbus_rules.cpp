@@ -35,14 +35,14 @@ std::optional<RuleFailure> fail(int message, std::string tail = {}) {
 }
 
 RowRule addressRule(int column, int message) {
-    return customRule([column, message](const RowView& row) {
+    return customRule(column, [column, message](const RowView& row) {
         return Check_IP_Address(row.cell(column)) ? fail(message) : std::nullopt;
     });
 }
 
 // NPoint from 1 to the limit of the row's type; the limit follows the message.
 RowRule pointsRule(ModbusDirection direction, const ModbusColumns& c, int message) {
-    return customRule([direction, c, message](const RowView& row) -> std::optional<RuleFailure> {
+    return customRule(c.nPoint, [direction, c, message](const RowView& row) -> std::optional<RuleFailure> {
         const DirectionLimits limits = limitsOf(direction);
         const int limit =
             isModbusBitType(direction, row.cell(c.type)) ? limits.bitPoints : limits.registerPoints;
@@ -53,14 +53,14 @@ RowRule pointsRule(ModbusDirection direction, const ModbusColumns& c, int messag
 }
 
 RowRule startBitRule(ModbusDirection direction, const ModbusColumns& c, int message) {
-    return customRule([direction, c, message](const RowView& row) {
+    return customRule(c.startBit, [direction, c, message](const RowView& row) {
         const bool needed = isModbusBitType(direction, row.cell(c.type));
         return needed && trim(row.cell(c.startBit)).empty() ? fail(message) : std::nullopt;
     });
 }
 
 RowRule areaEndRule(ModbusDirection direction, const ModbusColumns& c, int message) {
-    return customRule([direction, c, message](const RowView& row) {
+    return customRule(c.position, [direction, c, message](const RowView& row) {
         const long long last =
             modbusLastByte(isModbusBitType(direction, row.cell(c.type)), cellInteger(row.cell(c.position)),
                            cellInteger(row.cell(c.nPoint)), row.cell(c.startBit));

@@ -63,7 +63,7 @@ TableSpec outputs() {
                                knxAddress(4, false, true, kKnx), oid(5, kOidFirst),
                                byteList(6, 2, kBytesBad, kBytesMany, kBytesFew),
                                intRange(8, 1, 100, kTimeRange).when(ticked(7)),
-                               customRule([](const RowView& row) -> std::optional<RuleFailure> {
+                               customRule(1, [](const RowView& row) -> std::optional<RuleFailure> {
                                    if (row.cell(1) != "slow") return std::nullopt;
                                    return RuleFailure{.message = kSpeedCustom,
                                                       .tail = " (" + row.cell(2) + ")"};

@@ -1,0 +1,141 @@
+#include "common/table/table_document.h"
+
+#include "common/table/table_file.h"
+
+namespace corvane {
+
+namespace {
+
+std::size_t at(int index) {
+    return static_cast<std::size_t>(index);
+}
+
+} // namespace
+
+void TableDocument::declare(std::vector<TableFileSpec> files) {
+    files_ = std::move(files);
+    tables_.clear();
+    places_.clear();
+    for (std::size_t f = 0; f < files_.size(); ++f) {
+        tables_.push_back(makeTables(files_[f]));
+        for (std::size_t t = 0; t < files_[f].tables.size(); ++t)
+            places_.emplace_back(static_cast<int>(f), static_cast<int>(t));
+    }
+    found_.assign(files_.size(), false);
+    loadProblems_.clear();
+    markLoaded();
+}
+
+void TableDocument::redeclare(int file, TableFileSpec spec) {
+    files_.at(at(file)) = std::move(spec);
+}
+
+void TableDocument::reshape(int table) {
+    const TableSpec& spec = tableSpec(table);
+    grid(table) = TableGrid(spec.columns, spec.dataRows);
+}
+
+TableGrid& TableDocument::grid(int table) {
+    auto [file, index] = place(table);
+    return tables_[at(file)][at(index)];
+}
+
+const TableGrid& TableDocument::grid(int table) const {
+    auto [file, index] = place(table);
+    return tables_[at(file)][at(index)];
+}
+
+const TableSpec& TableDocument::tableSpec(int table) const {
+    auto [file, index] = place(table);
+    return files_[at(file)].tables[at(index)];
+}
+
+void TableDocument::load(const ProjectFileSet& files, const TextSource& texts) {
+    loadProblems_.clear();
+    found_.assign(files_.size(), false);
+    int firstTable = 0;
+    for (std::size_t f = 0; f < files_.size(); ++f) {
+        const TableFileSpec& spec = files_[f];
+        const LoadOutcome outcome = loadTableFile(spec, files.path(spec.file), tables_[f]);
+        found_[f] = outcome.fileFound;
+        // One message per table that had rows beyond it, in table order.
+        std::vector<std::string> messages = corvane::loadProblems(spec, outcome, texts);
+        std::size_t next = 0;
+        for (std::size_t t = 0; t < outcome.rowsBeyond.size() && next < messages.size(); ++t)
+            if (outcome.rowsBeyond[t] != 0)
+                loadProblems_.push_back({.file = static_cast<int>(f),
+                                         .table = firstTable + static_cast<int>(t),
+                                         .severity = Severity::Warning,
+                                         .message = std::move(messages[next++])});
+        firstTable += static_cast<int>(spec.tables.size());
+    }
+    markLoaded();
+}
+
+TableDocument::Snapshot TableDocument::snapshot() const {
+    Snapshot rows;
+    for (int table = 0; table < tableCount(); ++table)
+        rows.push_back(this->rows(table));
+    return rows;
+}
+
+void TableDocument::restore(const Snapshot& snapshot) {
+    for (int table = 0; table < tableCount() && at(table) < snapshot.size(); ++table)
+        setRows(table, snapshot[at(table)]);
+}
+
+bool TableDocument::changed() const {
+    for (int table = 0; table < tableCount() && at(table) < loaded_.size(); ++table)
+        if (rows(table) != loaded_[at(table)]) return true;
+    return false;
+}
+
+std::vector<TableRow> TableDocument::rows(int table) const {
+    const TableGrid& current = grid(table);
+    return current.rows(current.dataRows());
+}
+
+void TableDocument::setRows(int table, const std::vector<TableRow>& rows) {
+    TableGrid& target = grid(table);
+    for (int row = 1; row <= target.dataRows(); ++row)
+        target.setRowCells(row, at(row - 1) < rows.size() ? rows[at(row - 1)] : TableRow{});
+}
+
+std::vector<DocumentProblem> TableDocument::check(const TextSource& texts,
+                                                  const CheckEnvironment& environment) const {
+    std::vector<DocumentProblem> problems;
+    int firstTable = 0;
+    for (std::size_t f = 0; f < files_.size(); ++f) {
+        for (RowProblem& problem : checkTables(files_[f], tables_[f], texts, environment))
+            problems.push_back({.file = static_cast<int>(f),
+                                .table = firstTable + problem.table,
+                                .row = problem.row,
+                                .column = problem.column,
+                                .pair = problem.pair,
+                                .message = std::move(problem.message),
+                                .text = problem.text});
+        firstTable += static_cast<int>(files_[f].tables.size());
+    }
+    return problems;
+}
+
+std::optional<DocumentProblem> TableDocument::firstError(const TextSource& texts,
+                                                         const CheckEnvironment& environment) const {
+    std::vector<DocumentProblem> problems = check(texts, environment);
+    if (problems.empty()) return std::nullopt;
+    return std::move(problems.front());
+}
+
+std::vector<int> TableDocument::rowsDroppedOnSave(int table) const {
+    const TableSpec& spec = tableSpec(table);
+    // A table written whole, or in a layout of its own, drops nothing.
+    if (spec.extent != TableExtent::UpToBlankKey || spec.readCustom) return {};
+    return rowsBelowGap(spec, grid(table));
+}
+
+void TableDocument::save(const ProjectFileSet& files) const {
+    for (std::size_t f = 0; f < files_.size(); ++f)
+        writeTableFile(files_[f], tables_[f], files.path(files_[f].file));
+}
+
+} // namespace corvane
