@@ -1,5 +1,6 @@
 #include "dali/dali_tables.h"
 
+#include "common/table/column_builders.h"
 #include "common/text_util.h"
 #include "dali/dali2_lists.h"
 
@@ -13,19 +14,6 @@ constexpr std::uint32_t kGreen = 0xA8FFA8;  // RGB(168, 255, 168)
 constexpr std::uint32_t kViolet = 0xD5D5FF; // RGB(213, 213, 255)
 constexpr std::uint32_t kPink = 0xFCD6F4;   // RGB(252, 214, 244)
 constexpr std::uint32_t kYellow = 0xFFFFA8; // RGB(255, 255, 168)
-
-ColumnSpec column(ColumnKind kind, int header, int hint, int width, std::uint32_t colour = kWhite,
-                  std::vector<std::string> values = {}) {
-    ColumnSpec spec;
-    spec.kind = kind;
-    spec.headerIndex = header;
-    spec.hintIndex = hint;
-    spec.width = width;
-    spec.colour = colour;
-    spec.values = std::move(values);
-    spec.centred = kind == ColumnKind::Check;
-    return spec;
-}
 
 // Column k + 1 is stored in the attribute k of the file's row.
 template <std::size_t N>
@@ -42,28 +30,28 @@ bool isYes(std::string_view cell) {
 
 TableSchema channelTableSchema() {
     return {
-        column(ColumnKind::RowNumber, 758, -1, 200),
-        column(ColumnKind::Check, 759, -1, 90),
-        column(ColumnKind::Check, 762, -1, 90),
-        column(ColumnKind::List, 763, -1, 190, kWhite, {kRecallLevels.begin(), kRecallLevels.end()}),
+        hintedColumn(ColumnKind::RowNumber, 758, -1, 200),
+        hintedColumn(ColumnKind::Check, 759, -1, 90),
+        hintedColumn(ColumnKind::Check, 762, -1, 90),
+        hintedColumn(ColumnKind::List, 763, -1, 190, "", {kRecallLevels.begin(), kRecallLevels.end()}),
     };
 }
 
 TableSchema ruleTableSchema(ListSource functionSelector) {
     TableSchema schema = {
-        column(ColumnKind::RowNumber, 2500, -1, 40),
-        column(ColumnKind::Check, 2501, 2515, 50, kOrange),
-        column(ColumnKind::List, 2502, 2516, 80, kCyan, toStrings(kDevSenList)),
-        column(ColumnKind::List, 2503, 2517, 120, kCyan),
-        column(ColumnKind::Text, 2504, 2518, 80, kCyan),
-        column(ColumnKind::Text, 2505, 2519, 60, kCyan),
-        column(ColumnKind::Text, 2510, 2524, 70, kGreen),
-        column(ColumnKind::Text, 2507, 2521, 70, kGreen),
-        column(ColumnKind::Text, 2508, 2522, 70, kGreen),
-        column(ColumnKind::List, 2513, 2527, 70, kViolet),
-        column(ColumnKind::Text, 2509, 2523, 70, kPink),
-        column(ColumnKind::List, 2558, 2559, 70, kPink, toStrings(kNumBytesList)),
-        column(ColumnKind::Text, 2514, 2528, 130),
+        hintedColumn(ColumnKind::RowNumber, 2500, -1, 40),
+        coloured(hintedColumn(ColumnKind::Check, 2501, 2515, 50), kOrange),
+        coloured(hintedColumn(ColumnKind::List, 2502, 2516, 80, "", toStrings(kDevSenList)), kCyan),
+        coloured(hintedColumn(ColumnKind::List, 2503, 2517, 120), kCyan),
+        coloured(hintedColumn(ColumnKind::Text, 2504, 2518, 80), kCyan),
+        coloured(hintedColumn(ColumnKind::Text, 2505, 2519, 60), kCyan),
+        coloured(hintedColumn(ColumnKind::Text, 2510, 2524, 70), kGreen),
+        coloured(hintedColumn(ColumnKind::Text, 2507, 2521, 70), kGreen),
+        coloured(hintedColumn(ColumnKind::Text, 2508, 2522, 70), kGreen),
+        coloured(hintedColumn(ColumnKind::List, 2513, 2527, 70), kViolet),
+        coloured(hintedColumn(ColumnKind::Text, 2509, 2523, 70), kPink),
+        coloured(hintedColumn(ColumnKind::List, 2558, 2559, 70, "", toStrings(kNumBytesList)), kPink),
+        hintedColumn(ColumnKind::Text, 2514, 2528, 130),
     };
     // The Type list follows the row's Dev/Sen cell; the Function list is the window's selector.
     schema[1 + RuType].valuesFor = [](const TableGrid& grid, int row) {
@@ -76,14 +64,14 @@ TableSchema ruleTableSchema(ListSource functionSelector) {
 
 TableSchema functionTableSchema() {
     TableSchema schema = {
-        column(ColumnKind::RowNumber, 2539, -1, 40),
-        column(ColumnKind::List, 2540, 2545, 140, kCyan, toStrings(kOperations)),
-        column(ColumnKind::List, 2541, 2546, 140, kGreen, toStrings(kConditions)),
-        column(ColumnKind::EditableList, 2542, 2547, 140, kGreen, toStrings(kEvents)),
-        column(ColumnKind::List, 2560, 2562, 140, kYellow, daliTargets()),
-        column(ColumnKind::Text, 2561, 2563, 140, kYellow),
-        column(ColumnKind::Text, 2543, 2548, 140, kOrange),
-        column(ColumnKind::Text, 2544, 2549, 200),
+        hintedColumn(ColumnKind::RowNumber, 2539, -1, 40),
+        coloured(hintedColumn(ColumnKind::List, 2540, 2545, 140, "", toStrings(kOperations)), kCyan),
+        coloured(hintedColumn(ColumnKind::List, 2541, 2546, 140, "", toStrings(kConditions)), kGreen),
+        coloured(hintedColumn(ColumnKind::EditableList, 2542, 2547, 140, "", toStrings(kEvents)), kGreen),
+        coloured(hintedColumn(ColumnKind::List, 2560, 2562, 140, "", daliTargets()), kYellow),
+        coloured(hintedColumn(ColumnKind::Text, 2561, 2563, 140), kYellow),
+        coloured(hintedColumn(ColumnKind::Text, 2543, 2548, 140), kOrange),
+        hintedColumn(ColumnKind::Text, 2544, 2549, 200),
     };
     nameAttributes(schema, kFunctionAttributes);
     return schema;

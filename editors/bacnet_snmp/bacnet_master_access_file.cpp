@@ -1,6 +1,7 @@
 #include "editors/bacnet_snmp/bacnet_master_access_file.h"
 
 #include "common/file_error.h"
+#include "common/table/column_builders.h"
 #include "common/table/row_rules.h"
 #include "editors/bacnet_snmp/bacnet_configuration.h"
 #include "editors/bacnet_snmp/bacnet_lists.h"
@@ -17,31 +18,8 @@ constexpr const char* kComment = "SW_VERSION = 1.000";
 constexpr int kReadIpHeader = 1409, kReadSlaveHeader = 1410;
 constexpr int kWriteIpHeader = 1421, kWriteSlaveHeader = 1422;
 
-ColumnSpec column(ColumnKind kind, int header, int width, const char* attribute,
-                  std::vector<std::string> values = {}) {
-    ColumnSpec spec;
-    spec.kind = kind;
-    spec.headerIndex = header;
-    spec.width = width;
-    spec.values = std::move(values);
-    spec.centred = kind == ColumnKind::Check;
-    spec.xmlAttribute = attribute;
-    return spec;
-}
-
-ColumnSpec checkColumn(int header, int width, const char* attribute, const char* absent) {
-    ColumnSpec spec = column(ColumnKind::Check, header, width, attribute);
-    spec.absent = absent;
-    return spec;
-}
-
-ColumnSpec hiddenColumn(ColumnSpec spec) {
-    spec.hidden = true;
-    return spec;
-}
-
 ColumnSpec conversionColumn(int header, std::vector<std::string> values) {
-    ColumnSpec spec = hiddenColumn(column(ColumnKind::List, header, 130, "ConvertFrom", std::move(values)));
+    ColumnSpec spec = hidden(column(ColumnKind::List, header, 130, "ConvertFrom", std::move(values)));
     spec.absent = "None";
     return spec;
 }
@@ -68,21 +46,21 @@ std::string propertyBytesHint(const TableGrid& grid, int row, const TextSource& 
 TableSchema readSchema(int bacnetType) {
     TableSchema schema = {
         column(ColumnKind::RowNumber, 1408, 34, ""),
-        checkColumn(1490, 46, "Enable", "Y"),
+        absentAs(column(ColumnKind::Check, 1490, 46, "Enable"), "Y"),
         addressColumn(bacnetType, kReadIpHeader, kReadSlaveHeader),
         column(ColumnKind::EditableList, 1411, 140, "Object_Type", readObjectTypeNames()),
         column(ColumnKind::Text, 1412, 76, "Instance"),
         column(ColumnKind::EditableList, 1413, 140, "Property", listTexts(kReadProperties)),
         column(ColumnKind::Text, 1414, 50, "NumByte"),
-        checkColumn(1462, 50, "Enable_Destination", "N"),
+        absentAs(column(ColumnKind::Check, 1462, 50, "Enable_Destination"), "N"),
         column(ColumnKind::Text, 1463, 50, "Destination_Network"),
         column(ColumnKind::List, 1464, 46, "Destination_Length", listTexts(kDestinationLengths)),
         column(ColumnKind::Text, 1465, 120, "Destination_Address"),
         column(ColumnKind::Text, 1415, 66, "PollTime"),
         column(ColumnKind::Text, 1416, 56, "MaxError"),
         column(ColumnKind::List, 1417, 90, "Position", readPositions()),
-        hiddenColumn(column(ColumnKind::List, 1418, 60, "StartBit", listTexts(kStartBits))),
-        hiddenColumn(checkColumn(1460, 46, "Swap", "N")),
+        hidden(column(ColumnKind::List, 1418, 60, "StartBit", listTexts(kStartBits))),
+        hidden(absentAs(column(ColumnKind::Check, 1460, 46, "Swap"), "N")),
         conversionColumn(1480, listTexts(kReadConversions)),
         column(ColumnKind::Text, 1419, 170, "Mnemonic"),
     };
@@ -93,7 +71,7 @@ TableSchema readSchema(int bacnetType) {
 TableSchema writeSchema(int bacnetType, const std::vector<std::string>& dali2Positions) {
     return {
         column(ColumnKind::RowNumber, 1420, 34, ""),
-        checkColumn(1491, 46, "Enable", "Y"),
+        absentAs(column(ColumnKind::Check, 1491, 46, "Enable"), "Y"),
         addressColumn(bacnetType, kWriteIpHeader, kWriteSlaveHeader),
         column(ColumnKind::EditableList, 1423, 130, "Object_Type", listTexts(kWriteObjectTypes)),
         column(ColumnKind::List, 1424, 100, "Data_Type", listTexts(kDataTypes)),
@@ -101,17 +79,17 @@ TableSchema writeSchema(int bacnetType, const std::vector<std::string>& dali2Pos
         column(ColumnKind::EditableList, 1426, 120, "Property", {std::string(kPresentValue)}),
         column(ColumnKind::Text, 1427, 50, "Priority"),
         column(ColumnKind::Text, 1428, 46, "NumByte"),
-        checkColumn(1466, 50, "Enable_Destination", "N"),
+        absentAs(column(ColumnKind::Check, 1466, 50, "Enable_Destination"), "N"),
         column(ColumnKind::Text, 1467, 50, "Destination_Network"),
         column(ColumnKind::List, 1468, 46, "Destination_Length", listTexts(kDestinationLengths)),
         column(ColumnKind::Text, 1469, 110, "Destination_Address"),
-        checkColumn(1429, 50, "OnChange", "N"),
-        checkColumn(1430, 46, "OnTimer", "N"),
+        absentAs(column(ColumnKind::Check, 1429, 50, "OnChange"), "N"),
+        absentAs(column(ColumnKind::Check, 1430, 46, "OnTimer"), "N"),
         column(ColumnKind::Text, 1431, 62, "PollTime"),
         column(ColumnKind::Text, 1432, 56, "MaxError"),
         column(ColumnKind::List, 1433, 90, "Position", writePositions(dali2Positions)),
-        hiddenColumn(column(ColumnKind::List, 1434, 60, "StartBit", listTexts(kStartBits))),
-        hiddenColumn(checkColumn(1461, 46, "Swap", "N")),
+        hidden(column(ColumnKind::List, 1434, 60, "StartBit", listTexts(kStartBits))),
+        hidden(absentAs(column(ColumnKind::Check, 1461, 46, "Swap"), "N")),
         conversionColumn(1481, listTexts(kWriteConversions)),
         column(ColumnKind::Text, 1435, 130, "Mnemonic"),
     };

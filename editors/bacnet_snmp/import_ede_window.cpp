@@ -1,6 +1,7 @@
 #include "editors/bacnet_snmp/import_ede_window.h"
 
 #include "common/file_error.h"
+#include "common/table/column_builders.h"
 #include "common/table/table_model.h"
 #include "common/table/table_view.h"
 #include "common/text_util.h"
@@ -28,15 +29,6 @@ constexpr int kButtonTop = kHeight - kButtonBarHeight + 6;
 // Catalogue texts of the dialog.
 constexpr int kCaption = 1600, kDescription = 1601, kOk = 1602, kCancel = 1603, kAddressLabel = 1615;
 constexpr int kErrorLine = 1613, kOnlyRead = 1614;
-
-ColumnSpec column(ColumnKind kind, int header, int width) {
-    ColumnSpec spec;
-    spec.kind = kind;
-    spec.headerIndex = header;
-    spec.width = width;
-    spec.centred = kind == ColumnKind::Check;
-    return spec;
-}
 
 // The selections and the object's fields, which the engineer reads but does not change.
 TableSchema objectSchema() {

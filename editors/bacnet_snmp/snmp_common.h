@@ -7,9 +7,6 @@ namespace corvane {
 
 inline constexpr const char* kSnmpFileComment = "SW_VERSION = 1.000";
 
-// "0", "1", … up to count - 1: the positions of the internal data array.
-std::vector<std::string> numberTexts(int count);
-
 // The fixed entries of the community-name lists; other names can be typed.
 inline const std::vector<std::string> kCommunityNames = {"Tarvek", "Gumlost"};
 

@@ -1,5 +1,6 @@
 #include "editors/bacnet_snmp/snmp_trap_file.h"
 
+#include "common/table/column_builders.h"
 #include "common/table/table_file.h"
 #include "common/text_util.h"
 #include "editors/bacnet_snmp/snmp_common.h"
@@ -19,34 +20,6 @@ const std::vector<std::string> kStartBits = {"0", "1", "2", "3", "4", "5", "6", 
 const std::vector<std::string> kConversions = {"None",        "Float",      "Float * 10",
                                                "Float * 100", "Float / 10", "Float / 100"};
 
-ColumnSpec check(int header, int hint, int width, const char* attribute, const char* absent) {
-    return {.kind = ColumnKind::Check,
-            .headerIndex = header,
-            .hintIndex = hint,
-            .width = width,
-            .centred = true,
-            .xmlAttribute = attribute,
-            .absent = absent};
-}
-
-ColumnSpec list(int header, int hint, int width, std::vector<std::string> values, const char* attribute) {
-    return {.kind = ColumnKind::List,
-            .headerIndex = header,
-            .hintIndex = hint,
-            .width = width,
-            .values = std::move(values),
-            .xmlAttribute = attribute};
-}
-
-ColumnSpec text(int header, int hint, int width, const char* attribute, int maxLength = 0) {
-    return {.kind = ColumnKind::Text,
-            .headerIndex = header,
-            .hintIndex = hint,
-            .width = width,
-            .xmlAttribute = attribute,
-            .maxLength = maxLength};
-}
-
 ColumnSpec communityName(int header, int hint) {
     return {.kind = ColumnKind::EditableList,
             .headerIndex = header,
@@ -58,7 +31,7 @@ ColumnSpec communityName(int header, int hint) {
 }
 
 ColumnSpec conversion(int header, int hint) {
-    ColumnSpec spec = list(header, hint, 90, kConversions, "Conversion");
+    ColumnSpec spec = hintedColumn(ColumnKind::List, header, hint, 90, "Conversion", kConversions);
     spec.absent = "None";
     return spec;
 }
@@ -67,20 +40,20 @@ ColumnSpec conversion(int header, int hint) {
 TableSchema readSchema() {
     return {
         {.kind = ColumnKind::RowNumber, .headerIndex = 1916, .width = 40},
-        check(1917, 1939, 55, "Enable", "Y"),
+        absentAs(hintedColumn(ColumnKind::Check, 1917, 1939, 55, "Enable"), "Y"),
         communityName(1918, 1940),
-        list(1919, 1941, 60, kTypes, "Type"),
-        check(1920, 1942, 75, "On_Change", "N"),
-        check(1921, 1943, 60, "On_Command", "N"),
-        check(1922, 1944, 70, "On_Timer", "N"),
-        text(1923, 1945, 80, "Time"),
-        list(1924, 1946, 65, numberTexts(kSnmpTrapPositions), "Position"),
-        list(1925, 1947, 65, kStartBits, "Bit"),
-        text(1926, 1948, 100, "NumBits"),
-        text(1927, 1949, 110, "Description", kNameLength),
-        text(1928, 1950, 105, "IP_Address"),
+        hintedColumn(ColumnKind::List, 1919, 1941, 60, "Type", kTypes),
+        absentAs(hintedColumn(ColumnKind::Check, 1920, 1942, 75, "On_Change"), "N"),
+        absentAs(hintedColumn(ColumnKind::Check, 1921, 1943, 60, "On_Command"), "N"),
+        absentAs(hintedColumn(ColumnKind::Check, 1922, 1944, 70, "On_Timer"), "N"),
+        hintedColumn(ColumnKind::Text, 1923, 1945, 80, "Time"),
+        hintedColumn(ColumnKind::List, 1924, 1946, 65, "Position", numberTexts(0, kSnmpTrapPositions - 1)),
+        hintedColumn(ColumnKind::List, 1925, 1947, 65, "Bit", kStartBits),
+        hintedColumn(ColumnKind::Text, 1926, 1948, 100, "NumBits"),
+        limitedTo(hintedColumn(ColumnKind::Text, 1927, 1949, 110, "Description"), kNameLength),
+        hintedColumn(ColumnKind::Text, 1928, 1950, 105, "IP_Address"),
         conversion(1981, 1983),
-        text(1929, 1951, 130, "Mnemonic"),
+        hintedColumn(ColumnKind::Text, 1929, 1951, 130, "Mnemonic"),
     };
 }
 
@@ -88,15 +61,15 @@ TableSchema readSchema() {
 TableSchema writeSchema() {
     return {
         {.kind = ColumnKind::RowNumber, .headerIndex = 1930, .width = 40},
-        check(1931, 1952, 55, "Enable", "Y"),
+        absentAs(hintedColumn(ColumnKind::Check, 1931, 1952, 55, "Enable"), "Y"),
         communityName(1932, 1953),
-        list(1933, 1954, 70, kTypes, "Type"),
-        list(1934, 1955, 70, numberTexts(kSnmpTrapPositions), "Position"),
-        list(1935, 1956, 70, kStartBits, "Bit"),
-        text(1936, 1957, 100, "NumBits"),
-        text(1937, 1958, 130, "Description", kNameLength),
+        hintedColumn(ColumnKind::List, 1933, 1954, 70, "Type", kTypes),
+        hintedColumn(ColumnKind::List, 1934, 1955, 70, "Position", numberTexts(0, kSnmpTrapPositions - 1)),
+        hintedColumn(ColumnKind::List, 1935, 1956, 70, "Bit", kStartBits),
+        hintedColumn(ColumnKind::Text, 1936, 1957, 100, "NumBits"),
+        limitedTo(hintedColumn(ColumnKind::Text, 1937, 1958, 130, "Description"), kNameLength),
         conversion(1982, 1984),
-        text(1938, 1959, 160, "Mnemonic"),
+        hintedColumn(ColumnKind::Text, 1938, 1959, 160, "Mnemonic"),
     };
 }
 

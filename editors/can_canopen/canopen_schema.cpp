@@ -1,21 +1,17 @@
 #include "editors/can_canopen/canopen_schema.h"
 
+#include "common/table/column_builders.h"
+
 namespace corvane {
 
 TableSchema schemaOf(const std::vector<ColumnLine>& lines, bool required) {
     TableSchema schema;
     schema.reserve(lines.size());
     for (const ColumnLine& line : lines) {
-        ColumnSpec column;
-        column.kind = line.kind;
-        column.headerIndex = line.header;
-        column.hintIndex = line.hint;
-        column.width = line.width;
-        column.values = line.values;
-        column.centred = line.kind == ColumnKind::Check;
-        column.xmlAttribute = line.attribute;
-        column.required = required && line.kind != ColumnKind::RowNumber;
-        schema.push_back(std::move(column));
+        ColumnSpec spec =
+            hintedColumn(line.kind, line.header, line.hint, line.width, line.attribute, line.values);
+        spec.required = required && line.kind != ColumnKind::RowNumber;
+        schema.push_back(std::move(spec));
     }
     return schema;
 }

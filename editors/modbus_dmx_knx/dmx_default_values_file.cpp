@@ -1,9 +1,9 @@
 #include "editors/modbus_dmx_knx/dmx_default_values_file.h"
 
 #include "common/file_error.h"
+#include "common/table/column_builders.h"
 #include "common/text_util.h"
 #include "common/xml_file.h"
-#include "editors/modbus_dmx_knx/editor_columns.h"
 
 namespace corvane {
 

@@ -1,6 +1,6 @@
 #include "editors/modbus_dmx_knx/modbus_master_file.h"
 
-#include "editors/modbus_dmx_knx/editor_columns.h"
+#include "common/table/column_builders.h"
 #include "editors/modbus_dmx_knx/modbus_rules.h"
 
 namespace corvane {

@@ -1,6 +1,6 @@
 #include "editors/modbus_dmx_knx/modbus_rules.h"
 
-#include "editors/modbus_dmx_knx/editor_columns.h"
+#include "common/table/column_builders.h"
 
 #include "common/text_util.h"
 

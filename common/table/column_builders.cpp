@@ -1,4 +1,4 @@
-#include "editors/modbus_dmx_knx/editor_columns.h"
+#include "common/table/column_builders.h"
 
 namespace corvane {
 
@@ -18,6 +18,26 @@ ColumnSpec hintedColumn(ColumnKind kind, int header, int hint, int width, const 
                         std::vector<std::string> values) {
     ColumnSpec spec = column(kind, header, width, attribute, std::move(values));
     spec.hintIndex = hint;
+    return spec;
+}
+
+ColumnSpec absentAs(ColumnSpec spec, std::string text) {
+    spec.absent = std::move(text);
+    return spec;
+}
+
+ColumnSpec hidden(ColumnSpec spec) {
+    spec.hidden = true;
+    return spec;
+}
+
+ColumnSpec coloured(ColumnSpec spec, std::uint32_t colour) {
+    spec.colour = colour;
+    return spec;
+}
+
+ColumnSpec limitedTo(ColumnSpec spec, int maxLength) {
+    spec.maxLength = maxLength;
     return spec;
 }
 
