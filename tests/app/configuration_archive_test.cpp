@@ -22,9 +22,12 @@ using Kind = ArchiveError::Kind;
 
 // One entry of a zip written by hand, as a hostile or damaged archive would hold it.
 struct ZipEntry {
+    ZipEntry(std::string entryName, std::string content, unsigned entryType = AE_IFREG,
+             std::string target = {})
+        : name(std::move(entryName)), bytes(std::move(content)), type(entryType), link(std::move(target)) {}
     std::string name;
     std::string bytes;
-    unsigned type = AE_IFREG;
+    unsigned type;
     std::string link; // the target of a symbolic link
 };
 
