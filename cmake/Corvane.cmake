@@ -4,6 +4,12 @@ include(GoogleTest)
 set(CORVANE_CORE_LIBS "" CACHE INTERNAL "")
 set(CORVANE_UI_LIBS "" CACHE INTERNAL "")
 
+# corvane_use_qt(<target>): a target built on Qt Widgets, its headers run through moc.
+function(corvane_use_qt name)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PRIVATE Qt6::Widgets)
+endfunction()
+
 # corvane_core_library(<name> SOURCES ... [DEPS ...]): a headless library, no Qt.
 function(corvane_core_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
@@ -23,6 +29,7 @@ function(corvane_ui_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_DEPS})
   set(CORVANE_UI_LIBS ${CORVANE_UI_LIBS} ${name} CACHE INTERNAL "")
+  corvane_use_qt(${name})
 endfunction()
 
 # corvane_gtest(<name> SOURCES ... [DEPS ...]): a GoogleTest executable of the core, run by CTest.
@@ -55,6 +62,7 @@ function(corvane_qtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE corvane_ui_test_support ${ARG_DEPS} Qt6::Test Qt6::Widgets)
+  corvane_use_qt(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS ui
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
