@@ -67,3 +67,16 @@ function(corvane_qtest name)
   set_tests_properties(${name} PROPERTIES LABELS ui
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
 endfunction()
+
+# corvane_screenshot_program(<name> SOURCES ... [DEPS ...] [DEFINES ...]): a program that saves pictures of
+# windows into the folder given as its argument; scripts/screenshots runs them. Built with CORVANE_SCREENSHOTS.
+function(corvane_screenshot_program name)
+  if(NOT CORVANE_WITH_UI OR NOT CORVANE_SCREENSHOTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;DEFINES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE corvane_ui_test_support ${ARG_DEPS})
+  target_compile_definitions(${name} PRIVATE ${ARG_DEFINES})
+  corvane_use_qt(${name})
+endfunction()
