@@ -1,9 +1,6 @@
 # Helpers that keep each folder's CMakeLists a short list of files.
 include(GoogleTest)
 
-set(CORVANE_CORE_LIBS "" CACHE INTERNAL "")
-set(CORVANE_UI_LIBS "" CACHE INTERNAL "")
-
 # corvane_use_qt(<target>): a target built on Qt Widgets, its headers run through moc.
 function(corvane_use_qt name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
@@ -16,7 +13,6 @@ function(corvane_core_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  set(CORVANE_CORE_LIBS ${CORVANE_CORE_LIBS} ${name} CACHE INTERNAL "")
 endfunction()
 
 # corvane_ui_library(<name> SOURCES ... [DEPS ...]): windows of one subsystem (Qt Widgets).
@@ -28,7 +24,6 @@ function(corvane_ui_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_DEPS})
-  set(CORVANE_UI_LIBS ${CORVANE_UI_LIBS} ${name} CACHE INTERNAL "")
   corvane_use_qt(${name})
 endfunction()
 
