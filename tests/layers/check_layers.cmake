@@ -2,7 +2,7 @@
 # subsystems, app/, cli/. The subsystems may include each other; their windows receive the part of the
 # program's state they see (common/dialog_environment.h, update/update_environment.h), never app/.
 # usage: cmake -DSOURCE_DIR=<source folder> -P check_layers.cmake
-set(subsystems settings dali image update editors descriptors)
+set(subsystems settings dali image update editors descriptors spreadsheet)
 set(allowed_common common)
 set(allowed_text common text)
 set(allowed_subsystem common text ${subsystems})

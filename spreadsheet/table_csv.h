@@ -1,0 +1,44 @@
+#pragma once
+// A table of a table file as a spreadsheet and back: the header row holds the columns' English titles, then
+// one record per row of the table's content, every column the file stores (hidden ones too), check boxes as
+// Y/N and masked columns empty unless secrets are asked for. Reading accepts the English titles, the user's
+// language titles and the file's attribute names, in any order.
+#include "common/table/table_spec.h"
+#include "spreadsheet/csv_text.h"
+
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+struct CsvExportOptions {
+    char separator = ',';
+    bool withSecrets = false;
+};
+
+// The columns a spreadsheet holds: those the file stores; every data column of a table that writes itself.
+std::vector<int> spreadsheetColumns(const TableSpec& spec);
+
+std::string exportTableCsv(const TableSpec& spec, const TableGrid& grid, const TextSource& english,
+                           const CsvExportOptions& options);
+
+// A record of the file that cannot become a row, and why.
+struct UnplacedRecord {
+    int line = 0;
+    std::string reason;
+};
+
+struct TableImport {
+    std::vector<TableRow> rows;           // the table's content as it will be, row 1 first
+    std::vector<int> lines;               // per row, the file's line it came from
+    std::vector<UnplacedRecord> unplaced; // also the header's titles that name no column (line 1)
+};
+
+// The rows the records give in the table's order (replacing its content). Every cell of a column the file
+// lacks, and of a masked column left empty, keeps the table's cell of the same row. Throws CsvError for a
+// file that matches no column title, names a column twice, has a record with more fields than the header
+// or a field longer than its column allows.
+TableImport importTableCsv(const TableSpec& spec, const TableGrid& grid, const CsvText& csv,
+                           const TextSource& english, const TextSource& user);
+
+} // namespace corvane
