@@ -23,6 +23,10 @@ extern const Command historyCommand;
 extern const Command copyCommand;
 extern const Command renameCommand;
 extern const Command removeCommand;
+#ifdef CORVANE_WITH_SPREADSHEETS // not in builds without libcsv
+extern const Command exportCommand;
+extern const Command importCommand;
+#endif
 #ifdef CORVANE_WITH_ARCHIVES // not in builds without libarchive
 extern const Command archiveCommand;
 extern const Command restoreCommand;
@@ -48,6 +52,10 @@ const Command* const kCommands[] = {
     &copyCommand,
     &renameCommand,
     &removeCommand,
+#ifdef CORVANE_WITH_SPREADSHEETS
+    &exportCommand,
+    &importCommand,
+#endif
 #ifdef CORVANE_WITH_ARCHIVES
     &archiveCommand,
     &restoreCommand,

@@ -26,6 +26,11 @@ const char* const kUsage =
     "  corvane-cli copy PROJECTS_DIR NAME NEW_NAME\n"
     "  corvane-cli rename PROJECTS_DIR NAME NEW_NAME\n"
     "  corvane-cli remove PROJECTS_DIR NAME\n"
+#ifdef CORVANE_WITH_SPREADSHEETS
+    "  corvane-cli export CONFIG_DIR FILE_NAME [--table N] [--out FILE] [--separator ';'|','|tab] "
+    "[--with-secrets]\n"
+    "  corvane-cli import CONFIG_DIR FILE_NAME CSV_FILE [--table N] [--merge] [--dry-run]\n"
+#endif
 #ifdef CORVANE_WITH_ARCHIVES
     "  corvane-cli archive CONFIG_DIR --out NAME.corvane\n"
     "  corvane-cli restore ARCHIVE --projects PROJECTS_DIR [--name NEW_NAME]\n"
