@@ -69,8 +69,17 @@ ManageOutcome renameConfiguration(const fs::path& projectsDir, const std::string
     if (const ManageOutcome outcome = checkNewName(projectsDir, newName, name);
         outcome != ManageOutcome::Done)
         return outcome;
+    const fs::path from = projectsDir / name, to = projectsDir / newName;
     std::error_code error;
-    fs::rename(projectsDir / name, projectsDir / newName, error);
+    // A change of letter case alone where the file system ignores case (Windows): both names are the one
+    // folder, which a rename leaves as it is, so the folder goes through a temporary name.
+    if (fs::equivalent(from, to, error)) {
+        const fs::path temporary = projectsDir / temporaryConfigurationName(name);
+        fs::rename(from, temporary, error);
+        if (!error) fs::rename(temporary, to, error);
+        return error ? ManageOutcome::Refused : ManageOutcome::Done;
+    }
+    fs::rename(from, to, error);
     return error ? ManageOutcome::Refused : ManageOutcome::Done;
 }
 

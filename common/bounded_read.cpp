@@ -38,7 +38,12 @@ struct Kind {
 // The few calls that differ between the systems, each on a plain descriptor.
 #ifdef _WIN32
 int openForReading(const fs::path& path) {
-    return _wopen(systemName(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    const int fd = _wopen(systemName(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    // Windows refuses to open a folder at all, with "Permission denied": it is told apart as elsewhere.
+    std::error_code error;
+    if (fd < 0 && errno == EACCES && fs::is_directory(path, error))
+        throw FileError(path, "is a folder, not a file");
+    return fd;
 }
 void readBlocking(int) {}
 int closeFile(int fd) {

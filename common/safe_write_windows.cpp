@@ -80,8 +80,7 @@ std::optional<std::uint64_t> randomNumber() {
 void removeStaleTemporaries(const fs::path& target) {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::error_code error;
-    for (fs::directory_iterator entry(systemName(folder), error), end; !error && entry != end;
-         entry.increment(error)) {
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         std::error_code kind;
         if (!isTemporaryNameOf(entry->path().filename(), target) || !entry->is_regular_file(kind) ||
             entry->is_symlink(kind))
@@ -111,8 +110,26 @@ std::intptr_t createTemporary(const fs::path& path, const fs::path& target, cons
     return handle;
 }
 
+namespace {
+
+// Why Windows would refuse to replace `name`, told before trying so that the reason is the same wherever the
+// program runs: a read-only file, or one another program holds open without letting it be deleted.
+std::string refusalToReplace(const std::wstring& name) {
+    const DWORD attributes = GetFileAttributesW(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return {}; // a new file
+    if (attributes & FILE_ATTRIBUTE_READONLY) return windowsErrorText(ERROR_ACCESS_DENIED);
+    HANDLE probe = CreateFileW(name.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (probe == INVALID_HANDLE_VALUE) return windowsErrorText(GetLastError());
+    CloseHandle(probe);
+    return {};
+}
+
+} // namespace
+
 std::string renameOver(std::intptr_t handle, const fs::path&, const fs::path& target) {
     const std::wstring name = systemName(target).native();
+    if (std::string refusal = refusalToReplace(name); !refusal.empty()) return refusal;
     std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
     auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
     info->ReplaceIfExists = TRUE;

@@ -3,7 +3,12 @@
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 namespace corvane {
 namespace {
@@ -110,11 +115,23 @@ TEST(SettingsFile, WrittenFileReadsBack) {
 }
 
 // The file's identity: a rewrite replaces it with a new file (written beside it, then renamed).
+#ifdef _WIN32
+std::uint64_t fileId(const std::filesystem::path& path) {
+    HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_NE(file, INVALID_HANDLE_VALUE);
+    BY_HANDLE_FILE_INFORMATION info{};
+    EXPECT_TRUE(GetFileInformationByHandle(file, &info));
+    CloseHandle(file);
+    return std::uint64_t{info.nFileIndexHigh} << 32 | info.nFileIndexLow;
+}
+#else
 ino_t fileId(const std::filesystem::path& path) {
     struct stat info {};
     EXPECT_EQ(stat(path.c_str(), &info), 0);
     return info.st_ino;
 }
+#endif
 
 TEST(SettingsFile, UnchangedSettingsLeaveTheFileAsItIsAndAChangeRewritesIt) {
     testing::TempDir dir;
@@ -122,7 +139,7 @@ TEST(SettingsFile, UnchangedSettingsLeaveTheFileAsItIsAndAChangeRewritesIt) {
     AppState state;
     readSettingsXml(kFull, state);
     writeSettingsFile(path, state);
-    const ino_t written = fileId(path);
+    const auto written = fileId(path);
     writeSettingsFile(path, state);
     EXPECT_EQ(fileId(path), written);
     EXPECT_EQ(testing::readFile(path), kFull);

@@ -1,4 +1,5 @@
 // corvane-cli job: the job file as the update window writes it, and the refusals.
+#include "common/utf8_path.h"
 #include "tests/cli/run_cli.h"
 #include "tests/support/temp_dir.h"
 #include "update/update_job_file.h"
@@ -40,6 +41,22 @@ TEST(CliJob, WritesTheJobOfTheWindowWithAbsoluteFolders) {
         EXPECT_EQ(readFile(app / "Ethernet_Update.xml"), text.str()) << c.ip;
     }
 }
+
+#ifdef _WIN32
+// The updater on Windows reads the files by Windows names: a drive, "\" separators, any character.
+TEST(CliJob, OnWindowsTheJobNamesTheFilesTheWindowsWay) {
+    TempDir app;
+    std::filesystem::create_directories(app / "PROJECTS" / utf8Path("Zürich ☀"));
+    auto result = runCli(jobArgs(pathText(app.path()), "Zürich ☀", "192.168.0.10", "2", "1"));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string image = pathText(std::filesystem::absolute(app.path()).lexically_normal() / "PROJECTS" /
+                                       utf8Path("Zürich ☀") / "bin" / "bank.bin");
+    EXPECT_EQ(image.substr(1, 2), ":\\") << image;
+    EXPECT_EQ(image.find('/'), std::string::npos) << image;
+    const std::string job = readFile(app / "Ethernet_Update.xml");
+    EXPECT_NE(job.find("<Ope_FileName>" + image + "</Ope_FileName>"), std::string::npos) << job;
+}
+#endif
 
 TEST(CliJob, RefusesBadUsageAndWritesNothing) {
     TempDir app;

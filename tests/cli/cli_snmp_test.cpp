@@ -75,7 +75,8 @@ TEST(CliMibFailures, NothingIsWrittenAndTheFileIsNamed) {
     EXPECT_EQ(result.err,
               "corvane-cli mib: \"" + (dir / "missing").string() + "\" is not a configuration folder\n");
 
-    const fs::path snmp = dir.write("config/SNMP_Trap.xml", "<SNMP_Trap><SNMP_Trap_Write/></SNMP_Trap>");
+    dir.write("config/SNMP_Trap.xml", "<SNMP_Trap><SNMP_Trap_Write/></SNMP_Trap>");
+    const fs::path snmp = dir.path() / "config" / "SNMP_Trap.xml"; // as the command names it
     result = run(dir / "config");
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err, "File \"" + snmp.string() + "\": has no \"SNMP_Trap_Read\" element\n");

@@ -162,6 +162,7 @@ TEST(ListComPorts, ListsAvailableAndHeldPortsInOrder) {
     EXPECT_EQ(ListComPorts(probe), (std::vector<std::string>{"256"}));
 }
 
+#ifndef _WIN32 // the numbered devices of Linux
 TEST(LinuxSerialPortProbe, NumbersMapToFixedDevices) {
     const std::map<int, std::string> cases = {
         {1, "/dev/ttyS0"},
@@ -177,7 +178,6 @@ TEST(LinuxSerialPortProbe, NumbersMapToFixedDevices) {
         EXPECT_EQ(serialDevicePath(port).string(), device) << port;
 }
 
-#ifndef _WIN32
 TEST(LinuxSerialPortProbe, ADeviceThatOpensExistsAndAMissingOneDoesNot) {
     testing::TempDir dev;
     dev.write("ttyUSB0", "");

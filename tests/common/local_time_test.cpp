@@ -11,6 +11,7 @@
 namespace corvane {
 namespace {
 
+#ifndef _WIN32
 // Sets TZ for one test and restores it after.
 class ZoneGuard {
   public:
@@ -28,8 +29,12 @@ class ZoneGuard {
     std::string old_;
     bool hadOld_ = false;
 };
+#endif
 
 TEST(LocalTime, TimestampCarriesTheOffsetOfItsMoment) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows takes the time zone from its own settings, not from POSIX rules in TZ";
+#else
     const auto winter = std::chrono::system_clock::from_time_t(1797180303); // 2026-12-13 16:45:03 UTC
     const auto summer = std::chrono::system_clock::from_time_t(1783961103); // 2026-07-13 16:45:03 UTC
     const struct {
@@ -48,6 +53,7 @@ TEST(LocalTime, TimestampCarriesTheOffsetOfItsMoment) {
         ZoneGuard zone(c.zone);
         EXPECT_EQ(localTimestamp(c.moment), c.expected) << c.zone;
     }
+#endif
 }
 
 } // namespace

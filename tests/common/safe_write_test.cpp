@@ -1,5 +1,7 @@
 #include "common/file_error.h"
 #include "common/safe_write.h"
+#include "common/system_name.h"
+#include "common/utf8_path.h"
 #include "tests/support/faults.h"
 #include "tests/support/temp_dir.h"
 
@@ -7,7 +9,9 @@
 
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -110,11 +114,13 @@ TEST(SafeWrite, AFolderOrADeviceInThePlaceOfTheFileIsRefusedBeforeWriting) {
     TempDir dir;
     fs::create_directory(dir / "bank.bin");
     EXPECT_TRUE(mentions(what([&] { writeFileAtomically(dir / "bank.bin", "x"); }), "is a folder"));
+    std::size_t made = 1;
 #ifndef _WIN32
     ASSERT_EQ(::mkfifo((dir / "pipe.xml").c_str(), 0600), 0);
+    ++made;
     EXPECT_TRUE(mentions(what([&] { writeFileAtomically(dir / "pipe.xml", "x"); }), "not a regular file"));
 #endif
-    EXPECT_EQ(filesIn(dir.path()), 2u) << "a temporary file was left behind";
+    EXPECT_EQ(filesIn(dir.path()), made) << "a temporary file was left behind";
 }
 
 TEST(StagedWrite, NothingIsReplacedBeforeCommitAndAnUncommittedWriteLeavesNoTrace) {
@@ -253,7 +259,69 @@ TEST(SafeWrite, AFolderTheUserMayNotWriteKeepsTheOldFile) {
     EXPECT_EQ(filesIn(dir / "locked"), 1u);
 }
 
+#endif
+
+#ifdef _WIN32
+// The names in `folder` as the system lists them: the C++ library cannot list a folder past MAX_PATH.
+std::vector<std::wstring> namesIn(const fs::path& folder) {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((systemName(folder).native() + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..") names.push_back(name);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+}
+
+// Names Windows treats apart: from MAX_PATH (260) characters on, and characters outside the ANSI code page.
+TEST(SafeWrite, LongAndNonAsciiNamesAreWrittenAndReplaced) {
+    TempDir dir;
+    const fs::path deep = dir / std::string(120, 'a') / std::string(120, 'b');
+    ASSERT_GE(fs::absolute(deep / "Corvane.xml").native().size(), 260u);
+    for (const fs::path& file : {deep / "Corvane.xml", dir / "short" / utf8Path("Zürich Süd ☀ 東京.xml"),
+                                 deep / utf8Path("Zürich Süd ☀ 東京.xml")}) {
+        const fs::path folder = file.parent_path();
+        fs::create_directories(folder);
+        writeFileAtomically(file, "old");
+        writeFileAtomically(file, "new");
+        EXPECT_EQ(readWholeFile(file), "new") << pathText(file);
+        EXPECT_EQ(namesIn(folder), std::vector<std::wstring>{file.filename().native()})
+            << "the file alone, under its own name: no temporary file left";
+        DeleteFileW(systemName(file).c_str());
+    }
+}
+
+// A read-only file, and one another program holds open without sharing it: the write is refused with the
+// message the same fault gives elsewhere, and the old file stays as it was.
+TEST(SafeWrite, AReadOnlyOrHeldFileIsRefusedAndKept) {
+    TempDir dir;
+    auto file = dir.write("ParGen.xml", "old");
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    const std::string readOnly = what([&] { writeFileAtomically(file, "new"); });
+    SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(readOnly, "File \"" + pathText(file) + "\": cannot be replaced: Permission denied");
+    EXPECT_EQ(readFile(file), "old");
+    EXPECT_EQ(filesIn(dir.path()), 1u) << "the temporary file was left behind";
+
+    // Sharing is checked per handle, so a handle of this process stands for another program's.
+    HANDLE held =
+        CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const std::string open = what([&] { writeFileAtomically(file, "new"); });
+    CloseHandle(held);
+    EXPECT_TRUE(mentions(open, "File \"" + pathText(file) + "\": cannot be replaced: ")) << open;
+    EXPECT_EQ(readFile(file), "old");
+    EXPECT_EQ(filesIn(dir.path()), 1u) << "the temporary file was left behind";
+}
+#endif
+
 TEST(SafeWrite, AFullDiskKeepsTheOldFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a Windows program cannot make a small disk to fill";
+#else
     TempDir dir;
     fs::create_directory(dir / "disk");
     const int code = testing::inChild([&] {
@@ -269,8 +337,8 @@ TEST(SafeWrite, AFullDiskKeepsTheOldFile) {
     });
     if (code == testing::kFaultUnavailable) GTEST_SKIP() << "cannot mount a small file system here";
     EXPECT_EQ(code, 0);
-}
 #endif
+}
 
 } // namespace
 } // namespace corvane

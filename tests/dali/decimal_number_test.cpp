@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace corvane {
 namespace {
 
@@ -25,6 +29,23 @@ TEST(DecimalNumber, LocaleSettingsReportCommaOrPoint) {
     char separator = LocaleRegionalSettings().decimalSeparator();
     EXPECT_TRUE(separator == ',' || separator == '.');
 }
+
+#ifdef _WIN32
+// The decimal symbol the user chose in Windows' regional settings, read anew on every call.
+TEST(DecimalNumber, WindowsRegionalSettingsGiveTheUsersDecimalSymbol) {
+    wchar_t saved[8] = {};
+    ASSERT_GT(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, 8), 0);
+    const struct {
+        const wchar_t* symbol;
+        char separator;
+    } cases[] = {{L",", ','}, {L".", '.'}, {L"'", ','}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, c.symbol));
+        EXPECT_EQ(LocaleRegionalSettings().decimalSeparator(), c.separator) << c.separator;
+    }
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved);
+}
+#endif
 
 struct DecimalCase {
     const char* text;

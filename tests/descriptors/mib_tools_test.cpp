@@ -79,7 +79,7 @@ TEST_P(NetSnmp, ResolvesEveryObjectAndNotification) {
     BuildMibFile(&tables, dir / "GATEWAY.mib", GetParam().form);
     const std::string mibDirs = kStandardMibs.string() + ":" + dir.path().string();
 
-    const ProgramResult tree = runProgram(snmptranslate, {"-M", mibDirs, "-m", "GATEWAY", "-Tp"});
+    const ProgramResult tree = runProgram(snmptranslate.string(), {"-M", mibDirs, "-m", "GATEWAY", "-Tp"});
     EXPECT_EQ(tree.exitCode, 0);
     EXPECT_EQ(netSnmpComplaints(tree.err), "");
 
@@ -87,7 +87,7 @@ TEST_P(NetSnmp, ResolvesEveryObjectAndNotification) {
     std::vector<std::string> args = {"-M", mibDirs, "-m", "GATEWAY", "-On"};
     for (const auto& [name, identifier] : expected)
         args.push_back("GATEWAY::" + name);
-    const ProgramResult resolved = runProgram(snmptranslate, args);
+    const ProgramResult resolved = runProgram(snmptranslate.string(), args);
     ASSERT_EQ(resolved.exitCode, 0) << resolved.err;
     std::istringstream lines(resolved.out);
     std::string line;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace corvane {
 namespace {
 
@@ -19,6 +21,14 @@ UpdateJob jobFor(std::string ip, int option, bool readBack) {
     return {"/corvane/MASTER", "/corvane/PROJECTS/Demo", std::move(ip), option, readBack};
 }
 
+// The job as written, with the folder separators of this system turned into "/": the golden files hold the
+// POSIX names, and a Windows build joins folders and files with "\\" (nothing else in a job holds one).
+std::string writtenJob(const TempDir& app) {
+    std::string text = readFile(app / "Ethernet_Update.xml");
+    std::replace(text.begin(), text.end(), '\\', '/');
+    return text;
+}
+
 struct GoldenCase {
     const char* golden;
     UpdateJob job;
@@ -29,7 +39,7 @@ class UpdateJobGolden : public ::testing::TestWithParam<GoldenCase> {};
 TEST_P(UpdateJobGolden, WritesTheFileByteForByte) {
     TempDir app;
     Compile_XML_Parameter(GetParam().job, app.path());
-    EXPECT_EQ(readFile(app / "Ethernet_Update.xml"), readFile(kData / GetParam().golden));
+    EXPECT_EQ(writtenJob(app), readFile(kData / GetParam().golden));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,7 +111,7 @@ TEST(UpdateJobFile, SecondJobReplacesTheFirstWhole) {
     TempDir app;
     Compile_XML_Parameter(jobFor("192.168.0.10", kUpdateFirmwareAndConfiguration, true), app.path());
     Compile_XML_Parameter(jobFor("192.168.0.10", kUpdateConfiguration, false), app.path());
-    EXPECT_EQ(readFile(app / "Ethernet_Update.xml"), readFile(kData / "job_configuration_no_read_back.xml"));
+    EXPECT_EQ(writtenJob(app), readFile(kData / "job_configuration_no_read_back.xml"));
 }
 
 TEST(UpdateJobFile, UnwritableFolderNamesTheFile) {

@@ -2,6 +2,6 @@
 #include <fstream>
 
 int main(int argc, char**) {
-    std::ofstream("started.txt") << "arguments " << argc - 1 << '\n';
+    std::ofstream("started.txt", std::ios::binary) << "arguments " << argc - 1 << '\n';
     return 3; // the deployment record keeps it; the update itself never looks at it
 }
