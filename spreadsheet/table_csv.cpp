@@ -76,7 +76,10 @@ std::string refusal(const TableGrid& row, int rowIndex, int col, const std::stri
                    ? std::string{}
                    : "\"" + title(column, english) + "\" is \"" + text + "\", not Y or N";
     if (column.kind != ColumnKind::List || text.empty()) return {};
-    const std::vector<std::string> allowed = row.listFor(rowIndex, col);
+    // A fixed list is searched in place: copying it for every cell would cost more than the rest of a read.
+    const std::vector<std::string> computed =
+        column.valuesFor ? row.listFor(rowIndex, col) : std::vector<std::string>{};
+    const std::vector<std::string>& allowed = column.valuesFor ? computed : column.values;
     if (allowed.empty() || std::find(allowed.begin(), allowed.end(), text) != allowed.end()) return {};
     return "\"" + title(column, english) + "\" does not allow \"" + text + "\"";
 }
