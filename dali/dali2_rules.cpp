@@ -5,8 +5,6 @@
 #include "dali/dali2_lists.h"
 #include "dali/decimal_number.h"
 
-#include <algorithm>
-
 namespace corvane {
 
 namespace {
@@ -25,12 +23,6 @@ constexpr int ru(RuleCell cell) {
 bool inRange(const std::string& cell, int low, int high, int fallback) {
     int value = parseIntOr(cell, fallback);
     return value >= low && value <= high;
-}
-
-template <std::size_t N>
-bool holdsIgnoringCase(const std::array<std::string_view, N>& list, std::string_view text) {
-    return std::any_of(list.begin(), list.end(),
-                       [&](std::string_view entry) { return equalsIgnoringCase(entry, text); });
 }
 
 // The functions the rules and the next-function cells may name: the content of the functions table.
@@ -80,14 +72,6 @@ std::optional<RuleFailure> nextFunction(const RowView& row) {
     return fail(2552, count);
 }
 
-std::optional<RuleFailure> typeOfDevice(const RowView& row) {
-    std::string_view type = trim(row.cell(ru(RuType)));
-    const bool device = trim(row.cell(ru(RuDevSen))) == kDevice;
-    if (device ? holdsIgnoringCase(kDeviceTypes, type) : holdsIgnoringCase(kSensorTypes, type))
-        return std::nullopt;
-    return fail(device ? 2529 : 2530);
-}
-
 // The function number of a rule's Function cell: the text before its first blank.
 std::optional<RuleFailure> functionReference(const RowView& row) {
     const std::string& cell = row.cell(ru(RuFunction));
@@ -111,7 +95,11 @@ std::vector<RulePass> dali2FunctionChecks() {
 std::vector<RulePass> dali2RuleChecks() {
     return {{.rows = {.enableColumn = ru(RuEnable), .trimmed = false},
              .rules = {
-                 customRule(ru(RuType), typeOfDevice),
+                 // The type from the list of a device, or else of a sensor.
+                 oneOf(ru(RuType), {kDeviceTypes.begin(), kDeviceTypes.end()}, 2529, true)
+                     .when(equals(ru(RuDevSen), std::string(kDevice), Match::Trimmed)),
+                 oneOf(ru(RuType), {kSensorTypes.begin(), kSensorTypes.end()}, 2530, true)
+                     .when(notEquals(ru(RuDevSen), std::string(kDevice), Match::Trimmed)),
                  intRange(ru(RuChannelNumber), 0, 63, 2531),
                  intRange(ru(RuInstance), 0, 255, 2532),
                  intRange(ru(RuCommand), 0, 255, 2536),

@@ -25,16 +25,16 @@ std::optional<long long> wideDecimal(std::string_view text) {
     return negative ? -value : value;
 }
 
-bool applies(const Applies& condition, const RowView& row) {
-    switch (condition.kind) {
-    case Applies::Always:
-        return true;
-    case Applies::WhenTicked:
-        return isTicked(row.cell(condition.column));
-    case Applies::WhenEquals:
-        return equalsIgnoringCase(trim(row.cell(condition.column)), condition.text);
+bool matches(std::string_view cell, std::string_view text, Match match) {
+    switch (match) {
+    case Match::TrimmedAnyCase:
+        return equalsIgnoringCase(trim(cell), text);
+    case Match::Trimmed:
+        return trim(cell) == text;
+    case Match::AnyCase:
+        return equalsIgnoringCase(cell, text);
     }
-    return true;
+    return false;
 }
 
 bool isOneOf(const RowRule& rule, std::string_view cell) {
@@ -73,7 +73,7 @@ std::optional<RuleFailure> failure(const RowRule& rule, int message, long long l
 }
 
 std::optional<RuleFailure> check(const RowRule& rule, const RowView& row) {
-    if (!applies(rule.applies, row)) return std::nullopt;
+    if (rule.applies && !rule.applies(row)) return std::nullopt;
     static const std::string kNoCell;
     const std::string& cell = rule.kind == CheckKind::Custom ? kNoCell : row.cell(rule.column);
     switch (rule.kind) {
@@ -84,6 +84,12 @@ std::optional<RuleFailure> check(const RowRule& rule, const RowView& row) {
     }
     case CheckKind::OneOf:
         return isOneOf(rule, cell) ? std::nullopt : failure(rule, rule.message, rule.max);
+    case CheckKind::IntegerOneOf: {
+        const long long value = cellInteger(cell);
+        const bool listed =
+            std::find(rule.integers.begin(), rule.integers.end(), value) != rule.integers.end();
+        return listed ? std::nullopt : failure(rule, rule.message, rule.max);
+    }
     case CheckKind::NotBlank:
         return trim(cell).empty() ? failure(rule, rule.message, rule.max) : std::nullopt;
     case CheckKind::Ipv4: {
@@ -114,7 +120,7 @@ std::optional<RuleFailure> check(const RowRule& rule, const RowView& row) {
 
 } // namespace
 
-RowRule RowRule::when(Applies condition) const {
+RowRule RowRule::when(RowCondition condition) const {
     RowRule rule = *this;
     rule.applies = std::move(condition);
     return rule;
@@ -142,6 +148,11 @@ RowRule oneOf(int column, std::vector<std::string> values, int message, bool ign
                    .values = std::move(values),
                    .ignoreCase = ignoreCase,
                    .message = message};
+}
+
+RowRule integerOneOf(int column, std::vector<long long> values, int message) {
+    return RowRule{
+        .column = column, .kind = CheckKind::IntegerOneOf, .integers = std::move(values), .message = message};
 }
 
 RowRule notBlank(int column, int message) {
@@ -181,12 +192,38 @@ RowRule customRule(int column, std::function<std::optional<RuleFailure>(const Ro
     return RowRule{.column = column, .kind = CheckKind::Custom, .custom = std::move(check)};
 }
 
-Applies ticked(int column) {
-    return Applies{Applies::WhenTicked, column};
+RowCondition ticked(int column) {
+    return [column](const RowView& row) { return isTicked(row.cell(column)); };
 }
 
-Applies equals(int column, std::string text) {
-    return Applies{Applies::WhenEquals, column, std::move(text)};
+RowCondition equals(int column, std::string text, Match match) {
+    return [column, text = std::move(text), match](const RowView& row) {
+        return matches(row.cell(column), text, match);
+    };
+}
+
+RowCondition notEquals(int column, std::string text, Match match) {
+    return [column, text = std::move(text), match](const RowView& row) {
+        return !matches(row.cell(column), text, match);
+    };
+}
+
+RowCondition integerAtLeast(int column, long long value) {
+    return [column, value](const RowView& row) { return cellInteger(row.cell(column)) >= value; };
+}
+
+RowCondition allOf(std::vector<RowCondition> conditions) {
+    return [conditions = std::move(conditions)](const RowView& row) {
+        return std::all_of(conditions.begin(), conditions.end(),
+                           [&](const RowCondition& c) { return c(row); });
+    };
+}
+
+RowCondition anyOf(std::vector<RowCondition> conditions) {
+    return [conditions = std::move(conditions)](const RowView& row) {
+        return std::any_of(conditions.begin(), conditions.end(),
+                           [&](const RowCondition& c) { return c(row); });
+    };
 }
 
 std::optional<RuleFailure> firstFailure(const std::vector<RowRule>& rules, const RowView& row) {

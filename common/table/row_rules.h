@@ -40,6 +40,7 @@ struct RowView {
 enum class CheckKind {
     IntRange,       // the cell's integer (a text that is none counts as -1) within [min, max]
     OneOf,          // the cell is one of `values` (exactly, or trimmed and in any letter case)
+    IntegerOneOf,   // the cell's integer (-1 when it is none) is one of `integers`
     NotBlank,       // not empty after trimming
     Ipv4,           // a dotted address: four integers 0 to 255
     AddressAndPort, // "a.b.c.d:port"
@@ -49,13 +50,9 @@ enum class CheckKind {
     Custom,         // `custom` decides
 };
 
-// When a rule applies: always, when another cell is ticked ("Y" after trimming, in any letter case), or when
-// another cell equals a text (trimmed, in any letter case).
-struct Applies {
-    enum Kind { Always, WhenTicked, WhenEquals } kind = Always;
-    int column = 0;
-    std::string text{};
-};
+// When a rule applies: a condition on the cells of its row, made of the conditions below; an empty one always
+// holds.
+using RowCondition = std::function<bool(const RowView&)>;
 
 struct RowRule {
     int column = 0;
@@ -63,10 +60,11 @@ struct RowRule {
     long long min = 0;
     long long max = 0;
     std::vector<std::string> values{};
-    bool ignoreCase = false; // OneOf: compare trimmed and in any letter case
-    bool slashForm = false;  // KnxAddress
-    bool allowZero = true;   // KnxAddress
-    Applies applies{};
+    std::vector<long long> integers{}; // IntegerOneOf
+    bool ignoreCase = false;           // OneOf: compare trimmed and in any letter case
+    bool slashForm = false;            // KnxAddress
+    bool allowZero = true;             // KnxAddress
+    RowCondition applies{};
     int message = -1;
     bool tailIsMax = false;  // the range's upper limit follows the message
     int tailText = -1;       // a catalogue text follows (after the limit)
@@ -75,13 +73,14 @@ struct RowRule {
     std::function<std::optional<RuleFailure>(const RowView&)> custom{};
 
     // Modifiers, so that a rule reads as one line of a table.
-    RowRule when(Applies condition) const;
+    RowRule when(RowCondition condition) const;
     RowRule thenMax() const;          // the limit follows the message
     RowRule thenText(int text) const; // a catalogue text follows
 };
 
 RowRule intRange(int column, long long min, long long max, int message);
 RowRule oneOf(int column, std::vector<std::string> values, int message, bool ignoreCase = false);
+RowRule integerOneOf(int column, std::vector<long long> values, int message);
 RowRule notBlank(int column, int message);
 RowRule ipv4(int column, int message);
 RowRule addressAndPort(int column, int message);
@@ -90,8 +89,19 @@ RowRule oid(int column, int firstMessage);
 RowRule byteList(int column, int count, int badByte, int tooMany, int tooFew);
 // `column` is the cell a failure names unless the failure names another (0: none).
 RowRule customRule(int column, std::function<std::optional<RuleFailure>(const RowView&)> check);
-Applies ticked(int column);
-Applies equals(int column, std::string text);
+
+// How a condition compares a cell with a text.
+enum class Match {
+    TrimmedAnyCase, // trimmed, in any letter case
+    Trimmed,        // trimmed, letter case counts
+    AnyCase,        // as written, in any letter case
+};
+RowCondition ticked(int column); // "Y" trimmed, in any letter case
+RowCondition equals(int column, std::string text, Match match = Match::TrimmedAnyCase);
+RowCondition notEquals(int column, std::string text, Match match = Match::TrimmedAnyCase);
+RowCondition integerAtLeast(int column, long long value); // the cell's integer, -1 when it is none
+RowCondition allOf(std::vector<RowCondition> conditions);
+RowCondition anyOf(std::vector<RowCondition> conditions);
 
 // Which rows of the content a pass sees: all, or those whose Enable cell reads "Y".
 struct CheckedRows {

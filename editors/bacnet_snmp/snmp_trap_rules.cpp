@@ -42,17 +42,6 @@ RowRule lettersAndDigits(int col, int message) {
     });
 }
 
-// A String starts on a byte and counts bytes; an Int (the type in any letter case) counts bits.
-RowRule bitsAndBytes(TrapCells cells, const TrapMessages& messages) {
-    return customRule(cells.numBits, [cells, messages](const RowView& row) -> std::optional<RuleFailure> {
-        const long long count = cellInteger(row.cell(cells.numBits));
-        if (equalsIgnoringCase(row.cell(cells.type), "Int"))
-            return count >= 1 && count <= kMaxIntBits ? std::nullopt : fail(messages.intBits);
-        if (row.cell(cells.bit) != "0") return fail(messages.stringStartBit, cells.bit);
-        return count >= 1 && count <= kMaxStringBytes ? std::nullopt : fail(messages.stringBytes);
-    });
-}
-
 // The description names the entry's object in the MIB: empty, or a lower-case letter followed by letters and
 // digits.
 RowRule objectName(int col, int message) {
@@ -84,7 +73,13 @@ std::vector<RulePass> snmpReadChecks() {
                  intRange(column(C::Time), 1, kMaxTime, m.time).when(ticked(column(C::OnTimer))),
                  notBlank(column(C::Position), m.position),
                  notBlank(cells.bit, m.startBit),
-                 bitsAndBytes(cells, m),
+                 // An Int (the type as written, in any letter case) counts bits; a String starts on a byte
+                 // and counts bytes.
+                 intRange(cells.numBits, 1, kMaxIntBits, m.intBits)
+                     .when(equals(cells.type, "Int", Match::AnyCase)),
+                 oneOf(cells.bit, {"0"}, m.stringStartBit).when(notEquals(cells.type, "Int", Match::AnyCase)),
+                 intRange(cells.numBits, 1, kMaxStringBytes, m.stringBytes)
+                     .when(notEquals(cells.type, "Int", Match::AnyCase)),
                  objectName(cells.description, m.description),
                  ipv4(column(C::IpAddress), m.ipAddress),
                  notBlank(column(C::Conversion), m.conversion),
@@ -102,7 +97,13 @@ std::vector<RulePass> snmpWriteChecks() {
                  notBlank(cells.type, m.type),
                  notBlank(column(C::Position), m.position),
                  notBlank(cells.bit, m.startBit),
-                 bitsAndBytes(cells, m),
+                 // An Int (the type as written, in any letter case) counts bits; a String starts on a byte
+                 // and counts bytes.
+                 intRange(cells.numBits, 1, kMaxIntBits, m.intBits)
+                     .when(equals(cells.type, "Int", Match::AnyCase)),
+                 oneOf(cells.bit, {"0"}, m.stringStartBit).when(notEquals(cells.type, "Int", Match::AnyCase)),
+                 intRange(cells.numBits, 1, kMaxStringBytes, m.stringBytes)
+                     .when(notEquals(cells.type, "Int", Match::AnyCase)),
                  objectName(cells.description, m.description),
                  notBlank(column(C::Conversion), m.conversion),
              }}};

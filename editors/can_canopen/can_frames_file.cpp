@@ -99,16 +99,19 @@ int byteMessage(const FrameTexts& texts, int k) {
 // data byte up to the Dimension that holds a position: "None" or 0 … MAX_Byte - 1.
 std::vector<RulePass> frameChecks(const FrameTexts& texts, RowRule time, int firstByte, int maxByte) {
     std::vector<RowRule> rules = {
-        onlyWhen(intRange(kCobId, 0, kMaxCobId11Bits, texts.cobId11), cellIs(kType, kCanType11Bits)),
-        onlyWhen(intRange(kCobId, 0, kMaxCobId29Bits, texts.cobId29), cellIsNot(kType, kCanType11Bits)),
+        intRange(kCobId, 0, kMaxCobId11Bits, texts.cobId11)
+            .when(equals(kType, kCanType11Bits, Match::Trimmed)),
+        intRange(kCobId, 0, kMaxCobId29Bits, texts.cobId29)
+            .when(notEquals(kType, kCanType11Bits, Match::Trimmed)),
         intRange(kDimension, 1, kDataBytes, texts.dimension),
         std::move(time),
     };
     for (int k = 1; k <= kDataBytes; ++k) {
         const int column = firstByte + k - 1;
-        rules.push_back(onlyWhen(
-            intRange(column, 0, maxByte - 1, byteMessage(texts, k)).thenMax().thenText(texts.byteSuffix),
-            allOf({integerAtLeast(kDimension, k), holdsPosition(column)})));
+        rules.push_back(intRange(column, 0, maxByte - 1, byteMessage(texts, k))
+                            .thenMax()
+                            .thenText(texts.byteSuffix)
+                            .when(allOf({integerAtLeast(kDimension, k), holdsPosition(column)})));
     }
     return {
         {.rows = {.enableColumn = kEnable, .trimmed = true, .ignoreCase = true}, .rules = std::move(rules)}};

@@ -68,9 +68,9 @@ std::vector<RulePass> pdoChecks(const PdoTexts& texts) {
     std::vector<RowRule> rules = {intRange(kCobId, 0, 2047, texts.cobId),
                                   intRange(kDimension, 1, kDataBytes, texts.dimension)};
     for (int k = 1; k <= kDataBytes; ++k)
-        rules.push_back(onlyWhen(
-            intRange(kFirstAddress + k - 1, 0, kCanopenArraySize - 1, texts.address1 + k - 1).thenMax(),
-            integerAtLeast(kDimension, k)));
+        rules.push_back(intRange(kFirstAddress + k - 1, 0, kCanopenArraySize - 1, texts.address1 + k - 1)
+                            .thenMax()
+                            .when(integerAtLeast(kDimension, k)));
     rules.push_back(intRange(kTime, 0, texts.maxTime, texts.time));
     return {{.rules = std::move(rules)}};
 }

@@ -77,8 +77,9 @@ std::vector<RulePass> sdoChecks(const SdoLayout& layout, const SdoTexts& texts) 
         rules.push_back(intRange(column++, layout.minPollTime, kMaxPollTime, texts.pollTime));
     if (layout.onChange) ++column;
     for (int k = 0; k < kAddressBytes; ++k)
-        rules.push_back(onlyWhen(intRange(column + k, 0, kCanopenArraySize - 1, texts.address1 + k).thenMax(),
-                                 integerAtLeast(nByte, kNByteUsing[k])));
+        rules.push_back(intRange(column + k, 0, kCanopenArraySize - 1, texts.address1 + k)
+                            .thenMax()
+                            .when(integerAtLeast(nByte, kNByteUsing[k])));
     return {{.rules = std::move(rules)}};
 }
 

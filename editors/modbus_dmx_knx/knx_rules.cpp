@@ -30,10 +30,6 @@ std::optional<RuleFailure> fail(int message, std::string tail = {}) {
     return RuleFailure{.message = message, .tail = std::move(tail)};
 }
 
-bool inRange(long long value, long long min, long long max) {
-    return value >= min && value <= max;
-}
-
 // The cells read in upper case, untrimmed.
 bool isUpper(const RowView& row, int col, std::string_view text) {
     return toUpperAscii(row.cell(col)) == text;
@@ -48,27 +44,6 @@ std::optional<RuleFailure> destination(const RowView& row) {
     if (HasNoDot(address))
         return CheckKnxAddress(address, true, true) == 0 ? std::nullopt : fail(kGroupDestinationText);
     return CheckKnxAddress(address, false, true) == 0 ? std::nullopt : fail(kIndividualDestinationText);
-}
-
-std::optional<RuleFailure> apci(const RowView& row) {
-    if (isUpper(row, KxApci, "READ") || isUpper(row, KxApci, "WRITE")) return std::nullopt;
-    return inRange(cellInteger(row.cell(KxApci)), 0, kMaxApci) ? std::nullopt : fail(kApciText);
-}
-
-std::optional<RuleFailure> pollTime(const RowView& row) {
-    if (!isUpper(row, KxOnTimer, "Y")) return std::nullopt;
-    return inRange(cellInteger(row.cell(KxPollTime)), 1, kMaxPollTime) ? std::nullopt : fail(kPollTimeText);
-}
-
-std::optional<RuleFailure> bitMode(const RowView& row) {
-    if (isByteMode(row)) return std::nullopt;
-    return inRange(cellInteger(row.cell(KxBitMode)), 0, kBitsPerByte - 1) ? std::nullopt : fail(kBitModeText);
-}
-
-std::optional<RuleFailure> length(const RowView& row) {
-    const int limit = knxLengthLimit(!isByteMode(row), isUpper(row, KxExtended, "Y"));
-    if (inRange(cellInteger(row.cell(KxLength)), 1, limit)) return std::nullopt;
-    return fail(kLengthText, std::to_string(limit));
 }
 
 std::optional<RuleFailure> arrayEnd(const RowView& row) {
@@ -89,20 +64,44 @@ long long knxBytes(bool bitMode, long long length, long long startBit) {
     return bitMode ? (length + startBit + kBitsPerByte - 1) / kBitsPerByte : length;
 }
 
+namespace {
+
+// Length from 1 to the limit of the row's mode (bits, or bytes when Bit Mode is "NO") and frame (extended
+// when ticked); the limit follows the message.
+RowRule lengthRule(bool bitMode, bool extended) {
+    return intRange(KxLength, 1, knxLengthLimit(bitMode, extended), kLengthText)
+        .thenMax()
+        .when(allOf(
+            {bitMode ? notEquals(KxBitMode, "NO", Match::AnyCase) : equals(KxBitMode, "NO", Match::AnyCase),
+             extended ? equals(KxExtended, "Y", Match::AnyCase)
+                      : notEquals(KxExtended, "Y", Match::AnyCase)}));
+}
+
+} // namespace
+
 std::vector<RulePass> knxChecks() {
-    return {{.rows = {.enableColumn = KxEnable, .trimmed = true},
-             .rules = {
-                 knxAddress(KxSource, false, true, kSourceText),
-                 customRule(KxDestination, destination),
-                 customRule(KxApci, apci),
-                 oneOf(KxPriority, {kKnxPriorities.begin(), kKnxPriorities.end()}, kPriorityText),
-                 notBlank(KxFormat, kFormatText),
-                 customRule(KxPollTime, pollTime),
-                 intRange(KxPosition, 0, kKnxDataBytes - 1, kPositionText).thenMax(),
-                 customRule(KxBitMode, bitMode),
-                 customRule(KxLength, length),
-                 customRule(KxPosition, arrayEnd),
-             }}};
+    std::vector<RulePass> passes = {
+        {.rows = {.enableColumn = KxEnable, .trimmed = true},
+         .rules = {
+             knxAddress(KxSource, false, true, kSourceText),
+             customRule(KxDestination, destination),
+             intRange(KxApci, 0, kMaxApci, kApciText)
+                 .when(allOf({notEquals(KxApci, "READ", Match::AnyCase),
+                              notEquals(KxApci, "WRITE", Match::AnyCase)})),
+             oneOf(KxPriority, {kKnxPriorities.begin(), kKnxPriorities.end()}, kPriorityText),
+             notBlank(KxFormat, kFormatText),
+             intRange(KxPollTime, 1, kMaxPollTime, kPollTimeText)
+                 .when(equals(KxOnTimer, "Y", Match::AnyCase)),
+             intRange(KxPosition, 0, kKnxDataBytes - 1, kPositionText).thenMax(),
+             intRange(KxBitMode, 0, kBitsPerByte - 1, kBitModeText)
+                 .when(notEquals(KxBitMode, "NO", Match::AnyCase)),
+         }}};
+    std::vector<RowRule>& rules = passes.front().rules;
+    for (bool bitMode : {false, true})
+        for (bool extended : {false, true})
+            rules.push_back(lengthRule(bitMode, extended));
+    rules.push_back(customRule(KxPosition, arrayEnd));
+    return passes;
 }
 
 } // namespace corvane

@@ -40,23 +40,17 @@ RowRule addressRule(int column, int message) {
     });
 }
 
-// NPoint from 1 to the limit of the row's type; the limit follows the message.
-RowRule pointsRule(ModbusDirection direction, const ModbusColumns& c, int message) {
-    return customRule(c.nPoint, [direction, c, message](const RowView& row) -> std::optional<RuleFailure> {
-        const DirectionLimits limits = limitsOf(direction);
-        const int limit =
-            isModbusBitType(direction, row.cell(c.type)) ? limits.bitPoints : limits.registerPoints;
-        const long long points = cellInteger(row.cell(c.nPoint));
-        if (points >= 1 && points <= limit) return std::nullopt;
-        return fail(message, std::to_string(limit));
-    });
+// The row's type is read or written bit by bit (as isModbusBitType tells), or is not.
+RowCondition bitType(ModbusDirection direction, int type) {
+    if (direction == ModbusDirection::Read)
+        return anyOf({equals(type, "COIL STATUS"), equals(type, "INPUT STATUS")});
+    return equals(type, "COIL STATUS");
 }
 
-RowRule startBitRule(ModbusDirection direction, const ModbusColumns& c, int message) {
-    return customRule(c.startBit, [direction, c, message](const RowView& row) {
-        const bool needed = isModbusBitType(direction, row.cell(c.type));
-        return needed && trim(row.cell(c.startBit)).empty() ? fail(message) : std::nullopt;
-    });
+RowCondition registerType(ModbusDirection direction, int type) {
+    if (direction == ModbusDirection::Read)
+        return allOf({notEquals(type, "COIL STATUS"), notEquals(type, "INPUT STATUS")});
+    return notEquals(type, "COIL STATUS");
 }
 
 RowRule areaEndRule(ModbusDirection direction, const ModbusColumns& c, int message) {
@@ -108,11 +102,16 @@ std::vector<RulePass> modbusChecks(const ModbusTable& table) {
     rules.push_back(intRange(c.slaveId, 1, 247, m.slaveId));
     rules.push_back(notBlank(c.type, m.type));
     rules.push_back(intRange(c.address, 0, 65535, m.address));
-    rules.push_back(pointsRule(table.direction, c, m.nPoint));
+    // NPoint from 1 to the limit of the row's type; the limit follows the message.
+    rules.push_back(
+        intRange(c.nPoint, 1, limits.bitPoints, m.nPoint).thenMax().when(bitType(table.direction, c.type)));
+    rules.push_back(intRange(c.nPoint, 1, limits.registerPoints, m.nPoint)
+                        .thenMax()
+                        .when(registerType(table.direction, c.type)));
     rules.push_back(intRange(c.pollTime, limits.minPollTime, kMaxPollTimeAndErrors, m.pollTime));
     rules.push_back(intRange(c.maxError, 0, kMaxPollTimeAndErrors, m.maxError));
     rules.push_back(intRange(c.position, 0, limits.areaBytes - 1, m.position).thenMax());
-    rules.push_back(startBitRule(table.direction, c, m.startBit));
+    rules.push_back(notBlank(c.startBit, m.startBit).when(bitType(table.direction, c.type)));
     rules.push_back(areaEndRule(table.direction, c, m.areaEnd));
     return {{.rows = {.enableColumn = kEnableColumn, .trimmed = true}, .rules = std::move(rules)}};
 }

@@ -43,6 +43,9 @@ TEST(RowRules, EachKindOfCheck) {
         {"wider than 32 bits", intRange(1, 0, 4294967295LL, 7), "4294967295", std::nullopt},
         {"one of, exactly", oneOf(1, {"Low"}, 7), "low", 7},
         {"one of, any case", oneOf(1, {"Low"}, 7, true), " low ", std::nullopt},
+        {"an integer of a list", integerOneOf(1, {1, 2, 4}, 7), "4", std::nullopt},
+        {"an integer not in the list", integerOneOf(1, {1, 2, 4}, 7), "3", 7},
+        {"no integer counts as -1 in a list", integerOneOf(1, {-1}, 7), "x", std::nullopt},
         {"not blank", notBlank(1, 7), " \t", 7},
         {"ipv4", ipv4(1, 7), "192.168.1.125", std::nullopt},
         {"ipv4 of three parts", ipv4(1, 7), "192.168.1", 7},
@@ -73,6 +76,40 @@ TEST(RowRules, ConditionsOnAnotherCell) {
     const RowRule whenEquals = notBlank(1, 7).when(equals(2, "Get"));
     EXPECT_EQ(Row("", "Set").failure(whenEquals), std::nullopt);
     EXPECT_EQ(Row("", " GET").failure(whenEquals), 7);
+}
+
+// A rule applies when its condition on column 2 holds: each condition, and conditions made of others.
+TEST(RowRules, ConditionsCompose) {
+    const RowCondition positioned =
+        allOf({notEquals(2, "", Match::Trimmed), notEquals(2, "None", Match::Trimmed)});
+    const RowCondition either = anyOf({equals(2, "a"), equals(2, "b")});
+    const struct {
+        const char* name;
+        RowCondition condition;
+        const char* other;
+        bool holds;
+    } cases[] = {
+        {"equals: trimmed, any case", equals(2, "Get"), " gET ", true},
+        {"equals trimmed: case counts", equals(2, "Get", Match::Trimmed), " gET ", false},
+        {"equals trimmed", equals(2, "Get", Match::Trimmed), " Get ", true},
+        {"equals in any case: blanks count", equals(2, "Y", Match::AnyCase), " y", false},
+        {"equals in any case", equals(2, "Y", Match::AnyCase), "y", true},
+        {"not equals", notEquals(2, "NO", Match::AnyCase), "No", false},
+        {"not equals another text", notEquals(2, "NO", Match::AnyCase), "7", true},
+        {"ticked", ticked(2), " y ", true},
+        {"not ticked", ticked(2), "N", false},
+        {"an integer at least", integerAtLeast(2, 3), "3", true},
+        {"an integer below", integerAtLeast(2, 3), "2", false},
+        {"no integer counts as -1", integerAtLeast(2, -1), "x", true},
+        {"all of: one fails", positioned, " None ", false},
+        {"all of: none fails", positioned, "5", true},
+        {"all of nothing", allOf({}), "", true},
+        {"any of: one holds", either, " B", true},
+        {"any of: none holds", either, "c", false},
+        {"any of nothing", anyOf({}), "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Row("", c.other).failure(notBlank(1, 7).when(c.condition)) == 7, c.holds) << c.name;
 }
 
 TEST(RowRules, MessagesInBothStyles) {
