@@ -111,10 +111,12 @@ TEST(CliSpreadsheet, BadSpreadsheetsAreNamedWithTheLineAndChangeNothing) {
         EXPECT_NE((result.err + result.out).find(c.message), std::string::npos) << result.err << result.out;
         EXPECT_EQ(contentOf(folder.file), before);
     }
+#ifndef _WIN32 // Windows has no pipes among its files
     ASSERT_EQ(mkfifo((folder.dir / "pipe.csv").c_str(), 0600), 0);
     EXPECT_EQ(folder.imported(folder.dir / "pipe.csv").exitCode, 1);
-    EXPECT_EQ(folder.imported(folder.dir / "missing.csv").exitCode, 1);
     EXPECT_EQ(folder.imported(folder.dir / "pipe.csv", {"--merge"}).exitCode, 1);
+#endif
+    EXPECT_EQ(folder.imported(folder.dir / "missing.csv").exitCode, 1);
     EXPECT_EQ(contentOf(folder.file), before);
 }
 

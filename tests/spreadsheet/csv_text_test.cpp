@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace corvane {
 namespace {
@@ -109,12 +111,16 @@ TEST(CsvText, ReadsOnlyBoundedRegularFiles) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "big.csv") << std::string(kCsvFileLimit + 1, 'a');
+    std::vector<const char*> names = {"big.csv", "missing.csv"};
+#ifndef _WIN32 // Windows has no pipes or devices among its files
     ASSERT_EQ(mkfifo((dir / "fifo.csv").c_str(), 0600), 0);
-    for (const char* name : {"big.csv", "fifo.csv", "missing.csv"}) {
+    names.push_back("fifo.csv");
+    EXPECT_THROW(readCsvFile("/dev/zero"), FileError);
+#endif
+    for (const char* name : names) {
         SCOPED_TRACE(name);
         EXPECT_THROW(readCsvFile(dir / name), FileError);
     }
-    EXPECT_THROW(readCsvFile("/dev/zero"), FileError);
     std::filesystem::remove_all(dir);
 }
 
