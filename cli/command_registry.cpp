@@ -27,6 +27,7 @@ extern const Command removeCommand;
 extern const Command exportCommand;
 extern const Command importCommand;
 #endif
+extern const Command reportCommand;
 #ifdef CORVANE_WITH_ARCHIVES // not in builds without libarchive
 extern const Command archiveCommand;
 extern const Command restoreCommand;
@@ -56,6 +57,7 @@ const Command* const kCommands[] = {
     &exportCommand,
     &importCommand,
 #endif
+    &reportCommand,
 #ifdef CORVANE_WITH_ARCHIVES
     &archiveCommand,
     &restoreCommand,
