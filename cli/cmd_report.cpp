@@ -17,9 +17,11 @@ namespace corvane::cli {
 
 namespace {
 
-constexpr Argument kArguments[] = {positional("CONFIG_DIR"), option("--out", "FILE.html")};
+constexpr Argument kArguments[] = {positional("CONFIG_DIR"), option("--out", "FILE.html"),
+                                   optionalOption("--language", "FILE")};
 
-// The commissioning report of a configuration folder, dated now, written over FILE.html.
+// The commissioning report of a configuration folder, dated now, in the language of the file given (English
+// without one), written over FILE.html.
 int runReport(const Arguments& arguments, std::ostream&, std::ostream& err) {
     const std::filesystem::path folder = utf8Path(arguments.value("CONFIG_DIR"));
     std::error_code ignored;
@@ -30,6 +32,7 @@ int runReport(const Arguments& arguments, std::ostream&, std::ostream& err) {
     }
     TextCatalogue texts;
     texts.FillDefaultTexts();
+    if (arguments.has("--language")) texts.LoadLanguageFile(utf8Path(arguments.value("--language")));
     LocaleRegionalSettings regional;
     const CheckEnvironment environment{GetDecimalSeparator(&regional)};
     const ReportStamp stamp{localTimestamp(std::chrono::system_clock::now()), std::string(kSoftwareVersion)};

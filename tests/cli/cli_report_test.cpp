@@ -12,18 +12,36 @@ namespace {
 
 using testing::runCli;
 
-TEST(CliReport, WritesTheReportOfTheFolder) {
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+TEST(CliReport, WritesTheReportOfTheFolderInTheLanguageGiven) {
     testing::TempDir dir;
     dir.write("Plant <1>/ParGen.xml", "<Par_Gen><ipaddress1>10</ipaddress1></Par_Gen>");
-    const auto result =
-        runCli({"report", (dir / "Plant <1>").string(), "--out", (dir / "report.html").string()});
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.out, "");
-    std::ifstream in(dir / "report.html", std::ios::binary);
-    std::ostringstream html;
-    html << in.rdbuf();
-    EXPECT_EQ(html.str().rfind("<!DOCTYPE html>\n", 0), 0u);
-    EXPECT_NE(html.str().find("<title>Commissioning Report - Plant &lt;1&gt;</title>"), std::string::npos);
+    const auto language = dir.write("Italiano.lng", "STR1656 = Rapporto di messa in servizio\n");
+    const struct {
+        std::vector<std::string> language;
+        std::string title;
+    } cases[] = {
+        {{}, "<title>Commissioning Report - Plant &lt;1&gt;</title>"},
+        {{"--language", language.string()}, "<title>Rapporto di messa in servizio - Plant &lt;1&gt;</title>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::vector<std::string> args = {"report", (dir / "Plant <1>").string(), "--out",
+                                         (dir / "r.html").string()};
+        args.insert(args.end(), c.language.begin(), c.language.end());
+        const auto result = runCli(args);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, "");
+        const std::string html = readFile(dir / "r.html");
+        EXPECT_EQ(html.rfind("<!DOCTYPE html>\n", 0), 0u);
+        EXPECT_NE(html.find(c.title), std::string::npos);
+    }
 }
 
 TEST(CliReport, RefusesWhatIsNotAConfigurationOrCannotBeWritten) {
