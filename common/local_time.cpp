@@ -33,7 +33,7 @@ std::string localTimestamp(std::chrono::system_clock::time_point moment) {
     if (!toLocal(time, local)) return "";
     const long offset = offsetSeconds(time, local);
     const long minutes = (offset < 0 ? -offset : offset) / 60;
-    char text[40];
+    char text[96]; // the widest the format can write, whatever the fields hold
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02ld:%02ld", local.tm_year + 1900,
                   local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
                   offset < 0 ? '-' : '+', minutes / 60, minutes % 60);

@@ -386,8 +386,8 @@ class ShellWindowsTest : public QObject {
     // made from: the first problem is shown, naming the file (and row), and nothing is built or opened.
     // Warnings stop nothing.
     void updateDeviceChecksTheFilesFirst_data() {
-        QTest::addColumn<QStringList>("files"); // name, content, name, content...
-        QTest::addColumn<QString>("shown");     // empty: the update window opens
+        QTest::addColumn<QStringList>("written"); // name, content, name, content...
+        QTest::addColumn<QString>("shown");       // empty: the update window opens
         const QString badPort = "<Par_Gen><DALI_CONSOLE_PORT>10000</DALI_CONSOLE_PORT></Par_Gen>";
         const QString emptyCondition =
             "<DALI2_Access><DALI2_Functions_Rules><row Function=\"Toggle\" Condition=\"\" Value=\"1\" "
@@ -410,12 +410,12 @@ class ShellWindowsTest : public QObject {
             << QStringList{"ParGen.xml", "<Par_Gen><MTCPs_IP4>0</MTCPs_IP4></Par_Gen>"} << "";
     }
     void updateDeviceChecksTheFilesFirst() {
-        QFETCH(QStringList, files);
+        QFETCH(QStringList, written);
         QFETCH(QString, shown);
         start();
         createThroughDialog("Plant");
-        for (int i = 0; i + 1 < files.size(); i += 2)
-            dir->write("PROJECTS/Plant/" + files[i].toStdString(), files[i + 1].toStdString());
+        for (int i = 0; i + 1 < written.size(); i += 2)
+            dir->write("PROJECTS/Plant/" + written[i].toStdString(), written[i + 1].toStdString());
         ModalWatch watch;
         button("Btn_CreateBin")->click();
         const fs::path image = *dir / "PROJECTS" / "Plant" / "bin" / "bank.bin";
