@@ -40,7 +40,8 @@ struct CsvText {
     std::vector<CsvRecord> records; // blank lines are no records
 };
 
-// The separator the first line that is not blank uses most outside quotes (ties in the order of kCsvSeparators); ',' for none.
+// The separator the first line that is not blank uses most outside quotes (ties in the order of
+// kCsvSeparators); ',' for none.
 char detectSeparator(std::string_view text);
 
 // Bytes in any of the encodings a spreadsheet writes, as records of UTF-8 fields. Throws CsvError for an

@@ -1,10 +1,14 @@
 # Fails when a C++ source differs from .clang-format, naming the files.
 # usage: cmake -DSOURCE_DIR=<source folder> -DCLANG_FORMAT=<clang-format> -P check_format.cmake
-set(folders app bench cli common dali descriptors editors fuzz image settings tests text update)
+# Every top-level source folder, so a new one is checked without a change here; build folders are not.
+file(GLOB children LIST_DIRECTORIES true "${SOURCE_DIR}/*")
 set(sources "")
-foreach(folder ${folders})
-  file(GLOB_RECURSE found "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
-  list(APPEND sources ${found})
+foreach(child ${children})
+  get_filename_component(name "${child}" NAME)
+  if(IS_DIRECTORY "${child}" AND NOT name MATCHES "^(build|\\.)")
+    file(GLOB_RECURSE found "${child}/*.h" "${child}/*.cpp")
+    list(APPEND sources ${found})
+  endif()
 endforeach()
 list(FILTER sources EXCLUDE REGEX "/(corpus|data)/")
 execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${sources}
