@@ -21,18 +21,18 @@ std::string readFile(const std::filesystem::path& path) {
 
 TEST(CliReport, WritesTheReportOfTheFolderInTheLanguageGiven) {
     testing::TempDir dir;
-    dir.write("Plant <1>/ParGen.xml", "<Par_Gen><ipaddress1>10</ipaddress1></Par_Gen>");
+    dir.write("Plant & 1/ParGen.xml", "<Par_Gen><ipaddress1>10</ipaddress1></Par_Gen>");
     const auto language = dir.write("Italiano.lng", "STR1656 = Rapporto di messa in servizio\n");
     const struct {
         std::vector<std::string> language;
         std::string title;
     } cases[] = {
-        {{}, "<title>Commissioning Report - Plant &lt;1&gt;</title>"},
-        {{"--language", language.string()}, "<title>Rapporto di messa in servizio - Plant &lt;1&gt;</title>"},
+        {{}, "<title>Commissioning Report - Plant &amp; 1</title>"},
+        {{"--language", language.string()}, "<title>Rapporto di messa in servizio - Plant &amp; 1</title>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
-        std::vector<std::string> args = {"report", (dir / "Plant <1>").string(), "--out",
+        std::vector<std::string> args = {"report", (dir / "Plant & 1").string(), "--out",
                                          (dir / "r.html").string()};
         args.insert(args.end(), c.language.begin(), c.language.end());
         const auto result = runCli(args);
