@@ -122,11 +122,14 @@ void checkAgainstManifest(const ArchiveManifest& manifest, std::map<std::string,
         if (found->second.size() != listed.size || sha256Hex(found->second) != listed.sha256)
             throw ArchiveError(ArchiveError::Kind::AlteredFile, listed.name);
     }
-    for (const auto& [name, bytes] : files)
+    for (const auto& file : files) {
+        // A plain reference: clang 14 lets no lambda capture a structured binding.
+        const std::string& name = file.first;
         if (name != kManifestName &&
             std::none_of(manifest.files.begin(), manifest.files.end(),
                          [&](const ManifestFile& listed) { return listed.name == name; }))
             throw ArchiveError(ArchiveError::Kind::AlteredFile, name);
+    }
 }
 
 ArchiveManifest manifestOf(const std::map<std::string, std::string>& files) {
