@@ -2,9 +2,13 @@
 
 #include "app/table_file_checks.h"
 #include "common/file_error.h"
+#include "image/image_build_error.h"
+#include "image/image_builder.h"
 #include "image/settings_block.h"
 #include "settings/par_gen_check.h"
 #include "settings/par_gen_warnings.h"
+
+#include <optional>
 
 namespace corvane {
 
@@ -45,16 +49,42 @@ bool isImageSource(ProjectFile file) {
     return file == ProjectFile::ParGen || file == ProjectFile::DaliAccess || file == ProjectFile::Dali2Access;
 }
 
+// What stops the image builder, in its words, under the file it names: the windows' checks pass content the
+// builder cannot take (a rule row without a Function attribute reads as an empty cell), and a build must not
+// stop on what check passed. A file that cannot be read is told by its own checks.
+std::optional<FileProblem> buildStop(const ProjectFileSet& files, const CheckEnvironment& environment) {
+    try {
+        BuildImages(files, environment.decimalSeparator);
+    } catch (const ImageBuildError& error) {
+        for (ProjectFile file : {ProjectFile::ParGen, ProjectFile::DaliAccess, ProjectFile::Dali2Access})
+            if (files.path(file) == error.path()) return FileProblem{fileName(file), error.reason()};
+        return FileProblem{fileName(ProjectFile::Dali2Access), error.what()};
+    } catch (const FileError&) {
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::vector<FileProblem> checkConfiguration(const ProjectFileSet& files, const TextSource& texts,
                                             const CheckEnvironment& environment, CheckedFiles which) {
     std::vector<FileProblem> problems;
+    const std::optional<FileProblem> stop = buildStop(files, environment);
+    // After the file's errors, before its warnings.
+    const auto stopOf = [&](ProjectFile file) {
+        if (!stop || stop->fileName != fileName(file)) return;
+        auto at = problems.end();
+        while (at != problems.begin() && (at - 1)->fileName == stop->fileName && (at - 1)->warning)
+            --at;
+        problems.insert(at, *stop);
+    };
     parGenProblems(files, texts, problems);
+    stopOf(ProjectFile::ParGen);
     for (const TableFileRow& row : tableFileRegistry()) {
         if (which == CheckedFiles::ImageSources && !isImageSource(row.file)) continue;
         for (std::string& message : checkTableFile(row, files, texts, environment))
             problems.push_back({fileName(row.file), std::move(message)});
+        stopOf(row.file);
     }
     return problems;
 }

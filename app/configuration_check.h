@@ -24,8 +24,9 @@ enum class CheckedFiles {
     ImageSources, // ParGen.xml, DALI_Access.xml and DALI2_Access.xml
 };
 
-// File by file, errors before warnings inside a file. A missing table file is no problem; a missing
-// ParGen.xml is a warning (the device keeps its own address).
+// File by file, errors before warnings inside a file; what would stop the image builder is an error of the
+// file it names, in the builder's words. A missing table file is no problem; a missing ParGen.xml is a
+// warning (the device keeps its own address).
 std::vector<FileProblem> checkConfiguration(const ProjectFileSet& files, const TextSource& texts,
                                             const CheckEnvironment& environment, CheckedFiles which);
 

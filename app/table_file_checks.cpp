@@ -10,25 +10,35 @@ namespace {
 struct OpenedFile {
     TableDocument document;
     std::vector<std::string> problems;
+    // Where the lines of the rows below the tables' gaps lie among the problems (OK asks before it drops
+    // those rows).
+    std::size_t firstGap = 0, gaps = 0;
 };
 
 // The file as the window opens it, with every problem OK would report.
 OpenedFile open(const TableFileRow& row, const ProjectFileSet& files, const TextSource& texts,
                 const CheckEnvironment& environment) {
     OpenedFile opened;
-    opened.document.declare({row.declare({files, environment, nullptr, &texts})});
+    TableDocument& document = opened.document;
+    document.declare({row.declare({files, environment, nullptr, &texts})});
     try {
-        opened.document.load(files, texts);
-        // What OK shows first comes first: the rows' problems, then the rows OK would drop.
-        for (DocumentProblem& problem : opened.document.check(texts, environment))
+        document.load(files, texts);
+        // What OK shows first comes first: the rows' problems, the rows OK would ask about, the rows it
+        // drops.
+        for (DocumentProblem& problem : document.check(texts, environment))
             opened.problems.push_back(std::move(problem.message));
-        for (const DocumentProblem& problem : opened.document.loadProblems())
+        opened.firstGap = opened.problems.size();
+        for (std::string& problem : document.rowsDroppedOnSaveProblems(texts))
+            opened.problems.push_back(std::move(problem));
+        opened.gaps = opened.problems.size() - opened.firstGap;
+        for (const DocumentProblem& problem : document.loadProblems())
             opened.problems.push_back(problem.message);
-        if (row.moreChecks && opened.document.fileFound(0))
+        if (row.moreChecks && document.fileFound(0))
             for (std::string& problem : row.moreChecks(files.path(row.file), texts))
                 opened.problems.push_back(std::move(problem));
     } catch (const FileError& error) {
         opened.problems = {error.reason()};
+        opened.gaps = 0;
     }
     return opened;
 }
@@ -41,8 +51,13 @@ std::vector<std::string> checkTableFile(const TableFileRow& row, const ProjectFi
 }
 
 std::vector<std::string> resaveTableFile(const TableFileRow& row, const ProjectFileSet& files,
-                                         const TextSource& texts, const CheckEnvironment& environment) {
+                                         const TextSource& texts, const CheckEnvironment& environment,
+                                         RowsBelowGaps rowsBelowGaps) {
     OpenedFile opened = open(row, files, texts, environment);
+    if (rowsBelowGaps == RowsBelowGaps::Dropped) {
+        const auto first = opened.problems.begin() + static_cast<std::ptrdiff_t>(opened.firstGap);
+        opened.problems.erase(first, first + static_cast<std::ptrdiff_t>(opened.gaps));
+    }
     if (opened.problems.empty()) opened.document.save(files);
     return opened.problems;
 }

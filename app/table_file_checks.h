@@ -10,14 +10,20 @@ namespace corvane {
 
 // Every problem of the file, each as the window words it: a file that cannot be loaded (its reason, alone),
 // else every row's first problem in the window's order (so the first is what OK shows), the file-wide
-// problems, the rows beyond its tables, then the row's further checks. None for a missing file.
+// problems, the rows below a table's first blank key cell, the rows beyond its tables, then the row's further
+// checks. None for a missing file.
 std::vector<std::string> checkTableFile(const TableFileRow& row, const ProjectFileSet& files,
                                         const TextSource& texts, const CheckEnvironment& environment);
+
+// Rows below a table's first blank key cell: a problem of the file (as the window's question defaults to
+// keeping them), or dropped as the window's Yes drops them.
+enum class RowsBelowGaps { Refused, Dropped };
 
 // Loads the file as the window loads it (a missing file gives the reset tables and their defaults), checks it
 // as checkTableFile does and, without a problem, writes it as OK writes it. Returns the problems; the file is
 // untouched when there is one. Throws FileError when the file cannot be written.
 std::vector<std::string> resaveTableFile(const TableFileRow& row, const ProjectFileSet& files,
-                                         const TextSource& texts, const CheckEnvironment& environment);
+                                         const TextSource& texts, const CheckEnvironment& environment,
+                                         RowsBelowGaps rowsBelowGaps = RowsBelowGaps::Refused);
 
 } // namespace corvane

@@ -87,6 +87,8 @@ int importObjects(const std::vector<TBACnet_Var>& objects, const Arguments& argu
         problems.push_back(std::move(problem));
     for (DocumentProblem& problem : document.check(texts, CheckEnvironment{}))
         problems.push_back(std::move(problem.message));
+    for (std::string& problem : document.rowsDroppedOnSaveProblems(texts))
+        problems.push_back(std::move(problem));
     if (!problems.empty()) {
         for (const std::string& problem : problems)
             err << name << ": " << problem << '\n';

@@ -83,9 +83,14 @@ int runImport(const Arguments& arguments, std::ostream& out, std::ostream& err) 
     printPreview(opened, before, result, out);
 
     opened.document.setRows(opened.table, result.rows);
-    const std::vector<DocumentProblem> problems = opened.document.check(opened.texts, opened.environment);
-    for (const DocumentProblem& problem : problems)
-        out << arguments.value("FILE_NAME") << ": " << problem.message << '\n';
+    std::vector<std::string> problems;
+    for (DocumentProblem& problem : opened.document.check(opened.texts, opened.environment))
+        problems.push_back(std::move(problem.message));
+    // Another table's rows below its first blank key cell would be lost without a word.
+    for (std::string& problem : opened.document.rowsDroppedOnSaveProblems(opened.texts))
+        problems.push_back(std::move(problem));
+    for (const std::string& problem : problems)
+        out << arguments.value("FILE_NAME") << ": " << problem << '\n';
     // A record left out would be lost without a word in the file: only a file placed whole is written.
     const bool recordLeftOut = std::any_of(result.unplaced.begin(), result.unplaced.end(),
                                            [](const UnplacedRecord& record) { return record.line > 1; });

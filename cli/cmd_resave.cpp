@@ -17,7 +17,8 @@ extern const Command resaveCommand;
 
 namespace {
 
-constexpr Argument kArguments[] = {positional("CONFIG_DIR"), positional("FILE_NAME")};
+constexpr Argument kArguments[] = {optionalOption("--drop-below-gaps"), positional("CONFIG_DIR"),
+                                   positional("FILE_NAME")};
 
 int runResave(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     const std::vector<std::string> args = {arguments.value("CONFIG_DIR"), arguments.value("FILE_NAME")};
@@ -36,7 +37,9 @@ int runResave(const Arguments& arguments, std::ostream& out, std::ostream& err) 
     texts.FillDefaultTexts();
     LocaleRegionalSettings regional;
     const ProjectFileSet files = ProjectFileSet::inside(folder);
-    const auto problems = resaveTableFile(*row, files, texts, {GetDecimalSeparator(&regional)});
+    const RowsBelowGaps gaps =
+        arguments.has("--drop-below-gaps") ? RowsBelowGaps::Dropped : RowsBelowGaps::Refused;
+    const auto problems = resaveTableFile(*row, files, texts, {GetDecimalSeparator(&regional)}, gaps);
     for (const std::string& problem : problems)
         out << args[1] << ": " << problem << '\n';
     if (!problems.empty()) return kFailed;
@@ -49,7 +52,9 @@ int runResave(const Arguments& arguments, std::ostream& out, std::ostream& err) 
 const Command resaveCommand{
     "resave", kArguments,
     "what opening the file's editor and pressing OK without a change does: loads, "
-    "checks and writes it; on a problem it prints what check prints and writes nothing",
+    "checks and writes it; on a problem it prints what check prints and writes nothing. Rows below a table's "
+    "first blank key cell are such a problem (the window asks before it drops them); --drop-below-gaps drops "
+    "them as the window's Yes does",
     runResave};
 
 } // namespace corvane::cli

@@ -10,6 +10,8 @@ namespace corvane {
 namespace {
 
 constexpr int kRuleEnableColumn = 1 + RuEnable;
+// The window's pages that show the tables.
+constexpr int kRulesCaption = 2556, kFunctionsCaption = 2557;
 
 TableSpec functionTable() {
     TableSpec table{.gridName = "ACG",
@@ -51,7 +53,7 @@ TableFileSpec dali2AccessFile(ListSource functionSelector) {
         .file = ProjectFile::Dali2Access, .root = kDali2Root, .comment = kSoftwareVersionComment.data()};
     spec.tables.push_back(functionTable());
     spec.tables.push_back(ruleTable(std::move(functionSelector)));
-    return spec;
+    return withCaptions(std::move(spec), {kFunctionsCaption, kRulesCaption});
 }
 
 TableFileSpec dali2AccessDeclaration(const TableFileContext&) {

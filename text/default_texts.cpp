@@ -439,6 +439,9 @@ constexpr DefaultText kTexts[] = {
     {1159, "!! [Modbus Write] Bit must be between 0 and 7"},
     {1160, "!! [Modbus Write] Too many bytes to read starting from the Position indicate"},
     {1161, "Are you sure to delete the Row number "},
+    {1162, "%s rows %s lie below the first row without a %s: the window does not keep them"},
+    {1163, "%s row %s lies below the first row without a %s: the window does not keep it"},
+    {1164, "%s to %s"},
 
     // communication settings window
     {1290, "Disable DALI Scan"},

@@ -133,6 +133,14 @@ std::vector<int> TableDocument::rowsDroppedOnSave(int table) const {
     return rowsBelowGap(spec, grid(table));
 }
 
+std::vector<std::string> TableDocument::rowsDroppedOnSaveProblems(const TextSource& texts) const {
+    std::vector<std::string> problems;
+    for (int table = 0; table < tableCount(); ++table)
+        if (const std::vector<int> rows = rowsDroppedOnSave(table); !rows.empty())
+            problems.push_back(rowsBelowGapProblem(tableSpec(table), grid(table), rows, texts));
+    return problems;
+}
+
 void TableDocument::save(const ProjectFileSet& files) const {
     for (std::size_t f = 0; f < files_.size(); ++f)
         writeTableFile(files_[f], tables_[f], files.path(files_[f].file));

@@ -91,6 +91,9 @@ class TableDocument {
                                               const CheckEnvironment& environment) const;
     // The rows below a table's first blank key cell that still hold a text: a save does not write them.
     std::vector<int> rowsDroppedOnSave(int table) const;
+    // Those rows of every table told as problems, one line a table: what the window asks about before it
+    // drops them, for the writers that cannot ask.
+    std::vector<std::string> rowsDroppedOnSaveProblems(const TextSource& texts) const;
     // Every file replaced atomically with the tables' content. Throws FileError naming the file.
     void save(const ProjectFileSet& files) const;
 

@@ -133,6 +133,21 @@ void appendRows(const TableSpec& spec, pugi::xml_node section, const TableGrid& 
     }
 }
 
+// Catalogue texts of the rows below the first blank key cell: several rows, one row, a run of rows.
+constexpr int kRowsBelowGapText = 1162, kRowBelowGapText = 1163, kRowRunText = 1164;
+
+// A catalogue text with its "%s" filled in order; a value is never read as a place to fill.
+std::string filled(std::string text, std::initializer_list<std::string> values) {
+    std::size_t from = 0;
+    for (const std::string& value : values) {
+        const std::size_t at = text.find("%s", from);
+        if (at == std::string::npos) break;
+        text.replace(at, 2, value);
+        from = at + value.size();
+    }
+    return text;
+}
+
 } // namespace
 
 void resetTable(const TableSpec& spec, TableGrid& grid) {
@@ -271,6 +286,25 @@ std::vector<int> rowsBelowGap(const TableSpec& spec, const TableGrid& grid) {
     for (int row = contentRows(spec, grid) + 1; row < grid.RowCount(); ++row)
         if (rowHoldsData(grid, row)) rows.push_back(row);
     return rows;
+}
+
+std::string rowsBelowGapProblem(const TableSpec& spec, const TableGrid& grid, const std::vector<int>& rows,
+                                const TextSource& texts) {
+    std::string runs;
+    for (std::size_t first = 0, last = 0; first < rows.size(); first = last + 1) {
+        last = first;
+        while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1)
+            ++last;
+        if (!runs.empty()) runs += ", ";
+        runs += first == last
+                    ? std::to_string(rows[first])
+                    : filled(texts[kRowRunText], {std::to_string(rows[first]), std::to_string(rows[last])});
+    }
+    const ColumnSpec& key = grid.column(spec.keyColumn);
+    const std::string caption =
+        spec.caption >= 0 ? texts[spec.caption] : std::string(spec.section ? spec.section : "");
+    return filled(texts[rows.size() == 1 ? kRowBelowGapText : kRowsBelowGapText],
+                  {caption, runs, key.headerIndex >= 0 ? texts[key.headerIndex] : key.headerText});
 }
 
 } // namespace corvane

@@ -58,6 +58,10 @@ std::vector<std::string> loadProblems(const TableFileSpec& spec, const LoadOutco
 // cell that is no check box.
 std::vector<int> rowsBelowGap(const TableSpec& spec, const TableGrid& grid);
 bool rowHoldsData(const TableGrid& grid, int row);
+// Those rows (of rowsBelowGap) told as a problem of the file, in runs: "Functions rows 4 to 6 lie below the
+// first row without a Function: the window does not keep them".
+std::string rowsBelowGapProblem(const TableSpec& spec, const TableGrid& grid, const std::vector<int>& rows,
+                                const TextSource& texts);
 
 // Catalogue text of the rows-beyond-the-table warning.
 inline constexpr int kRowsBeyondTableText = 903;

@@ -10,6 +10,7 @@
 #include "common/text_source.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ struct TableSpec {
 
     MessageStyle messages{};
     std::vector<RulePass> checks{};
+    // The catalogue text that names the table to the user: its page's caption, or the window's caption where
+    // the window shows the table alone.
+    int caption = -1;
 };
 
 // The checks of a whole file, after the rows of every table: unique names, duplicate pairs, budgets.
@@ -80,5 +84,13 @@ struct TableFileContext {
 };
 
 using TableFileDeclaration = TableFileSpec (*)(const TableFileContext& context);
+
+// The file with its tables named, in order, by the catalogue texts `captions`.
+inline TableFileSpec withCaptions(TableFileSpec spec, std::initializer_list<int> captions) {
+    std::size_t table = 0;
+    for (int caption : captions)
+        spec.tables.at(table++).caption = caption;
+    return spec;
+}
 
 } // namespace corvane

@@ -17,6 +17,7 @@ constexpr const char* kComment = "SW_VERSION = 1.000";
 // Header texts of the address column by BACnet type.
 constexpr int kReadIpHeader = 1409, kReadSlaveHeader = 1410;
 constexpr int kWriteIpHeader = 1421, kWriteSlaveHeader = 1422;
+constexpr int kReadCaption = 1406, kWriteCaption = 1407; // the window's pages
 
 ColumnSpec conversionColumn(int header, std::vector<std::string> values) {
     ColumnSpec spec = hidden(column(ColumnKind::List, header, 130, "ConvertFrom", std::move(values)));
@@ -125,13 +126,14 @@ int bacnetKeyColumn(int bacnetType) {
 
 TableFileSpec bacnetMasterAccessFile(const BacnetAccessLayout& layout) {
     const int type = layout.bacnetType;
-    return TableFileSpec{.file = ProjectFile::BacnetMasterAccess,
-                         .root = kBacnetRoot,
-                         .comment = kComment,
-                         .tables = {table("ACG1", readSchema(type), type, kBacnetReadSection,
-                                          kReadErrorPrefix, bacnetReadChecks(type)),
-                                    table("ACG2", writeSchema(type, layout.dali2Positions), type,
-                                          kBacnetWriteSection, kWriteErrorPrefix, bacnetWriteChecks(type))}};
+    TableFileSpec spec{.file = ProjectFile::BacnetMasterAccess,
+                       .root = kBacnetRoot,
+                       .comment = kComment,
+                       .tables = {table("ACG1", readSchema(type), type, kBacnetReadSection, kReadErrorPrefix,
+                                        bacnetReadChecks(type)),
+                                  table("ACG2", writeSchema(type, layout.dali2Positions), type,
+                                        kBacnetWriteSection, kWriteErrorPrefix, bacnetWriteChecks(type))}};
+    return withCaptions(std::move(spec), {kReadCaption, kWriteCaption});
 }
 
 int bacnetTypeOf(const ProjectFileSet& files, std::vector<std::string>* notices, const TextSource* texts) {

@@ -9,6 +9,7 @@ namespace corvane {
 namespace {
 
 constexpr int kErrorRow = 2737;
+constexpr int kCaption = 2700; // the window's page
 constexpr int kUserLength = 15;
 
 ColumnSpec password(int header, int hint, const char* attribute) {
@@ -68,6 +69,7 @@ TableFileSpec snmpManagerFile() {
                     .firstCellReset = "Y"};
     table.messages = {MessageStyle::Prefixed, kErrorRow};
     table.checks = snmpManagerChecks();
+    table.caption = kCaption;
     TableFileSpec spec{.file = ProjectFile::SnmpManager,
                        .root = kSnmpManagerRoot,
                        .comment = kSnmpFileComment,

@@ -11,7 +11,8 @@ namespace corvane {
 namespace {
 
 constexpr int kErrorRow = 1960;
-constexpr int kNameLength = 15; // community names and descriptions
+constexpr int kReadCaption = 1908, kWriteCaption = 1909; // the window's pages
+constexpr int kNameLength = 15;                          // community names and descriptions
 constexpr int kDaliChannels = 64;
 constexpr int kReadPositionStep = 8; // the default read rows take eight bytes a channel
 
@@ -112,7 +113,7 @@ TableFileSpec snmpTrapFile() {
                    trapTable("ACG_SNMP_Write", writeSchema(), kSnmpWriteSection, snmpWriteChecks())}};
     spec.fileWideChecks = {snmpDescriptionsDiffer};
     spec.defaultsWithoutFile = defaultRows;
-    return spec;
+    return withCaptions(std::move(spec), {kReadCaption, kWriteCaption});
 }
 
 TableFileSpec snmpTrapDeclaration(const TableFileContext&) {

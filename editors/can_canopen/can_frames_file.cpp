@@ -22,6 +22,7 @@ constexpr long long kMaxCobId11Bits = 2047;
 constexpr long long kMaxCobId29Bits = 0x1FFFFFFF;
 constexpr long long kMaxMilliseconds = 100000000;
 constexpr int kDataBytes = 8;
+constexpr int kReceiveCaption = 2000, kTransmitCaption = 2100; // the windows'
 
 // The catalogue texts of one editor's checks.
 struct FrameTexts {
@@ -141,7 +142,8 @@ TableFileSpec canReceiveFramesFile() {
     table.checks = frameChecks(
         kReceiveTexts, intRange(columnOf(CanReceiveColumn::TimeOut), 0, kMaxMilliseconds, kReceiveTexts.time),
         columnOf(CanReceiveColumn::Byte1), kReceiveCanMaxByte);
-    return frameFile(ProjectFile::CanReceiveFrames, "Receive_Frames", std::move(table));
+    return withCaptions(frameFile(ProjectFile::CanReceiveFrames, "Receive_Frames", std::move(table)),
+                        {kReceiveCaption});
 }
 
 TableFileSpec canTransmitFramesFile() {
@@ -155,7 +157,8 @@ TableFileSpec canTransmitFramesFile() {
     table.checks = frameChecks(kTransmitTexts,
                                intRange(time, 0, kMaxMilliseconds, kTransmitTexts.time).when(ticked(onTimer)),
                                columnOf(CanTransmitColumn::Byte1), kTransmitCanMaxByte);
-    return frameFile(ProjectFile::CanSendFrames, "Transmit_Frames", std::move(table));
+    return withCaptions(frameFile(ProjectFile::CanSendFrames, "Transmit_Frames", std::move(table)),
+                        {kTransmitCaption});
 }
 
 TableFileSpec canReceiveFramesDeclaration(const TableFileContext&) {

@@ -94,7 +94,7 @@ TableFileSpec pdoFile() {
         .file = ProjectFile::Pdo, .root = "PDO_CANopen", .comment = kCanopenFileComment, .tables = {}};
     spec.tables.push_back(pdoTable("sga", "Receive_PDO", receiveSchema(), kReceiveTexts));
     spec.tables.push_back(pdoTable("sgb", "Transmit_PDO", transmitSchema(), kTransmitTexts));
-    return spec;
+    return withCaptions(std::move(spec), {2214, 2215});
 }
 
 TableFileSpec pdoDeclaration(const TableFileContext&) {

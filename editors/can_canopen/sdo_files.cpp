@@ -108,7 +108,7 @@ TableFileSpec sdoClientFile() {
         sdoTable("sga", "SDO_Read", kSdoClientRows, kClientReadLayout, kClientRead, prefix));
     spec.tables.push_back(
         sdoTable("sgb", "SDO_Write", kSdoClientRows, kClientWriteLayout, kClientWrite, prefix));
-    return spec;
+    return withCaptions(std::move(spec), {2314, 2315});
 }
 
 TableFileSpec sdoServerFile() {
@@ -119,7 +119,7 @@ TableFileSpec sdoServerFile() {
                        .tables = {}};
     spec.tables.push_back(sdoTable("sga", "SDO_Read", kSdoServerRows, kServerLayout, kServerRead, prefix));
     spec.tables.push_back(sdoTable("sgb", "SDO_Write", kSdoServerRows, kServerLayout, kServerWrite, prefix));
-    return spec;
+    return withCaptions(std::move(spec), {2414, 2415});
 }
 
 TableFileSpec sdoClientDeclaration(const TableFileContext&) {

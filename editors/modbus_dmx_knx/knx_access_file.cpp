@@ -12,6 +12,7 @@ namespace {
 using enum ColumnKind;
 
 constexpr int kErrorRowText = 2648;
+constexpr int kCaption = 2600; // the window's
 constexpr const char* kVersionComment = "SW_VERSION = 1.707";
 constexpr const char* kNormalPriority = "Normal";
 
@@ -85,6 +86,7 @@ TableFileSpec knxAccessFile() {
     table.afterRowRead = knownPriority;
     table.messages = {MessageStyle::Prefixed, kErrorRowText};
     table.checks = knxChecks();
+    table.caption = kCaption;
     return {.file = ProjectFile::KnxAccess,
             .root = "BACnet_to_KNX",
             .comment = kVersionComment,

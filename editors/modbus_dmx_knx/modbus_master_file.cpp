@@ -55,14 +55,16 @@ TableSchema writeColumns() {
 } // namespace
 
 TableFileSpec modbusMasterAccessFile() {
-    return {.file = ProjectFile::ModbusMasterAccess,
-            .root = "EtherNetIP_to_Modbus",
-            .comment = kVersionComment,
-            .tables = {
-                modbusRequestTable("ACG_Modbus_Read", "Modbus_Read", readColumns(), ModbusDirection::Read,
-                                   consecutiveMessages(1737, false), MrSlaveId, kErrorRowText),
-                modbusRequestTable("ACG_Modbus_Write", "Modbus_Write", writeColumns(), ModbusDirection::Write,
-                                   consecutiveMessages(1746, false), MwSlaveId, kErrorRowText)}};
+    TableFileSpec spec{
+        .file = ProjectFile::ModbusMasterAccess,
+        .root = "EtherNetIP_to_Modbus",
+        .comment = kVersionComment,
+        .tables = {modbusRequestTable("ACG_Modbus_Read", "Modbus_Read", readColumns(), ModbusDirection::Read,
+                                      consecutiveMessages(1737, false), MrSlaveId, kErrorRowText),
+                   modbusRequestTable("ACG_Modbus_Write", "Modbus_Write", writeColumns(),
+                                      ModbusDirection::Write, consecutiveMessages(1746, false), MwSlaveId,
+                                      kErrorRowText)}};
+    return withCaptions(std::move(spec), {1708, 1709});
 }
 
 TableFileSpec modbusMasterAccessDeclaration(const TableFileContext&) {

@@ -60,13 +60,15 @@ TableSchema writeColumns() {
 } // namespace
 
 TableFileSpec modbusTcpMasterAccessFile() {
-    return {.file = ProjectFile::ModbusTcpMasterAccess,
-            .root = "PROFINET_Master_to_Modbus_TCP_Master",
-            .tables = {
-                modbusRequestTable("ACG_Modbus_Read", "Modbus_Read", readColumns(), ModbusDirection::Read,
-                                   consecutiveMessages(1139, true), TrIpAddress, kErrorRowText),
-                modbusRequestTable("ACG_Modbus_Write", "Modbus_Write", writeColumns(), ModbusDirection::Write,
-                                   consecutiveMessages(1150, true), TwIpAddress, kErrorRowText)}};
+    TableFileSpec spec{
+        .file = ProjectFile::ModbusTcpMasterAccess,
+        .root = "PROFINET_Master_to_Modbus_TCP_Master",
+        .tables = {modbusRequestTable("ACG_Modbus_Read", "Modbus_Read", readColumns(), ModbusDirection::Read,
+                                      consecutiveMessages(1139, true), TrIpAddress, kErrorRowText),
+                   modbusRequestTable("ACG_Modbus_Write", "Modbus_Write", writeColumns(),
+                                      ModbusDirection::Write, consecutiveMessages(1150, true), TwIpAddress,
+                                      kErrorRowText)}};
+    return withCaptions(std::move(spec), {1106, 1107});
 }
 
 TableFileSpec modbusTcpMasterAccessDeclaration(const TableFileContext&) {

@@ -232,6 +232,27 @@ class ShellWindowsTest : public QObject {
         QVERIFY(edited == registered);
     }
 
+    // The command line names a table as its editor does: by the page that shows it, or the window's caption
+    // where the window shows it alone.
+    void aTableIsNamedAsItsEditorShowsIt() {
+        testing::TempDir dir;
+        const ProjectFileSet files = ProjectFileSet::inside(dir.path());
+        for (const WindowRow& row : windowRegistry()) {
+            if (!row.editor) continue;
+            const EditorDeclaration& editor = *row.editor;
+            std::vector<TableSpec> tables;
+            for (TableFileDeclaration declare : editor.files)
+                for (TableSpec& table : declare({files}).tables)
+                    tables.push_back(std::move(table));
+            for (const EditorPage& page : editor.pages) {
+                const TableSpec& table = tables.at(static_cast<std::size_t>(page.table));
+                if (table.extent != TableExtent::UpToBlankKey || table.readCustom) continue;
+                const int caption = editor.pages.size() > 1 ? page.caption.index : editor.caption.index;
+                QVERIFY2(table.caption == caption, editor.objectName);
+            }
+        }
+    }
+
     void editorsRefuseWithoutAConfiguration_data() {
         QTest::addColumn<QString>("name");
         for (const ButtonPlace& place : stepButtons())

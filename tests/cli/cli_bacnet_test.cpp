@@ -20,12 +20,18 @@ using testing::with;
 const fs::path kData = CORVANE_BACNET_TEST_DATA;
 const std::string kPlant = (kData / "plant.csv").string();
 
+std::string dali2Rule(const char* enable, const char* position) {
+    return std::string("<row Enable=\"") + enable +
+           "\" DeviceSensor=\"Device\" Type=\"Led Lamp\" ChannelNumber=\"1\" Instance=\"0\" Command=\"0\" "
+           "TimeSend=\"0\" TimeOut=\"0\" Function=\"\" Position=\"" +
+           position + "\" NumBytes=\"1\" Mnemonic=\"\"/>";
+}
+
 // A configuration of a BACnet/IP gateway (or of `type`), with DALI-2 rules naming positions 10 and 20.
 void writeConfiguration(const TempDir& dir, const char* type = "0") {
     dir.write("ParGen.xml", std::string("<Par_Gen><BACnet_Type>") + type + "</BACnet_Type></Par_Gen>");
-    dir.write("DALI2_Access.xml",
-              "<DALI2_Access><DALI2_SetAccess_Rules><row Position=\"10\"/><row Enable=\"N\" "
-              "Position=\"20\"/></DALI2_SetAccess_Rules></DALI2_Access>");
+    dir.write("DALI2_Access.xml", "<DALI2_Access><DALI2_SetAccess_Rules>" + dali2Rule("Y", "10") +
+                                      dali2Rule("N", "20") + "</DALI2_SetAccess_Rules></DALI2_Access>");
 }
 
 TEST(CliBacnet, CheckPrintsEveryRowsFirstProblemByTheFoldersBacnetType) {

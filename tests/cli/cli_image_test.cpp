@@ -79,6 +79,28 @@ TEST(CliBuild, ProblemsStopTheBuildUnlessForced) {
     EXPECT_EQ(readFile(folder / "bin/bank_ESP32_2.bin"), bytesOf(images.AuxTablesImage));
 }
 
+// A function the window does not keep (below the first row without a Function, its brightness out of range
+// and unchecked) never reaches the device unasked; --force builds what the file holds.
+TEST(CliBuild, RowsTheWindowDoesNotKeepStopTheBuildUnlessForced) {
+    TempDir dir;
+    const fs::path folder = copySample(dir);
+    std::ofstream(folder / "DALI2_Access.xml")
+        << "<DALI2_Access><DALI2_Functions_Rules><row Function=\"Toggle\" Condition=\"No Condition\" "
+           "Value=\"1\"/><row Function=\"\"/><row Function=\"Set Out\" Condition=\"No Condition\" "
+           "Value=\"1\" Channel=\"DALI Channel 1\" Val=\"300\"/></DALI2_Functions_Rules></DALI2_Access>";
+    const auto stopped = runCli({"build", folder.string()});
+    EXPECT_EQ(stopped.exitCode, 1);
+    EXPECT_TRUE(
+        stopped.err.starts_with("DALI2_Access.xml: Functions row 3 lies below the first row without a "
+                                "Function: the window does not keep it\n"))
+        << stopped.err;
+    EXPECT_FALSE(fs::exists(folder / "bin"));
+
+    const auto forced = runCli({"build", "--force", folder.string()});
+    ASSERT_EQ(forced.exitCode, 0) << forced.err;
+    EXPECT_NE(forced.out.find("functions: 3\n"), std::string::npos) << forced.out;
+}
+
 TEST(CliBuild, WarningsAreToldAndTheImagesWritten) {
     TempDir dir;
     const fs::path folder = copySample(dir);

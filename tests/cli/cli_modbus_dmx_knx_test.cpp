@@ -122,8 +122,15 @@ TEST(CliModbusDmxKnx, ResaveWritesAsOkDoes) {
     EXPECT_EQ(result.out, (dir / "DMX_Default_Values.xml").string() + "\n");
     EXPECT_EQ(testing::readFile(dir / "DMX_Default_Values.xml"), dmx({"9", "0", "0"}));
 
-    dir.write("KNX_SetAccess.xml", knx(telegram("1.1.1", "2") + telegram(" ", "2") + telegram("1.1.3", "2")));
+    // The rows below the first row without a key only when told to drop them, as the window asks first.
+    const std::string gap = knx(telegram("1.1.1", "2") + telegram(" ", "2") + telegram("1.1.3", "2"));
+    dir.write("KNX_SetAccess.xml", gap);
     result = runCli({"resave", dir.path().string(), "KNX_SetAccess.xml"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "KNX_SetAccess.xml: KNX Set Access rows 2 to 3 lie below the first row without a "
+                          "Source Add: the window does not keep them\n");
+    EXPECT_EQ(testing::readFile(dir / "KNX_SetAccess.xml"), gap);
+    result = runCli({"resave", "--drop-below-gaps", dir.path().string(), "KNX_SetAccess.xml"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(testing::readFile(dir / "KNX_SetAccess.xml"), knx(telegram("1.1.1", "2")));
 

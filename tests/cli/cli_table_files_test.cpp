@@ -1,5 +1,6 @@
-// corvane-cli on the declared table files: check reports what cannot be loaded and rows beyond a table, and
-// resave does what opening the file's editor and pressing OK without a change does.
+// corvane-cli on the declared table files: check reports what cannot be loaded, rows beyond a table and below
+// its first blank key cell, and resave does what opening the file's editor and pressing OK without a change
+// does.
 #include "tests/cli/run_cli.h"
 #include "tests/support/temp_dir.h"
 
@@ -65,7 +66,8 @@ TEST(CliTableFiles, RowsBeyondATableAreReported) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out,
               "DALI2_Access.xml: \"DALI2_SetAccess_Rules\" holds 2 rows beyond the 256 the table can "
-              "show: they are not shown, and OK would drop them\n");
+              "show: they are not shown, and OK would drop them\n"
+              "DALI2_Access.xml: holds 258 enabled input rules; at most 256 fit in the device\n");
 }
 
 // The window shows any Enable but "N" ticked; the device takes only "Y".
@@ -83,16 +85,95 @@ TEST(CliTableFiles, ARuleEnableThatIsNeitherYNorNIsToldAfterTheWindowsOwnLines) 
               "enabled, the device does not take it\n");
 }
 
-TEST(CliTableFiles, ResaveWritesWhatOkWritesAfterTheSameChecks) {
+const std::string kFunction = "<row Function=\"Toggle\" Condition=\"No Condition\" Value=\"1\"/>";
+const std::string kNoFunction = "<row Function=\"\"/>";
+
+// The window's OK asks before it drops the rows below a table's first blank key cell, its question defaulting
+// to keeping them; check tells them as a problem of the file, in runs, a blank row left out.
+TEST(CliTableFiles, RowsBelowTheFirstBlankKeyCellAreAProblem) {
+    const struct {
+        const char* what;
+        std::string file;
+        std::string out;
+    } cases[] = {
+        {"a run", dali2(kFunction + kFunction + kNoFunction + kFunction + kFunction + kFunction, ""),
+         "DALI2_Access.xml: Functions rows 4 to 6 lie below the first row without a Function: the window "
+         "does "
+         "not keep them\n"},
+        {"one row", dali2(kNoFunction + kFunction, ""),
+         "DALI2_Access.xml: Functions row 2 lies below the first row without a Function: the window does not "
+         "keep it\n"},
+        {"runs and single rows",
+         dali2(kNoFunction + kFunction + kNoFunction + kFunction + kFunction + kNoFunction + kFunction, ""),
+         "DALI2_Access.xml: Functions rows 2, 4 to 5, 7 lie below the first row without a Function: the "
+         "window "
+         "does not keep them\n"},
+        {"both tables, each after its own problems",
+         dali2("<row Function=\"Toggle\" Condition=\"\"/>" + kNoFunction + kFunction,
+               rule("Enable=\"Y\"") + "<row DeviceSensor=\"\"/>" + rule("Enable=\"N\"")),
+         "DALI2_Access.xml: Functions - Error Row 1!! Condition cannot be empty\n"
+         "DALI2_Access.xml: Functions row 3 lies below the first row without a Function: the window does not "
+         "keep it\n"
+         "DALI2_Access.xml: Set Access row 3 lies below the first row without a Dev/Sen: the window does not "
+         "keep it\n"},
+    };
+    for (const auto& c : cases) {
+        testing::TempDir dir;
+        dir.write("ParGen.xml", kParGen);
+        dir.write("DALI2_Access.xml", c.file);
+        auto result = runCli({"check", dir.path().string()});
+        EXPECT_EQ(result.exitCode, 1) << c.what;
+        EXPECT_EQ(result.out, c.out) << c.what;
+    }
+}
+
+// resave refuses what the window would ask about, printing check's lines; --drop-below-gaps answers Yes.
+TEST(CliTableFiles, ResaveRefusesRowsBelowAGapUnlessToldToDropThem) {
+    testing::TempDir dir;
+    dir.write("ParGen.xml", kParGen);
+    const std::string content = dali2(kFunction + kNoFunction + kFunction, "");
+    dir.write("DALI2_Access.xml", content);
+    auto refused = runCli({"resave", dir.path().string(), "DALI2_Access.xml"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.out,
+              "DALI2_Access.xml: Functions row 3 lies below the first row without a Function: the "
+              "window does not keep it\n");
+    EXPECT_EQ(testing::readFile(dir / "DALI2_Access.xml"), content);
+
+    auto dropped = runCli({"resave", "--drop-below-gaps", dir.path().string(), "DALI2_Access.xml"});
+    EXPECT_EQ(dropped.exitCode, 0) << dropped.out << dropped.err;
+    const std::string written = testing::readFile(dir / "DALI2_Access.xml");
+    EXPECT_EQ(written.find("<row "), written.rfind("<row ")) << written; // the first function alone
+    EXPECT_EQ(runCli({"check", dir.path().string()}).out, "no problems\n");
+}
+
+// A file the window reads (an absent attribute is an empty cell) but the image builder stops on is a problem
+// check reports in the builder's words.
+TEST(CliTableFiles, WhatStopsTheBuildIsAProblemOfCheck) {
+    testing::TempDir dir;
+    dir.write("ParGen.xml", kParGen);
+    dir.write("DALI2_Access.xml",
+              dali2("", "<row Enable=\"Y\" DeviceSensor=\"Device\" Type=\"Led Lamp\" ChannelNumber=\"1\" "
+                        "Instance=\"0\" Command=\"0\" TimeSend=\"0\" TimeOut=\"0\" Position=\"0\" "
+                        "NumBytes=\"1\"/>"));
+    auto checked = runCli({"check", dir.path().string()});
+    EXPECT_EQ(checked.exitCode, 1);
+    EXPECT_EQ(checked.out, "DALI2_Access.xml: input rule row 1 has no Function attribute\n");
+    auto built = runCli({"build", dir.path().string()});
+    EXPECT_EQ(built.exitCode, 1);
+    EXPECT_TRUE(built.err.starts_with(checked.out)) << built.err;
+}
+
+TEST(CliTableFiles, ResaveWritesWhatOkWritesAfterTheSameChecksAndItsYes) {
     testing::TempDir dir;
     dir.write("DALI2_Access.xml",
               dali2("<row Function=\"Toggle\" Condition=\"No Condition\" Value=\"1\"/>",
                     rule("Enable=\"Y\"") + "<row DeviceSensor=\"\"/>" + rule("Enable=\"Y\"")));
-    auto result = runCli({"resave", dir.path().string(), "DALI2_Access.xml"});
+    auto result = runCli({"resave", "--drop-below-gaps", dir.path().string(), "DALI2_Access.xml"});
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     EXPECT_EQ(result.out, (dir / "DALI2_Access.xml").string() + "\n");
-    // Absent attributes written empty, the rows after the first blank Dev/Sen dropped, the version comment
-    // added.
+    // Absent attributes written empty, the rows after the first blank Dev/Sen dropped as the window's Yes
+    // drops them, the version comment added.
     EXPECT_EQ(testing::readFile(dir / "DALI2_Access.xml"),
               "<DALI2_Access><DALI2_Functions_Rules><row Function=\"Toggle\" Condition=\"No Condition\" "
               "Value=\"1\" "
