@@ -31,6 +31,8 @@ OpenedFile open(const TableFileRow& row, const ProjectFileSet& files, const Text
         for (std::string& problem : document.rowsDroppedOnSaveProblems(texts))
             opened.problems.push_back(std::move(problem));
         opened.gaps = opened.problems.size() - opened.firstGap;
+        for (std::string& reason : document.unwritable())
+            opened.problems.push_back(std::move(reason));
         for (const DocumentProblem& problem : document.loadProblems())
             opened.problems.push_back(problem.message);
         if (row.moreChecks && document.fileFound(0))

@@ -1,5 +1,5 @@
-// corvane-cli resave CONFIG_DIR FILE_NAME: what opening the file's editor and pressing OK without a change
-// does.
+// corvane-cli resave CONFIG_DIR FILE_NAME [--drop-below-gaps]: what opening the file's editor and pressing OK
+// without a change does.
 #include "app/table_file_checks.h"
 #include "cli/cli_command.h"
 #include "common/file_error.h"
@@ -17,8 +17,8 @@ extern const Command resaveCommand;
 
 namespace {
 
-constexpr Argument kArguments[] = {optionalOption("--drop-below-gaps"), positional("CONFIG_DIR"),
-                                   positional("FILE_NAME")};
+constexpr Argument kArguments[] = {positional("CONFIG_DIR"), positional("FILE_NAME"),
+                                   optionalOption("--drop-below-gaps")};
 
 int runResave(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     const std::vector<std::string> args = {arguments.value("CONFIG_DIR"), arguments.value("FILE_NAME")};

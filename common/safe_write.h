@@ -15,7 +15,8 @@ namespace corvane {
 // The temporary file is created exclusively (never through an existing name or link) under an unpredictable
 // name "<file name>.tmp-<16 hex digits>", so a name planted beside the file cannot make the write land
 // elsewhere. A file that is a symbolic link is resolved and the file it names is replaced; a replaced file
-// keeps its permission bits. Temporary files that a killed write of the same file left are removed first.
+// keeps its permission bits. A file the user may not write (a mode without write permission) is refused, not
+// replaced through its folder. Temporary files that a killed write of the same file left are removed first.
 // Staging several files before committing any replaces them as a set: a failure while writing leaves
 // every one of them as it was.
 class StagedWrite {

@@ -97,6 +97,12 @@ void removeStaleTemporaries(const fs::path& target) {
 
 std::intptr_t createTemporary(const fs::path& path, const fs::path& target, const fs::path& temporary,
                               std::string_view bytes) {
+    // The folder would let the file be replaced, but the user has said it is not to be written (a mode
+    // without write permission), or may not write it.
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0 &&
+        ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0))
+        throw FileError(path, "cannot be replaced: " + errnoText(EACCES));
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 && errno == EEXIST) return -1;
     if (fd < 0) throw FileError(path, "cannot be written: " + errnoText(errno));

@@ -174,6 +174,12 @@ pugi::xml_node startProjectDocument(pugi::xml_document& document, const char* ro
     return root;
 }
 
+std::string oversizeReason(std::size_t size) {
+    if (size <= kXmlFileLimit) return {};
+    return "cannot be written: it would take " + std::to_string(size) + " bytes, more than the " +
+           std::to_string(kXmlFileLimit) + " its readers take";
+}
+
 std::string serializeXml(const pugi::xml_document& document) {
     requireWritableTexts(document);
     std::ostringstream out;

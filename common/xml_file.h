@@ -53,8 +53,13 @@ pugi::xml_node startProjectDocument(pugi::xml_document& document, const char* ro
 // attribute whose name or value an XML file cannot hold, so that no file is written a parser would reject.
 std::string serializeXml(const pugi::xml_document& document);
 
+// Why a file of `size` bytes is not written: larger than its readers take (kXmlFileLimit), it could never be
+// read back. Empty when it fits.
+std::string oversizeReason(std::size_t size);
+
 // Writes the text `serialize()` returns to `path` atomically; a value an XML file cannot hold (XmlTextError)
-// becomes a FileError naming the file and the value's place. Throws FileError on any failure.
+// becomes a FileError naming the file and the value's place, a text its readers would refuse for its size a
+// FileError saying so. Throws FileError on any failure.
 template <typename Serialize> void writeXmlText(const std::filesystem::path& path, Serialize&& serialize) {
     std::string text;
     try {
@@ -62,6 +67,7 @@ template <typename Serialize> void writeXmlText(const std::filesystem::path& pat
     } catch (const XmlTextError& error) {
         throw FileError(path, std::string("cannot be written: ") + error.what());
     }
+    if (std::string reason = oversizeReason(text.size()); !reason.empty()) throw FileError(path, reason);
     writeFileAtomically(path, text);
 }
 

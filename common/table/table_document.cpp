@@ -1,6 +1,8 @@
 #include "common/table/table_document.h"
 
 #include "common/table/table_file.h"
+#include "common/xml_file.h"
+#include "common/xml_text.h"
 
 namespace corvane {
 
@@ -139,6 +141,20 @@ std::vector<std::string> TableDocument::rowsDroppedOnSaveProblems(const TextSour
         if (const std::vector<int> rows = rowsDroppedOnSave(table); !rows.empty())
             problems.push_back(rowsBelowGapProblem(tableSpec(table), grid(table), rows, texts));
     return problems;
+}
+
+std::vector<std::string> TableDocument::unwritable() const {
+    std::vector<std::string> reasons;
+    for (std::size_t f = 0; f < files_.size(); ++f) {
+        try {
+            if (std::string reason = oversizeReason(serializeTableFile(files_[f], tables_[f]).size());
+                !reason.empty())
+                reasons.push_back(std::move(reason));
+        } catch (const XmlTextError& error) {
+            reasons.push_back(std::string("cannot be written: ") + error.what());
+        }
+    }
+    return reasons;
 }
 
 void TableDocument::save(const ProjectFileSet& files) const {

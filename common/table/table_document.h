@@ -94,6 +94,9 @@ class TableDocument {
     // Those rows of every table told as problems, one line a table: what the window asks about before it
     // drops them, for the writers that cannot ask.
     std::vector<std::string> rowsDroppedOnSaveProblems(const TextSource& texts) const;
+    // Why save() would refuse to write the files, file by file, in its words: a cell an XML file cannot hold
+    // (a control character, U+FFFE or U+FFFF, bytes that are not UTF-8), a file larger than its readers take.
+    std::vector<std::string> unwritable() const;
     // Every file replaced atomically with the tables' content. Throws FileError naming the file.
     void save(const ProjectFileSet& files) const;
 

@@ -15,7 +15,7 @@ const char* const kUsage =
     "  corvane-cli texts [--language FILE]\n"
     "  corvane-cli job --app-dir DIR --project NAME --ip TEXT --option 0|1|2 --read-back 0|1\n"
     "  corvane-cli check CONFIG_DIR\n"
-    "  corvane-cli resave CONFIG_DIR FILE_NAME\n"
+    "  corvane-cli resave CONFIG_DIR FILE_NAME [--drop-below-gaps]\n"
     "  corvane-cli build [--force] CONFIG_DIR\n"
     "  corvane-cli inspect FILE\n"
     "  corvane-cli gsdml CONFIG_DIR [--user TEXT] [--date YYYYMMDD] [--out-dir DIR] [--force]\n"

@@ -130,7 +130,7 @@ TEST(CliModbusDmxKnx, ResaveWritesAsOkDoes) {
     EXPECT_EQ(result.out, "KNX_SetAccess.xml: KNX Set Access rows 2 to 3 lie below the first row without a "
                           "Source Add: the window does not keep them\n");
     EXPECT_EQ(testing::readFile(dir / "KNX_SetAccess.xml"), gap);
-    result = runCli({"resave", "--drop-below-gaps", dir.path().string(), "KNX_SetAccess.xml"});
+    result = runCli({"resave", dir.path().string(), "KNX_SetAccess.xml", "--drop-below-gaps"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(testing::readFile(dir / "KNX_SetAccess.xml"), knx(telegram("1.1.1", "2")));
 

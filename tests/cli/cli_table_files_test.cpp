@@ -140,7 +140,7 @@ TEST(CliTableFiles, ResaveRefusesRowsBelowAGapUnlessToldToDropThem) {
               "window does not keep it\n");
     EXPECT_EQ(testing::readFile(dir / "DALI2_Access.xml"), content);
 
-    auto dropped = runCli({"resave", "--drop-below-gaps", dir.path().string(), "DALI2_Access.xml"});
+    auto dropped = runCli({"resave", dir.path().string(), "DALI2_Access.xml", "--drop-below-gaps"});
     EXPECT_EQ(dropped.exitCode, 0) << dropped.out << dropped.err;
     const std::string written = testing::readFile(dir / "DALI2_Access.xml");
     EXPECT_EQ(written.find("<row "), written.rfind("<row ")) << written; // the first function alone
@@ -169,7 +169,7 @@ TEST(CliTableFiles, ResaveWritesWhatOkWritesAfterTheSameChecksAndItsYes) {
     dir.write("DALI2_Access.xml",
               dali2("<row Function=\"Toggle\" Condition=\"No Condition\" Value=\"1\"/>",
                     rule("Enable=\"Y\"") + "<row DeviceSensor=\"\"/>" + rule("Enable=\"Y\"")));
-    auto result = runCli({"resave", "--drop-below-gaps", dir.path().string(), "DALI2_Access.xml"});
+    auto result = runCli({"resave", dir.path().string(), "DALI2_Access.xml", "--drop-below-gaps"});
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     EXPECT_EQ(result.out, (dir / "DALI2_Access.xml").string() + "\n");
     // Absent attributes written empty, the rows after the first blank Dev/Sen dropped as the window's Yes
@@ -191,6 +191,78 @@ TEST(CliTableFiles, ResaveOfAFileWithAProblemPrintsItAndWritesNothing) {
     EXPECT_EQ(result.out, "DALI2_Access.xml: Functions - Error Row 1!! Condition cannot be empty\n");
     EXPECT_EQ(testing::readFile(dir / "DALI2_Access.xml"), content);
 }
+
+// What the reader takes but OK would refuse to write is a problem check reports, in the writer's words, and
+// resave writes nothing.
+TEST(CliTableFiles, WhatAWriterWouldRefuseIsAProblemOfCheck) {
+    const std::string place =
+        "DALI2_Access.xml: cannot be written: row 1 of \"DALI2_Functions_Rules\", column "
+        "\"Mnemonic\" holds ";
+    const struct {
+        const char* what;
+        std::string mnemonic;
+        std::string out;
+    } cases[] = {
+        {"a control character reference", "a&#1;",
+         place + "the control character U+0001 (byte 2), which an XML "
+                 "file cannot hold\n"},
+        {"U+FFFE", "&#xFFFE;", place + "the character U+FFFE (byte 1), which an XML file cannot hold\n"},
+        {"U+FFFF", "ab&#xFFFF;", place + "the character U+FFFF (byte 3), which an XML file cannot hold\n"},
+        {"bytes that are not UTF-8", "ab\xff",
+         place + "bytes that are not UTF-8 (byte 3), which an XML file "
+                 "cannot hold\n"},
+    };
+    for (const auto& c : cases) {
+        testing::TempDir dir;
+        dir.write("ParGen.xml", kParGen);
+        const std::string content = dali2("<row Function=\"Toggle\" Condition=\"No Condition\" Value=\"1\" "
+                                          "Mnemonic=\"" +
+                                              c.mnemonic + "\"/>",
+                                          "");
+        dir.write("DALI2_Access.xml", content);
+        auto checked = runCli({"check", dir.path().string()});
+        EXPECT_EQ(checked.exitCode, 1) << c.what;
+        EXPECT_EQ(checked.out, c.out) << c.what;
+        auto resaved = runCli({"resave", dir.path().string(), "DALI2_Access.xml"});
+        EXPECT_EQ(resaved.exitCode, 1) << c.what;
+        EXPECT_EQ(resaved.out, c.out) << c.what;
+        EXPECT_EQ(testing::readFile(dir / "DALI2_Access.xml"), content) << c.what;
+    }
+}
+
+// A file the readers take (under 4 MiB) whose cells hold quotes grows six-fold when written (&quot;): a
+// written file over the readers' limit would lock every row out, so it is refused before writing.
+TEST(CliTableFiles, AFileItsReadersWouldRefuseIsNeverWritten) {
+    testing::TempDir dir;
+    std::string functions;
+    for (int row = 0; row < 250; ++row)
+        functions += "<row Function=\"Toggle\" Condition=\"No Condition\" Value=\"1\" Mnemonic='" +
+                     std::string(16000, '"') + "'/>";
+    const std::string content = dali2(functions, "");
+    ASSERT_LT(content.size(), 4u << 20);
+    dir.write("DALI2_Access.xml", content);
+    auto resaved = runCli({"resave", dir.path().string(), "DALI2_Access.xml"});
+    EXPECT_EQ(resaved.exitCode, 1);
+    EXPECT_TRUE(resaved.out.starts_with("DALI2_Access.xml: cannot be written: it would take "))
+        << resaved.out;
+    EXPECT_TRUE(resaved.out.ends_with(" bytes, more than the 4194304 its readers take\n")) << resaved.out;
+    EXPECT_EQ(testing::readFile(dir / "DALI2_Access.xml"), content);
+}
+
+#ifndef _WIN32
+// The folder would let resave replace it, but the file's mode says it is not to be written.
+TEST(CliTableFiles, ResaveRefusesAFileWithoutWritePermission) {
+    testing::TempDir dir;
+    const std::string content = dali2(kFunction, "");
+    const fs::path file = dir.write("DALI2_Access.xml", content);
+    fs::permissions(file, fs::perms(0444));
+    auto result = runCli({"resave", dir.path().string(), "DALI2_Access.xml"});
+    fs::permissions(file, fs::perms(0644));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("cannot be replaced: Permission denied"), std::string::npos) << result.err;
+    EXPECT_EQ(testing::readFile(file), content);
+}
+#endif
 
 TEST(CliTableFiles, ResaveOfAMissingFileWritesTheResetTables) {
     testing::TempDir dir;

@@ -241,6 +241,27 @@ TEST(SafeWrite, TemporariesOfAKilledWriteAreRemovedByTheNext) {
     EXPECT_EQ(filesIn(dir.path()), 3u);
 }
 
+// The folder would let a read-only file be replaced; the user said it is not to be written, so the write is
+// refused as on Windows, before any file of a set is replaced.
+TEST(SafeWrite, AFileWithoutWritePermissionIsRefusedAndKept) {
+    TempDir dir;
+    auto first = dir.write("DALI_Access.xml", "old first");
+    auto file = dir.write("DALI2_Access.xml", "old");
+    for (const fs::perms mode : {fs::perms(0444), fs::perms(0400), fs::perms(0)}) {
+        fs::permissions(file, mode);
+        std::vector<StagedWrite> set;
+        set.emplace_back(first, "new first");
+        const std::string refused = what([&] { set.emplace_back(file, "new"); });
+        set.clear();
+        fs::permissions(file, fs::perms(0644));
+        EXPECT_EQ(refused, "File \"" + pathText(file) + "\": cannot be replaced: Permission denied")
+            << static_cast<int>(mode);
+        EXPECT_EQ(readFile(file), "old");
+        EXPECT_EQ(readFile(first), "old first");
+        EXPECT_EQ(filesIn(dir.path()), 2u) << "a temporary file was left behind";
+    }
+}
+
 TEST(SafeWrite, AFolderTheUserMayNotWriteKeepsTheOldFile) {
     TempDir dir;
     auto file = dir.write("locked/Corvane.xml", "old");
