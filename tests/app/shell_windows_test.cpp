@@ -235,14 +235,14 @@ class ShellWindowsTest : public QObject {
     // The command line names a table as its editor does: by the page that shows it, or the window's caption
     // where the window shows it alone.
     void aTableIsNamedAsItsEditorShowsIt() {
-        testing::TempDir dir;
-        const ProjectFileSet files = ProjectFileSet::inside(dir.path());
+        const testing::TempDir folder;
+        const ProjectFileSet configuration = ProjectFileSet::inside(folder.path());
         for (const WindowRow& row : windowRegistry()) {
             if (!row.editor) continue;
             const EditorDeclaration& editor = *row.editor;
             std::vector<TableSpec> tables;
             for (TableFileDeclaration declare : editor.files)
-                for (TableSpec& table : declare({files}).tables)
+                for (TableSpec& table : declare({configuration}).tables)
                     tables.push_back(std::move(table));
             for (const EditorPage& page : editor.pages) {
                 const TableSpec& table = tables.at(static_cast<std::size_t>(page.table));
@@ -425,6 +425,15 @@ class ShellWindowsTest : public QObject {
             << QStringList{"DALI2_Access.xml", emptyCondition, "ParGen.xml", badPort}
             << "ParGen.xml: Error DALI!! DALI Console Port must be between 0 and "
                "65535 and different from 10000";
+        QTest::newRow("rows the window does not keep")
+            << QStringList{"DALI2_Access.xml",
+                           "<DALI2_Access><DALI2_Functions_Rules><row Function=\"Toggle\" Condition=\"No "
+                           "Condition\" Value=\"1\"/><row Function=\"\"/><row Function=\"Toggle\" "
+                           "Condition=\"No Condition\" Value=\"1\" Val=\"300\"/></DALI2_Functions_Rules>"
+                           "</DALI2_Access>"}
+            << "DALI2_Access.xml: Functions row 3 lies below the first row without a Function: the window "
+               "does "
+               "not keep it";
         QTest::newRow("channels not well-formed")
             << QStringList{"DALI_Access.xml", "<DALI_Access>"} << "DALI_Access.xml: is not valid XML";
         QTest::newRow("only a warning")
@@ -452,6 +461,23 @@ class ShellWindowsTest : public QObject {
         QVERIFY2(QString::fromStdString(prompts.shown[0].text).startsWith(shown),
                  prompts.shown[0].text.c_str());
         QVERIFY(!fs::exists(image));
+    }
+
+    // The EDS and the MIB module describe what the editors' OK accepts: a file they refuse is named before
+    // any file dialog opens, and nothing is written.
+    void descriptorButtonsCheckTheirFilesFirst() {
+        start();
+        createThroughDialog("Plant");
+        dir->write("PROJECTS/Plant/PDO_CANopen.xml",
+                   "<PDO_CANopen><Receive_PDO/><Transmit_PDO><row COB-ID=\"1\" Dimension=\"9\"/>"
+                   "</Transmit_PDO></PDO_CANopen>");
+        dir->write("PROJECTS/Plant/SNMP_Trap.xml", "<SNMP_Trap><SNMP_Trap_Read>");
+        main().Build_EDS_File();
+        main().Build_MIB_File();
+        QCOMPARE(prompts.shown.size(), size_t(2));
+        QVERIFY2(prompts.shown[0].text.starts_with("PDO_CANopen.xml: "), prompts.shown[0].text.c_str());
+        QVERIFY2(prompts.shown[1].text.starts_with("SNMP_Trap.xml: "), prompts.shown[1].text.c_str());
+        QVERIFY(files.shown.empty());
     }
 
     // An editor whose file cannot be loaded tells so, naming the file, and does not open.
