@@ -49,6 +49,20 @@ bool isImageSource(ProjectFile file) {
     return file == ProjectFile::ParGen || file == ProjectFile::DaliAccess || file == ProjectFile::Dali2Access;
 }
 
+bool isChecked(CheckedFiles which, ProjectFile file) {
+    switch (which) {
+    case CheckedFiles::All:
+        return true;
+    case CheckedFiles::ImageSources:
+        return isImageSource(file);
+    case CheckedFiles::EdsSources:
+        return file == ProjectFile::Pdo || file == ProjectFile::SdoServer;
+    case CheckedFiles::MibSources:
+        return file == ProjectFile::SnmpTrap;
+    }
+    return false;
+}
+
 // What stops the image builder, in its words, under the file it names: the windows' checks pass content the
 // builder cannot take (a rule row without a Function attribute reads as an empty cell), and a build must not
 // stop on what check passed. A file that cannot be read is told by its own checks.
@@ -69,7 +83,8 @@ std::optional<FileProblem> buildStop(const ProjectFileSet& files, const CheckEnv
 std::vector<FileProblem> checkConfiguration(const ProjectFileSet& files, const TextSource& texts,
                                             const CheckEnvironment& environment, CheckedFiles which) {
     std::vector<FileProblem> problems;
-    const std::optional<FileProblem> stop = buildStop(files, environment);
+    const bool images = isChecked(which, ProjectFile::ParGen);
+    const std::optional<FileProblem> stop = images ? buildStop(files, environment) : std::nullopt;
     // After the file's errors, before its warnings.
     const auto stopOf = [&](ProjectFile file) {
         if (!stop || stop->fileName != fileName(file)) return;
@@ -78,10 +93,10 @@ std::vector<FileProblem> checkConfiguration(const ProjectFileSet& files, const T
             --at;
         problems.insert(at, *stop);
     };
-    parGenProblems(files, texts, problems);
+    if (images) parGenProblems(files, texts, problems);
     stopOf(ProjectFile::ParGen);
     for (const TableFileRow& row : tableFileRegistry()) {
-        if (which == CheckedFiles::ImageSources && !isImageSource(row.file)) continue;
+        if (!isChecked(which, row.file)) continue;
         for (std::string& message : checkTableFile(row, files, texts, environment))
             problems.push_back({fileName(row.file), std::move(message)});
         stopOf(row.file);

@@ -22,6 +22,8 @@ struct FileProblem {
 enum class CheckedFiles {
     All,          // every file of the configuration
     ImageSources, // ParGen.xml, DALI_Access.xml and DALI2_Access.xml
+    EdsSources,   // PDO_CANopen.xml and SDO_Server_CANopen.xml
+    MibSources,   // SNMP_Trap.xml
 };
 
 // File by file, errors before warnings inside a file; what would stop the image builder is an error of the

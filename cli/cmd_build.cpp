@@ -2,6 +2,7 @@
 // after the same checks.
 #include "app/configuration_check.h"
 #include "cli/cli_command.h"
+#include "cli/source_check.h"
 #include "common/file_error.h"
 #include "common/locale_regional_settings.h"
 #include "common/utf8_path.h"
@@ -16,6 +17,8 @@
 
 namespace corvane::cli {
 
+extern const Command buildCommand;
+
 namespace {
 
 constexpr Argument kArguments[] = {optionalOption("--force"), positional("CONFIG_DIR")};
@@ -24,12 +27,6 @@ std::string hex(std::uint32_t value) {
     char text[16];
     std::snprintf(text, sizeof text, "0x%08X", value);
     return text;
-}
-
-TextCatalogue defaultTexts() {
-    TextCatalogue texts;
-    texts.FillDefaultTexts();
-    return texts;
 }
 
 void printSummary(const BuiltImages& images, const std::filesystem::path& bin, std::ostream& out) {
@@ -54,16 +51,9 @@ int runBuild(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     const char separator = GetDecimalSeparator(&regional);
     const ProjectFileSet files = ProjectFileSet::inside(folder);
     // The checks Update Device UDP runs first; --force builds what the files hold all the same.
-    if (!force) {
-        const std::vector<FileProblem> problems =
-            checkConfiguration(files, defaultTexts(), {separator}, CheckedFiles::ImageSources);
-        for (const FileProblem& problem : problems)
-            err << describe(problem) << '\n';
-        if (firstError(problems)) {
-            err << "corvane-cli build: no image written; correct the files or use build --force CONFIG_DIR\n";
-            return kFailed;
-        }
-    }
+    if (!force && refusedBySourceCheck(buildCommand, files, CheckedFiles::ImageSources, {separator}, "image",
+                                       " CONFIG_DIR", err))
+        return kFailed;
     const BuiltImages images = BuildImages(files, separator);
     WriteImageFiles(images, folder);
     printSummary(images, folder / kBinFolder, out);

@@ -18,6 +18,7 @@ void WriteMibFile(const std::filesystem::path& path, const MibObjects& objects, 
 
 void BuildMibFile(const SnmpTrapTables* tables, const std::filesystem::path& out, MibForm form) {
     const MibObjects objects = tables ? CollectMibObjects(*tables) : DefaultMibObjects();
+    if (tables && form == MibForm::Smiv2) CheckSmiv2Names(objects, tables->source);
     WriteMibFile(out, objects, form);
 }
 

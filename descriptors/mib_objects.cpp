@@ -107,6 +107,39 @@ MibObjects DefaultMibObjects() {
     return objects;
 }
 
+void CheckSmiv2Names(const MibObjects& objects, const std::filesystem::path& source) {
+    // The lower-case names of SNMPv2-SMI, which every SMIv2 module sees.
+    static constexpr std::string_view kSmiNames[] = {
+        "ccitt",  "iso",         "joint-iso-ccitt", "org",          "dod",        "internet",    "directory",
+        "mgmt",   "mib-2",       "transmission",    "experimental", "private",    "enterprises", "security",
+        "snmpV2", "snmpDomains", "snmpProxys",      "snmpModules",  "zeroDotZero"};
+    struct Holder {
+        std::string name;
+        std::string entry; // empty: the SMI's; "the module itself"; or the entry's table and row
+    };
+    std::map<std::string, Holder, std::less<>> holders; // by the name in upper case
+    for (std::string_view name : kSmiNames)
+        holders.emplace(toUpperAscii(name), Holder{std::string(name), ""});
+    for (const std::string& name : mibModuleOwnNames(objects.inputs.size()))
+        holders.emplace(toUpperAscii(name), Holder{name, "the module itself"});
+    auto claim = [&](const MibObject& object, const Direction& direction) {
+        const std::string entry = entryText(direction, object.row);
+        auto [place, added] = holders.emplace(toUpperAscii(object.name), Holder{object.name, entry});
+        if (added) return;
+        if (place->second.entry.empty())
+            throw MibError(source,
+                           entry + ": the object name \"" + object.name +
+                               "\" is a name the SMI defines, which an SMIv2 module may not redefine");
+        throw MibError(source, entry + ": the object name \"" + object.name + "\" differs from \"" +
+                                   place->second.name + "\" of " + place->second.entry +
+                                   " only by letter case, which SMIv2 does not allow");
+    };
+    for (const MibObject& object : objects.inputs)
+        claim(object, kReadDirection);
+    for (const MibObject& object : objects.outputs)
+        claim(object, kWriteDirection);
+}
+
 MibObjects CollectMibObjects(const SnmpTrapTables& tables) {
     MibObjects objects;
     objects.inputs = collectDirection(tables.read, kReadDirection, tables.source);

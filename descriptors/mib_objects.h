@@ -41,6 +41,11 @@ MibObjects DefaultMibObjects();
 // object name (isMibObjectName), or when two objects of the module would carry the same name.
 MibObjects CollectMibObjects(const SnmpTrapTables& tables);
 
+// What the SMIv2 form asks of the entries' names beyond the other form: none may redefine a name the SMI
+// modules define (iso, internet, enterprises, …) or differ from another name of the module only by letter
+// case. Throws MibError naming the source and the entry.
+void CheckSmiv2Names(const MibObjects& objects, const std::filesystem::path& source);
+
 // A lower-case letter, then letters, digits or hyphens; no hyphen at the end or twice in a row, at
 // most 64 characters, as an SMI descriptor must be.
 bool isMibObjectName(std::string_view text);

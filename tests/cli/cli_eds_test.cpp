@@ -31,8 +31,9 @@ TEST(CliEds, WritesTheGoldenFilesFromTheConfigurationsFiles) {
         TempDir config;
         writeEdsSources(config.path(), c);
         written.push_back(out / (std::string(c.name) + ".eds"));
+        // --force: the edge cases hold rows the editors refuse, to show what the writer makes of them.
         const auto result = runCli({"eds", config.path().string(), "--out", written.back().string(), "--time",
-                                    timeArgument(c.time)});
+                                    timeArgument(c.time), "--force"});
         ASSERT_EQ(result.exitCode, 0) << c.name << ": " << result.err;
         EXPECT_EQ(result.out, written.back().string() + "\n");
         const std::string eds = readFile(written.back());
@@ -85,12 +86,37 @@ TEST(CliEds, FilesItCannotDescribeAreNamedWithTheRowAndNothingIsWritten) {
         TempDir config;
         const fs::path source = config.write(c.file, c.content);
         const fs::path out = config / "gateway.eds";
-        const auto result = runCli({"eds", config.path().string(), "--out", out.string()});
+        // The writer's own refusals hold under --force, which skips only the editors' checks.
+        const auto result = runCli({"eds", config.path().string(), "--out", out.string(), "--force"});
         EXPECT_EQ(result.exitCode, 1) << c.reason;
         EXPECT_NE(result.err.find(source.string()), std::string::npos) << result.err;
         EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
         EXPECT_FALSE(fs::exists(out)) << c.reason;
     }
+}
+
+// The EDS describes what the editors' OK accepts: an address the PDO editor refuses (-1, which the sheet
+// would show as [FFFF]) stops eds, naming the problems as check does; --force leaves it to the writer's own
+// checks.
+TEST(CliEds, RowsTheEditorsRefuseStopItUnlessForced) {
+    TempDir config;
+    config.write("PDO_CANopen.xml",
+                 "<PDO_CANopen><Receive_PDO/><Transmit_PDO><row COB-ID=\"1\" Dimension=\"1\" "
+                 "Address_B1=\"-1\" Address_B2=\"0\" Address_B3=\"0\" Address_B4=\"0\" "
+                 "Address_B5=\"0\" Address_B6=\"0\" Address_B7=\"0\" Address_B8=\"0\" Send_Time=\"0\" "
+                 "On_Change=\"N\" Mnemonic=\"\"/>"
+                 "</Transmit_PDO></PDO_CANopen>");
+    const fs::path out = config / "gateway.eds";
+    const auto refused = runCli({"eds", config.path().string(), "--out", out.string()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.starts_with("PDO_CANopen.xml: ")) << refused.err;
+    EXPECT_TRUE(
+        refused.err.ends_with("\ncorvane-cli eds: no EDS written; correct the files or use eds --force\n"))
+        << refused.err;
+    EXPECT_FALSE(fs::exists(out));
+    const auto forced = runCli({"eds", config.path().string(), "--out", out.string(), "--force"});
+    EXPECT_EQ(forced.exitCode, 0) << forced.err;
+    EXPECT_TRUE(fs::exists(out));
 }
 
 TEST(CliEds, UsageAndFolders) {

@@ -35,7 +35,8 @@ TEST_P(CliMib, WritesTheGoldenModuleReplacingAnExistingFile) {
     TempDir dir;
     const fs::path config = *GetParam().source ? kData / GetParam().source : dir.path();
     const fs::path out = dir.write("out/GATEWAY.mib", "an earlier module");
-    std::vector<std::string> args = {"mib", config.string(), "--out", out.string()};
+    // --force: the mixed entries hold descriptions the editor refuses, to show what the writer makes of them.
+    std::vector<std::string> args = {"mib", config.string(), "--out", out.string(), "--force"};
     if (GetParam().smiv2) args.push_back("--smiv2");
     const auto result = runCli(args);
     EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -54,20 +55,21 @@ TEST(CliMibUsage, BadArgumentsExitWith2) {
         {"mib", "--out", "x.mib", "."},
         {"mib", ".", "--out", "x.mib", "--smiv2", "--smiv2"},
         {"mib", ".", "--out", "x.mib", "--out", "y.mib"},
-        {"mib", ".", "--out", "x.mib", "--force"},
+        {"mib", ".", "--out", "x.mib", "--force", "--force"},
     };
     for (const auto& args : cases) {
         const auto result = runCli(args);
         EXPECT_EQ(result.exitCode, 2) << args.size();
-        EXPECT_EQ(result.err, "usage: corvane-cli mib CONFIG_DIR --out FILE [--smiv2]\n");
+        EXPECT_EQ(result.err, "usage: corvane-cli mib CONFIG_DIR --out FILE [--smiv2] [--force]\n");
     }
 }
 
 TEST(CliMibFailures, NothingIsWrittenAndTheFileIsNamed) {
     TempDir dir;
     const fs::path out = dir / "GATEWAY.mib";
+    // The writer's own refusals hold under --force, which skips only the editor's checks.
     auto run = [&](const fs::path& config) {
-        return runCli({"mib", config.string(), "--out", out.string()});
+        return runCli({"mib", config.string(), "--out", out.string(), "--force"});
     };
 
     auto result = run(dir / "missing");
@@ -125,6 +127,58 @@ std::string trapFile(const std::string& read, const std::string& write) {
 std::string request(const char* ip, const char* oid, const char* mode = "Set") {
     return std::string("<row IP_Address=\"") + ip + "\" Version=\"2\" Community_String=\"public\" OID=\"" +
            oid + "\" Type=\"Int\" Mode=\"" + mode + "\" Number_Bytes=\"2\"/>";
+}
+
+// The module describes what the editor's OK accepts: a row it refuses stops mib, naming the problems as check
+// does; --force leaves the file to the writer's own checks.
+TEST(CliMibFailures, RowsTheEditorRefusesStopItUnlessForced) {
+    TempDir dir;
+    writeConfiguration(dir, trapFile(readRow("Y", "String", "20", "level"), writeRow("temp")), "");
+    const fs::path out = dir / "GATEWAY.mib";
+    const auto refused = runCli({"mib", dir.path().string(), "--out", out.string()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(
+        refused.err,
+        "SNMP_Trap.xml: Error row 1!! [SNMP Read] Num Bytes must be between 1 and 16 for the Type String\n"
+        "corvane-cli mib: no MIB written; correct the files or use mib --force\n");
+    EXPECT_FALSE(fs::exists(out));
+    const auto forced = runCli({"mib", dir.path().string(), "--out", out.string(), "--force"});
+    EXPECT_EQ(forced.exitCode, 0) << forced.err;
+    EXPECT_TRUE(fs::exists(out));
+}
+
+// An SMIv2 module shares its name space with the SMI's own names, and names there differ in more than letter
+// case; the gateway's own form takes what it took before.
+TEST(CliMibFailures, Smiv2RefusesSmiNamesAndNamesDifferingOnlyByCase) {
+    const struct {
+        const char* input;
+        const char* output;
+        const char* reason;
+    } cases[] = {
+        {"internet", "out",
+         "SNMP Read row 1: the object name \"internet\" is a name the SMI defines, which an SMIv2 module may "
+         "not "
+         "redefine"},
+        {"tempA", "tempa",
+         "SNMP Write row 1: the object name \"tempa\" differs from \"tempA\" of SNMP Read row 1 only by "
+         "letter "
+         "case, which SMIv2 does not allow"},
+        {"countIn", "out",
+         "SNMP Read row 1: the object name \"countIn\" differs from \"countin\" of the module itself only by "
+         "letter case, which SMIv2 does not allow"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        writeConfiguration(dir, trapFile(readRow("Y", "Int", "8", c.input), writeRow(c.output)), "");
+        const fs::path out = dir / "GATEWAY.mib";
+        const auto gateway = runCli({"mib", dir.path().string(), "--out", out.string(), "--force"});
+        EXPECT_EQ(gateway.exitCode, 0) << c.input << gateway.err;
+        fs::remove(out);
+        const auto smiv2 = runCli({"mib", dir.path().string(), "--out", out.string(), "--smiv2", "--force"});
+        EXPECT_EQ(smiv2.exitCode, 1) << c.input;
+        EXPECT_EQ(smiv2.err, "File \"" + (dir / "SNMP_Trap.xml").string() + "\": " + c.reason + "\n");
+        EXPECT_FALSE(fs::exists(out)) << c.input;
+    }
 }
 
 TEST(CliCheckSnmp, RowProblemsComeBeforeTheFileWideOnes) {
