@@ -75,6 +75,22 @@ std::string utf8WithReplacements(std::string_view bytes) {
     return out;
 }
 
+std::optional<std::string> decodeUnmarkedUtf16(std::string_view bytes) {
+    if (bytes.empty() || bytes.size() % 2 != 0) return std::nullopt;
+    std::size_t zeroSecond = 0, zeroFirst = 0;
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        const bool first = bytes[i] == '\0', second = bytes[i + 1] == '\0';
+        if (first && second) return std::nullopt; // U+0000: UTF-32, or no text at all
+        zeroFirst += first ? 1 : 0;
+        zeroSecond += second ? 1 : 0;
+    }
+    const std::size_t units = bytes.size() / 2;
+    // Most characters Latin, and the zeros on one side (a character of another script may have either).
+    if (zeroSecond * 2 > units && zeroFirst * 10 < zeroSecond) return utf16ToUtf8(bytes, false);
+    if (zeroFirst * 2 > units && zeroSecond * 10 < zeroFirst) return utf16ToUtf8(bytes, true);
+    return std::nullopt;
+}
+
 std::string decodeTextFile(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) return utf8WithReplacements(bytes.substr(3));
     if (bytes.starts_with("\xFF\xFE")) return utf16ToUtf8(bytes.substr(2), false);

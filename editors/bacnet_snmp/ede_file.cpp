@@ -1,11 +1,14 @@
 #include "editors/bacnet_snmp/ede_file.h"
 
+#include "common/bounded_read.h"
+#include "common/file_error.h"
 #include "common/safe_write.h"
 #include "common/text_util.h"
 #include "text/text_encoding.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace corvane {
 
@@ -105,12 +108,34 @@ std::vector<TBACnet_Var> parseEdeText(std::string_view text) {
     return objects;
 }
 
+namespace {
+
+std::string edeText(std::string_view bytes) {
+    const bool marked =
+        bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+    // No 8-bit text holds a zero byte.
+    if (!marked && bytes.find('\0') != std::string_view::npos)
+        if (std::optional<std::string> text = decodeUnmarkedUtf16(bytes)) return std::move(*text);
+    return decodeTextFile(bytes);
+}
+
+bool hasHeaderLine(std::string_view text) {
+    const std::vector<std::string_view> lines = splitLines(text);
+    return std::any_of(lines.begin(), lines.end(), isHeaderLine);
+}
+
+} // namespace
+
 std::vector<TBACnet_Var> parseEdeBytes(std::string_view bytes) {
-    return parseEdeText(decodeTextFile(bytes));
+    return parseEdeText(edeText(bytes));
 }
 
 std::vector<TBACnet_Var> Load_EDE_File(const std::filesystem::path& path) {
-    return parseEdeBytes(readWholeFile(path));
+    const std::string text = edeText(readWholeFile(path, kTextFileLimit));
+    if (!hasHeaderLine(text))
+        throw FileError(path, "yields no object: an EDE file lists its objects under a \"# mandatory;...\" "
+                              "line, separated by semicolons, in UTF-8, UTF-16 or Windows-1252");
+    return parseEdeText(text);
 }
 
 } // namespace corvane

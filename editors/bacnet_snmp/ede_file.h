@@ -45,10 +45,12 @@ bool edeObjectTypeKept(int objectType);
 std::vector<TBACnet_Var> parseEdeText(std::string_view text);
 
 // parseEdeText of the file's bytes, decoded by the rule the language files share (a byte-order mark
-// selects UTF-8 or UTF-16; otherwise by the bytes).
+// selects UTF-8 or UTF-16; otherwise by the bytes), bytes with zeros as UTF-16 without a mark.
 std::vector<TBACnet_Var> parseEdeBytes(std::string_view bytes);
 
-// Reads and parses an EDE file; throws FileError naming the file and the reason when it cannot be read.
+// Reads (up to 16 MiB) and parses an EDE file; throws FileError naming the file and the reason when it cannot
+// be read, or when it decodes to no EDE object list (no "#mandatory" header line: UTF-32, another format),
+// which would otherwise import nothing without a word.
 std::vector<TBACnet_Var> Load_EDE_File(const std::filesystem::path& path);
 
 } // namespace corvane

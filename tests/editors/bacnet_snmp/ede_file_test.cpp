@@ -177,6 +177,12 @@ TEST_F(EdeEncodings, ByteOrderMarks) {
     expectDecoded(utf16(utf8, true), "UTF-16 BE");
 }
 
+// Some programs write UTF-16 without its mark: the zero bytes beside the Latin characters tell it.
+TEST_F(EdeEncodings, Utf16WithoutAMark) {
+    expectDecoded(utf16(utf8, false).substr(2), "UTF-16 LE without a mark");
+    expectDecoded(utf16(utf8, true).substr(2), "UTF-16 BE without a mark");
+}
+
 TEST_F(EdeEncodings, Windows1252WithoutAMark) {
     expectDecoded(windows1252, "Windows-1252");
 }
