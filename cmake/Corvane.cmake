@@ -32,12 +32,40 @@ function(corvane_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE corvane_test_support ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  corvane_test_code(${name})
+  set_property(GLOBAL APPEND PROPERTY CORVANE_GTEST_TARGETS ${name})
   if(CMAKE_CROSSCOMPILING)
     # The build machine cannot list or run them: scripts/windows-tests runs those of core-tests.txt.
     set_property(GLOBAL APPEND PROPERTY CORVANE_CORE_TESTS "$<TARGET_FILE:${name}>")
   else()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES LABELS core)
   endif()
+endfunction()
+
+# corvane_test_code(<target>): a test's own files are compiled without optimisation. They run once per test
+# run, so optimising them buys nothing, while it takes about a third of their compile time; the code under
+# test keeps its build type's flags.
+function(corvane_test_code name)
+  target_compile_options(${name} PRIVATE -O0)
+endfunction()
+
+# With CORVANE_PCH, a GoogleTest executable of several files parses the test framework's and the standard
+# library's headers once, not once a file. Called after every test is declared, as files are added to a
+# test after its declaration.
+function(corvane_precompile_test_headers)
+  if(NOT CORVANE_PCH)
+    return()
+  endif()
+  get_property(tests GLOBAL PROPERTY CORVANE_GTEST_TARGETS)
+  foreach(test IN LISTS tests)
+    get_target_property(sources ${test} SOURCES)
+    list(LENGTH sources count)
+    # Making the header costs about as much as two files save.
+    if(count GREATER_EQUAL 3)
+      target_precompile_headers(${test} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <filesystem> <fstream> <functional>
+                                <map> <optional> <sstream> <string> <string_view> <vector>)
+    endif()
+  endforeach()
 endfunction()
 
 # Writes core-tests.txt in a cross build's folder: every core test executable, one a line.
@@ -58,6 +86,7 @@ function(corvane_qtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE corvane_ui_test_support ${ARG_DEPS} Qt6::Test Qt6::Widgets)
   corvane_use_qt(${name})
+  corvane_test_code(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS ui
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
