@@ -1,6 +1,7 @@
 #include "cli/cli_run.h"
 
 #include "cli/command_registry.h"
+#include "cli/terminal_text.h"
 
 #include <exception>
 #include <ostream>
@@ -55,14 +56,26 @@ int runCommand(const Command& command, const std::vector<std::string>& words, st
     }
 }
 
-} // namespace
-
-int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+// The command `args` names, on streams that print control characters escaped.
+int runEscaped(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) return listCommands(err, kUsage);
     const std::vector<std::string> words(args.begin() + 1, args.end());
     if (args[0] == "help" || args[0] == "--help") return help(words, out, err);
     const Command* command = findCommand(args[0]);
     return command ? runCommand(*command, words, out, err) : unknownCommand(args[0], err);
+}
+
+} // namespace
+
+int run(const std::vector<std::string>& args, std::ostream& rawOut, std::ostream& rawErr) {
+    EscapingBuffer outBuffer(rawOut.rdbuf()), errBuffer(rawErr.rdbuf());
+    std::ostream out(&outBuffer), err(&errBuffer);
+    // As the standard streams are: what was printed before a problem is shown before it.
+    err.tie(&out);
+    const int code = runEscaped(args, out, err);
+    out.flush();
+    err.flush();
+    return code;
 }
 
 } // namespace corvane::cli

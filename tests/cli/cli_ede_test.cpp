@@ -87,6 +87,23 @@ TEST(CliEde, ReadsAFileOverTheXmlLimit) {
     EXPECT_EQ(result.out, "Y\tY\tN\tTemp\t0\t1\tRoom\tN\n");
 }
 
+// What a file holds reaches the terminal with its control characters escaped: an escape sequence in an
+// object's name or description, or in a file's name, cannot retitle the window or clear the screen.
+TEST(CliEde, ControlCharactersAreEscaped) {
+    TempDir dir;
+    auto listed = runCli({"ede", dir.write("device.csv", "# mandatory\n# titles\nK;1;T\x1b[31me\x07mp;0;1;"
+                                                         "Room\xc2\x9b"
+                                                         "2J\x7f;;;;N\r\n")
+                                     .string()});
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_EQ(listed.out, "Y\tY\tN\tT\\x1b[31me\\x07mp\t0\t1\tRoom\\xc2\\x9b2J\\x7f\tN\n");
+
+    auto missing = runCli({"ede", (dir / "a\x1b[2Jb.csv").string()});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("a\\x1b[2Jb.csv"), std::string::npos) << missing.err;
+    EXPECT_EQ(missing.err.find('\x1b'), std::string::npos) << missing.err;
+}
+
 TEST(CliEde, ATabInsideAFieldKeepsTheColumns) {
     TempDir dir;
     auto result =
