@@ -35,6 +35,11 @@ fs::path resolveLinks(const fs::path& path) {
     for (int hop = 0; hop < kMostLinks; ++hop) {
         std::error_code error;
         const fs::file_status status = fs::symlink_status(target, error);
+        // A link to nothing is followed by nobody: a planted one must not make a write create a file
+        // elsewhere.
+        if (status.type() == fs::file_type::not_found && hop > 0)
+            throw FileError(path, "is a symbolic link to \"" + target.string() +
+                                      "\", which does not exist, so nothing is written through it");
         if (status.type() == fs::file_type::not_found) return target;
         if (error) throw FileError(path, "cannot be written: " + error.message());
         if (status.type() == fs::file_type::directory) throw FileError(path, "is a folder, not a file");

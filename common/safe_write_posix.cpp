@@ -111,7 +111,12 @@ std::intptr_t createTemporary(const fs::path& path, const fs::path& target, cons
         return -1;
     }
     struct stat kept {};
-    bool ok = ::lstat(target.c_str(), &kept) != 0 || ::fchmod(fd, kept.st_mode & 0777) == 0;
+    // The replaced file's owner and group where the program may give them (a failure leaves the user's), then
+    // all its mode bits, setgid included (a change of owner clears it).
+    const bool existed = ::lstat(target.c_str(), &kept) == 0;
+    const bool owned = !existed || ::fchown(fd, kept.st_uid, kept.st_gid) == 0;
+    static_cast<void>(owned); // where the program may not, the file becomes the user's
+    bool ok = !existed || ::fchmod(fd, kept.st_mode & 07777) == 0;
     ok = ok && writeFully(fd, bytes) && ::fsync(fd) == 0;
     if (!ok) {
         const int error = errno;

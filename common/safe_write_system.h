@@ -18,11 +18,11 @@ bool isTemporaryNameOf(const std::filesystem::path& name, const std::filesystem:
 // that no running write holds. Never follows a link; failures are ignored (the next write tries again).
 void removeStaleTemporaries(const std::filesystem::path& target);
 
-// Creates `temporary` exclusively (failing on any existing name, a link included), with the permission bits
-// of `target` when it exists, writes `bytes` and flushes them to disk. Throws before creating anything when
-// `target` is a file the user may not write (its mode has no write permission). Returns the open, locked
-// file, or -1 when the name is taken (the caller tries another). Throws on any other failure, leaving no file
-// behind.
+// Creates `temporary` exclusively (failing on any existing name, a link included), with all the mode bits
+// of `target` when it exists (setgid included) and, where the program may, its owner and group, writes
+// `bytes` and flushes them to disk. Throws before creating anything when `target` is a file the user may not
+// write (its mode has no write permission). Returns the open, locked file, or -1 when the name is taken (the
+// caller tries another). Throws on any other failure, leaving no file behind.
 std::intptr_t createTemporary(const std::filesystem::path& path, const std::filesystem::path& target,
                               const std::filesystem::path& temporary, std::string_view bytes);
 

@@ -181,7 +181,8 @@ TEST(SafeWrite, LinksPlantedOnTheTemporaryNamesNeverRedirectTheWrite) {
 
 TEST(SafeWrite, AReplacedFileKeepsItsPermissionBits) {
     TempDir dir;
-    for (const fs::perms mode : {fs::perms(0640), fs::perms(0755), fs::perms(0600)}) {
+    for (const fs::perms mode : {fs::perms(0640), fs::perms(0755), fs::perms(0600), fs::perms(02775),
+                                 fs::perms(01777), fs::perms(04750)}) {
         auto file = dir.write("a.xml", "old");
         fs::permissions(file, mode);
         writeFileAtomically(file, "new");
@@ -189,6 +190,21 @@ TEST(SafeWrite, AReplacedFileKeepsItsPermissionBits) {
     }
 }
 
+// Where the program may (here, as root), the replaced file keeps its owner and group.
+TEST(SafeWrite, AReplacedFileKeepsItsOwnerWhereTheProgramMay) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    TempDir dir;
+    auto file = dir.write("a.xml", "old");
+    ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    writeFileAtomically(file, "new");
+    struct stat written {};
+    ASSERT_EQ(::stat(file.c_str(), &written), 0);
+    EXPECT_EQ(written.st_uid, 65534u);
+    EXPECT_EQ(written.st_gid, 65534u);
+    EXPECT_EQ(readFile(file), "new");
+}
+
+// A link is followed to the regular file it names, never to nothing.
 TEST(SafeWrite, ASymbolicLinkHasTheFileItNamesReplaced) {
     TempDir dir;
     auto real = dir.write("real/settings.xml", "old");
@@ -200,10 +216,12 @@ TEST(SafeWrite, ASymbolicLinkHasTheFileItNamesReplaced) {
     EXPECT_EQ(readFile(real), "new");
     EXPECT_EQ(filesIn(dir / "real"), 1u);
 
-    fs::create_symlink("made.xml", dir / "dangling.xml"); // names a file yet to be made
-    writeFileAtomically(dir / "dangling.xml", "made");
+    // A link to no file is followed by nobody: a planted one cannot make a write create a file elsewhere.
+    fs::create_symlink("elsewhere/made.xml", dir / "dangling.xml");
+    EXPECT_TRUE(mentions(what([&] { writeFileAtomically(dir / "dangling.xml", "made"); }),
+                         "which does not exist, so nothing is written through it"));
     EXPECT_TRUE(isLink(dir / "dangling.xml"));
-    EXPECT_EQ(readFile(dir / "made.xml"), "made");
+    EXPECT_FALSE(fs::exists(dir / "elsewhere"));
 
     fs::create_symlink("loop.xml", dir / "loop.xml");
     EXPECT_TRUE(mentions(what([&] { writeFileAtomically(dir / "loop.xml", "x"); }), "symbolic links"));
