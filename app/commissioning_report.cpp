@@ -95,8 +95,7 @@ std::vector<std::string> headersOf(const TableSchema& schema, const Html& html) 
     return headers;
 }
 
-void writeHead(Html& html, const ReportContent& content) {
-    const std::string title = html.text(TxTitle) + " - " + content.name;
+void writeHead(Html& html, const std::string& title) {
     html.raw("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>");
     html.raw(markupEscaped(title));
     html.raw("</title>\n<style>");
@@ -158,16 +157,23 @@ void writeChannels(Html& html, const ReportContent& content) {
         html.element("p", html.text(TxNoChannels));
 }
 
-// Row number, then the row's cells.
-void writeRows(Html& html, const TableSchema& schema, const std::vector<TableRow>& rows) {
-    html.raw("\n<table>\n");
-    html.headerRow(headersOf(schema, html));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::vector<std::string> cells{std::to_string(i + 1)};
-        cells.insert(cells.end(), rows[i].begin(), rows[i].end());
-        html.row(cells);
+// Row number, then the row's cells; for a printer, tables of a few rows each, every one headed again:
+// QTextDocument lays out and paints many small tables far faster than one long one.
+void writeRows(Html& html, const TableSchema& schema, const std::vector<TableRow>& rows,
+               ReportFigures figures) {
+    constexpr std::size_t kPrintedRows = 25;
+    const std::size_t perTable = figures == ReportFigures::Marked ? kPrintedRows : rows.size();
+    for (std::size_t first = 0; first == 0 || first < rows.size(); first += perTable) {
+        html.raw("\n<table>\n");
+        html.headerRow(headersOf(schema, html));
+        for (std::size_t i = first; i < rows.size() && i < first + perTable; ++i) {
+            std::vector<std::string> cells{std::to_string(i + 1)};
+            cells.insert(cells.end(), rows[i].begin(), rows[i].end());
+            html.row(cells);
+        }
+        html.raw("</table>\n");
+        if (perTable == 0) break;
     }
-    html.raw("</table>\n");
 }
 
 void writeMatrix(Html& html, const std::vector<DrivenInput>& inputs) {
@@ -190,11 +196,15 @@ void writeMatrix(Html& html, const std::vector<DrivenInput>& inputs) {
     html.raw("</table>\n");
 }
 
-void writeInputs(Html& html, const ReportContent& content) {
+std::string figureMark(std::string_view name) {
+    return "<p><img src=\"" + std::string(name) + "\" width=\"1\" height=\"1\"></p>\n";
+}
+
+void writeInputs(Html& html, const ReportContent& content, ReportFigures figures) {
     html.heading(TxRules);
-    writeRows(html, ruleTableSchema({}), content.dali2.rules);
+    writeRows(html, ruleTableSchema({}), content.dali2.rules, figures);
     html.heading(TxFunctions);
-    writeRows(html, functionTableSchema(), content.dali2.functions);
+    writeRows(html, functionTableSchema(), content.dali2.functions, figures);
     const std::vector<DrivenInput> inputs = drivenInputs(content.dali2);
     html.heading(TxPicture);
     if (inputs.empty()) {
@@ -203,6 +213,12 @@ void writeInputs(Html& html, const ReportContent& content) {
         return;
     }
     html.raw("\n");
+    if (figures == ReportFigures::Marked) {
+        html.raw(figureMark(kPictureMark));
+        html.heading(TxMatrix);
+        html.raw(figureMark(kMatrixMark));
+        return;
+    }
     html.raw(inputsDiagramSvg(inputs));
     writeMatrix(html, inputs);
 }
@@ -247,15 +263,19 @@ void writeRecord(Html& html, const ReportContent& content) {
 
 } // namespace
 
+std::string reportTitle(const ReportContent& content, const TextSource& texts) {
+    return texts[TxTitle] + " - " + content.name;
+}
+
 std::string commissioningReportHtml(const ReportContent& content, const TextSource& texts,
-                                    const ReportStamp& stamp) {
+                                    const ReportStamp& stamp, ReportFigures figures) {
     Html html(texts);
-    writeHead(html, content);
+    writeHead(html, reportTitle(content, texts));
     writeFacts(html, content, stamp);
     writeProblems(html, content);
     writeSettings(html, content);
     writeChannels(html, content);
-    writeInputs(html, content);
+    writeInputs(html, content, figures);
     writeImages(html, content);
     writeRecord(html, content);
     html.raw("</body>\n</html>\n");

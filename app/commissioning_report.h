@@ -14,8 +14,17 @@ struct ReportStamp {
     std::string programVersion;
 };
 
+// "<report's title> - <configuration>", the document's title and every printed page's header.
+std::string reportTitle(const ReportContent& content, const TextSource& texts);
+
+// How the picture of the inputs and the inputs-by-targets matrix enter the document: inline (SVG and a
+// table) for a browser, or as marks, images of these names, where a printer draws them itself.
+enum class ReportFigures { Inline, Marked };
+inline constexpr char kPictureMark[] = "inputs-picture";
+inline constexpr char kMatrixMark[] = "inputs-matrix";
+
 // Every text from `texts`, every value escaped.
 std::string commissioningReportHtml(const ReportContent& content, const TextSource& texts,
-                                    const ReportStamp& stamp);
+                                    const ReportStamp& stamp, ReportFigures figures = ReportFigures::Inline);
 
 } // namespace corvane

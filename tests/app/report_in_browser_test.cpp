@@ -4,6 +4,7 @@
 #include "common/safe_write.h"
 #include "tests/support/find_program.h"
 #include "tests/support/full_dali_configuration.h"
+#include "tests/support/kept_picture.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 #include "text/text_catalogue.h"
@@ -25,9 +26,7 @@ TEST(ReportInBrowser, AFullConfigurationOpensWithoutConsoleErrors) {
                                 {"2026-12-13T18:00:00+01:00", "1.300"});
     writeFileAtomically(dir / "report.html", html);
 
-    const std::filesystem::path picture =
-        std::filesystem::path(CORVANE_SCREENSHOT_DIR) / "report_full_configuration.png";
-    std::filesystem::remove(picture);
+    const std::filesystem::path picture = dir / "report_full_configuration.png";
     const auto result = testing::runProgram(
         chromium->string(),
         {"--headless", "--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
@@ -36,7 +35,8 @@ TEST(ReportInBrowser, AFullConfigurationOpensWithoutConsoleErrors) {
          "file://" + (dir / "report.html").string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err.find("CONSOLE"), std::string::npos) << result.err;
-    EXPECT_TRUE(std::filesystem::exists(picture));
+    EXPECT_TRUE(testing::keepPicture(picture, std::filesystem::path(CORVANE_SCREENSHOT_DIR) /
+                                                  "report_full_configuration.png"));
 }
 
 } // namespace

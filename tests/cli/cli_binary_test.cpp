@@ -31,7 +31,7 @@ const char* const kUsage =
     "[--with-secrets]\n"
     "  corvane-cli import CONFIG_DIR FILE_NAME CSV_FILE [--table N] [--merge] [--dry-run]\n"
 #endif
-    "  corvane-cli report CONFIG_DIR --out FILE.html [--language FILE]\n"
+    "  corvane-cli report CONFIG_DIR --out FILE.html|FILE.pdf [--language FILE]\n"
 #ifdef CORVANE_WITH_ARCHIVES
     "  corvane-cli archive CONFIG_DIR --out NAME.corvane\n"
     "  corvane-cli restore ARCHIVE --projects PROJECTS_DIR [--name NEW_NAME]\n"
