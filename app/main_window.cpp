@@ -6,6 +6,7 @@
 #include "app/maker_web.h"
 #include "app/new_project_window.h"
 #include "app/open_conf_window.h"
+#include "app/report_actions.h"
 #include "app/settings_file.h"
 #include "app/shell_icons.h"
 #include "app/version_checker.h"
@@ -25,6 +26,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -119,6 +121,23 @@ void TFCorvanoFirmWare::addConfigurationFrame() {
     shape(this, "Shape2", QRect(80, 70, 348, 36));
     L_Name_Conf = greyLabel(this, "L_Name_Conf", {87, 75}, false);
     L_Name_Conf_L2 = greyLabel(this, "L_Name_Conf_L2", {87, 88}, false);
+    addReportButton();
+}
+
+// Its menu holds two actions; the report is gathered only when one is chosen.
+void TFCorvanoFirmWare::addReportButton() {
+    Btn_Report = new FlatButton(this);
+    Btn_Report->setObjectName(kReportButton.name);
+    Btn_Report->setGeometry(kReportButton.left, kReportButton.top, kReportButton.width, kReportButton.height);
+    auto* menu = new QMenu(Btn_Report);
+    menu->setObjectName("Menu_Report");
+    QAction* inBrowser = menu->addAction(QString());
+    inBrowser->setObjectName("Act_Report_Browser");
+    connect(inBrowser, &QAction::triggered, this, [this] { openReportInBrowser(state_, platform_); });
+    QAction* asPdf = menu->addAction(QString());
+    asPdf->setObjectName("Act_Report_Pdf");
+    connect(asPdf, &QAction::triggered, this, [this] { saveReportAsPdf(state_, platform_); });
+    Btn_Report->setMenu(menu);
 }
 
 void TFCorvanoFirmWare::addStepLabels() {
@@ -187,6 +206,9 @@ void TFCorvanoFirmWare::Set_Lang() {
     }
     applyButtonTexts(stepButtons());
     applyButtonTexts(kIconButtons);
+    applyButtonTexts(std::span(&kReportButton, 1));
+    Btn_Report->menu()->actions()[0]->setText(text(kTextReportInBrowser));
+    Btn_Report->menu()->actions()[1]->setText(text(kTextReportAsPdf));
     showConfigurationLabels();
     showImageFreshness();
 }
@@ -205,6 +227,7 @@ void TFCorvanoFirmWare::showConfigurationLabels() {
     L_Name_Conf_L2->setText(active ? QString::fromStdString(state_.ProjectName) : text(kTextUseStep1));
     L_Name_Conf->adjustSize();
     L_Name_Conf_L2->adjustSize();
+    Btn_Report->setEnabled(active);
 }
 
 CorvaneDialog* TFCorvanoFirmWare::window(const std::string& objectName) const {

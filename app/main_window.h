@@ -71,6 +71,7 @@ class TFCorvanoFirmWare : public QWidget {
     void addIconButtons();
     void addStepLabels();
     void addConfigurationFrame();
+    void addReportButton();
     void addLinks();
     void addStaleNotice();
     void applyButtonTexts(std::span<const ButtonPlace> places);
@@ -96,6 +97,7 @@ class TFCorvanoFirmWare : public QWidget {
     QLabel* LL_Update = nullptr;
     QLabel* L_Telvor = nullptr;
     QLabel* L_Stale_Images = nullptr;
+    QPushButton* Btn_Report = nullptr;
     QTimer* Timer_Update = nullptr;
 };
 

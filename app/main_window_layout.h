@@ -26,6 +26,12 @@ inline constexpr std::array<ButtonPlace, 3> kIconButtons = {{
     {"Btn_Close", 632, 8, 50, 50, kNoText, 14, true},
 }};
 
+// Beside the active configuration's name: the commissioning report, in the browser or as a PDF; only with an
+// active configuration.
+inline constexpr ButtonPlace kReportButton = {"Btn_Report", 436, 70, 110, 36, 1684, 1685, true};
+inline constexpr int kTextReportInBrowser = 1686;
+inline constexpr int kTextReportAsPdf = 1687;
+
 struct LabelPlace {
     const char* name;
     int left, top;

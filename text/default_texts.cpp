@@ -644,6 +644,12 @@ constexpr DefaultText kTexts[] = {
     {1681, "Input"},
     {1682, "No input rule is enabled."},
     {1683, "warning"},
+    {1684, "Report"},
+    {1685, "The commissioning report of the active configuration: in the browser, or as a PDF"},
+    {1686, "Open in the browser"},
+    {1687, "Save as PDF..."},
+    {1688, "Save the commissioning report as PDF"},
+    {1689, "PDF document"},
 
     // Modbus access editor
     {1700, "Set Modbus Access"},

@@ -6,6 +6,7 @@
 #include "app/main_window_layout.h"
 #include "app/new_project_window.h"
 #include "app/open_conf_window.h"
+#include "app/report_actions.h"
 #include "app/settings_file.h"
 #include "app/startup.h"
 #include "app/table_file_registry.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMetaObject>
 #include <QPoint>
 #include <QPushButton>
@@ -30,6 +32,7 @@
 #include <QSize>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include <deque>
@@ -37,7 +40,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 using namespace corvane;
@@ -78,6 +83,16 @@ class ShellWindowsTest : public QObject {
     }
     TFCorvanoFirmWare& main() { return windows->main(); }
     QPushButton* button(const char* name) { return main().findChild<QPushButton*>(name); }
+    // The action of the Report button's menu, checked to show its catalogue text.
+    QAction* reportAction(const char* name, int textIndex) {
+        auto* action = button("Btn_Report")->menu()->findChild<QAction*>(name);
+        if (action) [&] { QCOMPARE(action->text(), text(textIndex)); }();
+        return action;
+    }
+    static std::string readFile(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
     QString text(int index) const { return QString::fromStdString(state->Texts[index]); }
     void expectNoConfiguration() {
         QCOMPARE(labelText(&main(), "L_Name_Conf"), text(9));
@@ -214,8 +229,9 @@ class ShellWindowsTest : public QObject {
                 tabOrder << widget->objectName();
             if (widget->nextInFocusChain() == first) break;
         }
+        // Report, beside the configuration's name above them all, comes round after them.
         QCOMPARE(tabOrder, (QStringList{"Btn_New", "Btn_Open", "Btn_Prm_Gen", "Btn_DALI_Access",
-                                        "Btn_CreateBin", "Btn_Info", "Btn_Opz", "Btn_Close"}));
+                                        "Btn_CreateBin", "Btn_Info", "Btn_Opz", "Btn_Close", "Btn_Report"}));
     }
 
     // What an editor edits is what the command line checks and rewrites: the files of the editors are the
@@ -323,6 +339,63 @@ class ShellWindowsTest : public QObject {
         button(name.toLatin1())->click();
         QCOMPARE(watch.opened, QStringList{window});
         QVERIFY(prompts.shown.empty());
+    }
+
+    // Report works only on an active configuration: disabled without one, enabled from the moment one is.
+    void reportNeedsAnActiveConfiguration() {
+        start();
+        QPushButton* report = button("Btn_Report");
+        QVERIFY(report->isVisibleTo(&main()));
+        QCOMPARE(report->geometry(),
+                 QRect(kReportButton.left, kReportButton.top, kReportButton.width, kReportButton.height));
+        QCOMPARE(report->text(), text(kReportButton.captionText));
+        QCOMPARE(report->toolTip(), text(kReportButton.hintText));
+        QVERIFY(!report->isEnabled());
+        createThroughDialog("Plant");
+        QVERIFY(report->isEnabled());
+    }
+
+    // In the browser: report.html written into the configuration's folder and handed to the user's browser.
+    void reportOpensInTheBrowser() {
+        start();
+        createThroughDialog("Plant");
+        reportAction("Act_Report_Browser", kTextReportInBrowser)->trigger();
+        const fs::path html = state->ProjectDir / kReportHtmlName;
+        QCOMPARE(urls.opened,
+                 std::vector<std::string>{
+                     QUrl::fromLocalFile(QString::fromStdString(html.string())).toString().toStdString()});
+        QVERIFY(readFile(html).starts_with("<!DOCTYPE html>"));
+        QVERIFY(prompts.shown.empty());
+    }
+
+    // As a PDF: where the save dialog says, nothing on Cancel, and a file that cannot be written named.
+    void reportSavedAsPdf_data() {
+        QTest::addColumn<QString>("chosen"); // empty: Cancel
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<bool>("error");
+        QTest::newRow("chosen") << "Plant handover.pdf" << true << false;
+        QTest::newRow("cancelled") << "" << false << false;
+        QTest::newRow("cannot be written") << "no folder/r.pdf" << false << true;
+    }
+    void reportSavedAsPdf() {
+        QFETCH(QString, chosen);
+        QFETCH(bool, written);
+        QFETCH(bool, error);
+        start();
+        createThroughDialog("Plant");
+        const fs::path target = dir->path() / chosen.toStdString();
+        files.answers.push_back(chosen.isEmpty() ? std::nullopt : std::optional<fs::path>(target));
+        reportAction("Act_Report_Pdf", kTextReportAsPdf)->trigger();
+        QCOMPARE(files.shown.size(), std::size_t{1});
+        const FileDialogs::Request& request = files.shown[0].request;
+        QCOMPARE(request.title, state->Texts[1688]);
+        QCOMPARE(request.filter, state->Texts[1689] + " (*.pdf)|*.pdf");
+        QCOMPARE(request.defaultExtension, std::string("pdf"));
+        QCOMPARE(request.proposedName, std::string("Plant.pdf"));
+        QCOMPARE(request.startFolder, state->ProjectDir);
+        QCOMPARE(!chosen.isEmpty() && readFile(target).starts_with("%PDF-"), written);
+        QCOMPARE(prompts.shown.size(), std::size_t{error ? 1u : 0u});
+        if (error) QVERIFY(prompts.lastText().find("r.pdf") != std::string::npos);
     }
 
     // Each press rebuilds the three images before the update window opens, even when it is then
