@@ -4,6 +4,8 @@
 #include "common/xml_file.h"
 #include "common/xml_text.h"
 
+#include <filesystem>
+
 namespace corvane {
 
 namespace {
@@ -157,9 +159,24 @@ std::vector<std::string> TableDocument::unwritable() const {
     return reasons;
 }
 
+// The files as one set (a window of two files, DALI_Access.xml and DALI2_Access.xml, never leaves a new one
+// beside an old one): every file serialized and staged before any is replaced, so that a file that cannot be
+// written (read-only, a full disk) leaves them all as they were.
 void TableDocument::save(const ProjectFileSet& files) const {
-    for (std::size_t f = 0; f < files_.size(); ++f)
-        writeTableFile(files_[f], tables_[f], files.path(files_[f].file));
+    std::vector<StagedWrite> staged;
+    staged.reserve(files_.size());
+    for (std::size_t f = 0; f < files_.size(); ++f) {
+        const std::filesystem::path path = files.path(files_[f].file);
+        std::string text;
+        try {
+            text = serializeTableFile(files_[f], tables_[f]);
+        } catch (const XmlTextError& error) {
+            throw FileError(path, std::string("cannot be written: ") + error.what());
+        }
+        if (std::string reason = oversizeReason(text.size()); !reason.empty()) throw FileError(path, reason);
+        staged.emplace_back(path, text);
+    }
+    commitAll(staged);
 }
 
 } // namespace corvane

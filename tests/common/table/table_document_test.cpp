@@ -9,9 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+
 namespace corvane {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::testTableFile;
 
 constexpr ProjectFile kFile = ProjectFile::ModbusTcpMasterAccess; // the test file's place
@@ -256,6 +260,25 @@ TEST(TableDocument, SavesEveryFileAndLoadsBackWhatItSaved) {
     EXPECT_EQ(again.rows(1), document.rows(1));
     EXPECT_EQ(again.rows(3), document.rows(3));
 }
+
+#ifndef _WIN32
+// A window of two files saves them as a set: when the second cannot be written (here read-only), the first is
+// not replaced either, so no new file stands beside an old one.
+TEST(TableDocument, TheFilesAreSavedAsASet) {
+    Folder folder(file(rows(2)), file(rows(1)));
+    TableDocument document = loaded(folder, {testTableFile(), secondFile()});
+    document.grid(0).setText(2, 3, "7");
+    document.grid(2).setText(1, 2, "other");
+    const fs::path second = folder.dir / fileName(kSecondFile);
+    fs::permissions(second, fs::perms(0444));
+    EXPECT_THROW(document.save(folder.files), FileError);
+    fs::permissions(second, fs::perms(0644));
+    EXPECT_EQ(testing::readFile(folder.dir / fileName(kFile)), file(rows(2)));
+    EXPECT_EQ(testing::readFile(second), file(rows(1)));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.dir.path()), fs::directory_iterator{}), 2)
+        << "a temporary file was left behind";
+}
+#endif
 
 TEST(TableDocument, ASaveThatCannotWriteThrowsAndLeavesTheFile) {
     Folder folder(file(rows(1)));
