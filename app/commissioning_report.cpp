@@ -61,6 +61,7 @@ class Html {
   public:
     explicit Html(const TextSource& texts) : texts_(texts) {}
     const std::string& text(int index) const { return texts_[index]; }
+    const TextSource& texts() const { return texts_; }
 
     void raw(std::string_view markup) { out_ += markup; }
     void element(std::string_view tag, std::string_view value, std::string_view cls = {}) {
@@ -88,11 +89,22 @@ class Html {
 };
 
 // The header texts of a table's columns, from its schema.
-std::vector<std::string> headersOf(const TableSchema& schema, const Html& html) {
+std::vector<std::string> headersOf(const TableSchema& schema, const TextSource& texts) {
     std::vector<std::string> headers;
     for (const ColumnSpec& column : schema)
-        headers.push_back(column.headerIndex >= 0 ? html.text(column.headerIndex) : column.headerText);
+        headers.push_back(column.headerIndex >= 0 ? texts[column.headerIndex] : column.headerText);
     return headers;
+}
+
+ReportTable numberedTable(const TableSchema& schema, const std::vector<TableRow>& rows,
+                          const TextSource& texts) {
+    ReportTable table{headersOf(schema, texts), {}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::vector<std::string> cells{std::to_string(i + 1)};
+        cells.insert(cells.end(), rows[i].begin(), rows[i].end());
+        table.rows.push_back(std::move(cells));
+    }
+    return table;
 }
 
 void writeHead(Html& html, const std::string& title) {
@@ -139,7 +151,7 @@ void writeSettings(Html& html, const ReportContent& content) {
 
 void writeChannels(Html& html, const ReportContent& content) {
     html.heading(TxChannels);
-    const std::vector<std::string> headers = headersOf(channelTableSchema(), html);
+    const std::vector<std::string> headers = headersOf(channelTableSchema(), html.texts());
     bool any = false;
     for (int id = 0; id < kDaliChannelCount; ++id) {
         const DaliChannel& channel = content.channels[static_cast<std::size_t>(id)];
@@ -157,23 +169,21 @@ void writeChannels(Html& html, const ReportContent& content) {
         html.element("p", html.text(TxNoChannels));
 }
 
-// Row number, then the row's cells; for a printer, tables of a few rows each, every one headed again:
-// QTextDocument lays out and paints many small tables far faster than one long one.
-void writeRows(Html& html, const TableSchema& schema, const std::vector<TableRow>& rows,
-               ReportFigures figures) {
-    constexpr std::size_t kPrintedRows = 25;
-    const std::size_t perTable = figures == ReportFigures::Marked ? kPrintedRows : rows.size();
-    for (std::size_t first = 0; first == 0 || first < rows.size(); first += perTable) {
-        html.raw("\n<table>\n");
-        html.headerRow(headersOf(schema, html));
-        for (std::size_t i = first; i < rows.size() && i < first + perTable; ++i) {
-            std::vector<std::string> cells{std::to_string(i + 1)};
-            cells.insert(cells.end(), rows[i].begin(), rows[i].end());
-            html.row(cells);
-        }
-        html.raw("</table>\n");
-        if (perTable == 0) break;
+std::string figureMark(std::string_view name) {
+    return "<p><img src=\"" + std::string(name) + "\" width=\"1\" height=\"1\"></p>\n";
+}
+
+// For a printer, a mark where it paints the table: QTextDocument would take seconds over a table this long.
+void writeTable(Html& html, const ReportTable& table, const char* mark, ReportFigures figures) {
+    if (figures == ReportFigures::Marked) {
+        html.raw(figureMark(mark));
+        return;
     }
+    html.raw("\n<table>\n");
+    html.headerRow(table.titles);
+    for (const std::vector<std::string>& row : table.rows)
+        html.row(row);
+    html.raw("</table>\n");
 }
 
 void writeMatrix(Html& html, const std::vector<DrivenInput>& inputs) {
@@ -196,15 +206,11 @@ void writeMatrix(Html& html, const std::vector<DrivenInput>& inputs) {
     html.raw("</table>\n");
 }
 
-std::string figureMark(std::string_view name) {
-    return "<p><img src=\"" + std::string(name) + "\" width=\"1\" height=\"1\"></p>\n";
-}
-
 void writeInputs(Html& html, const ReportContent& content, ReportFigures figures) {
     html.heading(TxRules);
-    writeRows(html, ruleTableSchema({}), content.dali2.rules, figures);
+    writeTable(html, inputRulesTable(content, html.texts()), kRulesMark, figures);
     html.heading(TxFunctions);
-    writeRows(html, functionTableSchema(), content.dali2.functions, figures);
+    writeTable(html, functionsTable(content, html.texts()), kFunctionsMark, figures);
     const std::vector<DrivenInput> inputs = drivenInputs(content.dali2);
     html.heading(TxPicture);
     if (inputs.empty()) {
@@ -262,6 +268,14 @@ void writeRecord(Html& html, const ReportContent& content) {
 }
 
 } // namespace
+
+ReportTable inputRulesTable(const ReportContent& content, const TextSource& texts) {
+    return numberedTable(ruleTableSchema({}), content.dali2.rules, texts);
+}
+
+ReportTable functionsTable(const ReportContent& content, const TextSource& texts) {
+    return numberedTable(functionTableSchema(), content.dali2.functions, texts);
+}
 
 std::string reportTitle(const ReportContent& content, const TextSource& texts) {
     return texts[TxTitle] + " - " + content.name;

@@ -5,6 +5,7 @@
 #include "common/text_source.h"
 
 #include <string>
+#include <vector>
 
 namespace corvane {
 
@@ -22,6 +23,16 @@ std::string reportTitle(const ReportContent& content, const TextSource& texts);
 enum class ReportFigures { Inline, Marked };
 inline constexpr char kPictureMark[] = "inputs-picture";
 inline constexpr char kMatrixMark[] = "inputs-matrix";
+inline constexpr char kRulesMark[] = "input-rules";
+inline constexpr char kFunctionsMark[] = "functions";
+
+// A table of the report as shown: its column titles, then each row numbered from 1.
+struct ReportTable {
+    std::vector<std::string> titles;
+    std::vector<std::vector<std::string>> rows;
+};
+ReportTable inputRulesTable(const ReportContent& content, const TextSource& texts);
+ReportTable functionsTable(const ReportContent& content, const TextSource& texts);
 
 // Every text from `texts`, every value escaped.
 std::string commissioningReportHtml(const ReportContent& content, const TextSource& texts,

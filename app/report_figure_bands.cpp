@@ -23,7 +23,7 @@ std::size_t rowProperty(const QTextFormat& format, int property) {
 
 ReportFigureBands::ReportFigureBands(std::unique_ptr<ReportFigure> figure, qreal width, int objectType,
                                      QTextDocument& document)
-    : QObject(&document), figure_(std::move(figure)), scale_(width / figure_->width()),
+    : QObject(&document), figure_(std::move(figure)), scale_(std::min(1.0, width / figure_->width())),
       objectType_(objectType) {}
 
 void ReportFigureBands::registerWith(QTextDocument& document) {

@@ -16,8 +16,8 @@ class ReportFigureBands : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
   public:
-    // The figure `width` wide in the document's units, owned by `document`; `objectType` tells its bands
-    // from another figure's.
+    // The figure at most `width` wide in the document's units (shrunk to fit, never enlarged), owned by
+    // `document`; `objectType` tells its bands from another figure's.
     ReportFigureBands(std::unique_ptr<ReportFigure> figure, qreal width, int objectType,
                       QTextDocument& document);
 

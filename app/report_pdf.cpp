@@ -3,6 +3,7 @@
 #include "app/report_diagram_painter.h"
 #include "app/report_figure_bands.h"
 #include "app/report_matrix_painter.h"
+#include "app/report_table_painter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -29,6 +30,8 @@ constexpr int kInputTitle = 1681; // "Input", the matrix's first column
 // Each figure's bands are inline objects of their own type.
 constexpr int kPictureObject = QTextFormat::UserObject + 1;
 constexpr int kMatrixObject = QTextFormat::UserObject + 2;
+constexpr int kRulesObject = QTextFormat::UserObject + 3;
+constexpr int kFunctionsObject = QTextFormat::UserObject + 4;
 
 qreal dots(qreal millimetres) {
     return millimetres / 25.4 * kResolution;
@@ -93,7 +96,7 @@ std::string commissioningReportPdf(const ReportContent& content, const TextSourc
         const qreal scale = kResolution / kLayoutDpi;
         const QSizeF laidOut = body.size() / scale;
 
-        // Laid out once, at the end: the document has no layout while it is built.
+        // Laid out at the end: the document has no layout while it is built.
         QTextDocument document;
         document.setPageSize(laidOut);
         document.setDocumentMargin(0);
@@ -101,6 +104,11 @@ std::string commissioningReportPdf(const ReportContent& content, const TextSourc
             QString::fromStdString(commissioningReportHtml(content, texts, stamp, ReportFigures::Marked)));
         const std::vector<DrivenInput> inputs = drivenInputs(content.dali2);
         ReportFigureBands* figures[] = {
+            placeFigure(document, kRulesMark, std::make_unique<TableFigure>(inputRulesTable(content, texts)),
+                        kRulesObject, laidOut.width()),
+            placeFigure(document, kFunctionsMark,
+                        std::make_unique<TableFigure>(functionsTable(content, texts)), kFunctionsObject,
+                        laidOut.width()),
             placeFigure(document, kPictureMark, std::make_unique<DiagramFigure>(inputsDiagramLayout(inputs)),
                         kPictureObject, laidOut.width()),
             placeFigure(document, kMatrixMark, std::make_unique<MatrixFigure>(inputs, texts[kInputTitle]),
@@ -108,6 +116,8 @@ std::string commissioningReportPdf(const ReportContent& content, const TextSourc
         };
         for (ReportFigureBands* figure : figures)
             if (figure) figure->registerWith(document);
+        // Making the layout lays out the document's start at once, before the figures could be measured.
+        document.markContentsDirty(0, document.characterCount());
 
         QPainter painter(&writer);
         const int pages = document.pageCount();
