@@ -8,13 +8,9 @@
 #include "common/safe_write.h"
 #include "common/sha256.h"
 
-#include <archive.h>
-#include <archive_entry.h>
-
 #include <algorithm>
 #include <ctime>
 #include <map>
-#include <memory>
 #include <vector>
 
 namespace corvane {
@@ -22,10 +18,6 @@ namespace corvane {
 namespace fs = std::filesystem;
 
 namespace {
-
-using ReadArchive = std::unique_ptr<archive, decltype(&archive_read_free)>;
-using WriteArchive = std::unique_ptr<archive, decltype(&archive_write_free)>;
-using Entry = std::unique_ptr<archive_entry, decltype(&archive_entry_free)>;
 
 // The files an archive holds: every regular XML file of the configuration (its project files and its
 // deployment record) and every regular file in bin. Links are never followed.
@@ -45,23 +37,6 @@ std::vector<std::string> archivedFiles(const fs::path& configurationDir) {
     return names;
 }
 
-la_ssize_t appendToString(archive*, void* target, const void* bytes, size_t size) {
-    static_cast<std::string*>(target)->append(static_cast<const char*>(bytes), size);
-    return static_cast<la_ssize_t>(size);
-}
-
-void addEntry(archive* zip, const std::string& name, const std::string& bytes, std::time_t now) {
-    Entry entry(archive_entry_new(), &archive_entry_free);
-    archive_entry_set_pathname(entry.get(), name.c_str());
-    archive_entry_set_filetype(entry.get(), AE_IFREG);
-    archive_entry_set_perm(entry.get(), 0644);
-    archive_entry_set_size(entry.get(), static_cast<la_int64_t>(bytes.size()));
-    archive_entry_set_mtime(entry.get(), now, 0);
-    if (archive_write_header(zip, entry.get()) != ARCHIVE_OK ||
-        archive_write_data(zip, bytes.data(), bytes.size()) != static_cast<la_ssize_t>(bytes.size()))
-        throw ArchiveError(ArchiveError::Kind::WriteFailed, archive_error_string(zip));
-}
-
 // A name the restore may write: a file of the configuration folder or of its bin folder, nothing else.
 bool safeEntryName(std::string_view name) {
     if (name.empty() || name.find('\\') != std::string_view::npos || name.find(':') != std::string_view::npos)
@@ -69,48 +44,6 @@ bool safeEntryName(std::string_view name) {
     const std::size_t slash = name.find('/');
     if (slash == std::string_view::npos) return isPlainFolderName(std::string(name));
     return name.substr(0, slash) == "bin" && isPlainFolderName(std::string(name.substr(slash + 1)));
-}
-
-// Every file of the archive, its bytes read within the bounds; the manifest among them.
-std::map<std::string, std::string> readEntries(std::string_view bytes, const ArchiveLimits& limits) {
-    ReadArchive zip(archive_read_new(), &archive_read_free);
-    archive_read_support_format_zip(zip.get());
-    if (archive_read_open_memory(zip.get(), bytes.data(), bytes.size()) != ARCHIVE_OK)
-        throw ArchiveError(ArchiveError::Kind::NotAnArchive, "");
-    std::map<std::string, std::string> files;
-    std::size_t count = 0, total = 0;
-    archive_entry* entry = nullptr;
-    for (;;) {
-        const int status = archive_read_next_header(zip.get(), &entry);
-        if (status == ARCHIVE_EOF) break;
-        if (status != ARCHIVE_OK) throw ArchiveError(ArchiveError::Kind::NotAnArchive, "");
-        if (++count > limits.entries) throw ArchiveError(ArchiveError::Kind::TooManyFiles, "");
-        const char* rawName = archive_entry_pathname(entry);
-        std::string name = rawName ? rawName : "";
-        const auto type = archive_entry_filetype(entry);
-        if (type == AE_IFDIR && (name == "bin/" || name == "bin")) continue;
-        if (type != AE_IFREG || archive_entry_hardlink(entry) || archive_entry_symlink(entry) ||
-            !safeEntryName(name))
-            throw ArchiveError(ArchiveError::Kind::UnsafeEntry, name);
-        if (archive_entry_size_is_set(entry) &&
-            archive_entry_size(entry) > static_cast<la_int64_t>(limits.fileBytes))
-            throw ArchiveError(ArchiveError::Kind::TooLarge, name);
-        if (files.contains(name)) throw ArchiveError(ArchiveError::Kind::AlteredFile, name);
-        std::string& content = files[name];
-        char block[65536];
-        // The sizes the headers give may lie: the bytes are counted as they come.
-        for (;;) {
-            const la_ssize_t got = archive_read_data(zip.get(), block, sizeof block);
-            if (got == 0) break;
-            if (got < 0) throw ArchiveError(ArchiveError::Kind::NotAnArchive, "");
-            const auto size = static_cast<std::size_t>(got);
-            if (content.size() + size > limits.fileBytes)
-                throw ArchiveError(ArchiveError::Kind::TooLarge, name);
-            if ((total += size) > limits.totalBytes) throw ArchiveError(ArchiveError::Kind::TooLarge, "");
-            content.append(block, size);
-        }
-    }
-    return files;
 }
 
 // The manifest and the files agree exactly: each file named is there with its size and digest, and nothing
@@ -156,54 +89,39 @@ void writeFolder(const fs::path& folder, const std::map<std::string, std::string
 
 } // namespace
 
-ArchiveError::ArchiveError(Kind kind, std::string subject)
-    : std::runtime_error(subject), kind_(kind), subject_(std::move(subject)) {}
-
-std::string archiveConfiguration(const fs::path& configurationDir) {
+std::string archiveConfiguration(const ZipCodec& zip, const fs::path& configurationDir) {
     ArchiveManifest manifest;
     fs::path folder = fs::absolute(configurationDir).lexically_normal();
     if (!folder.has_filename()) folder = folder.parent_path(); // given with a trailing separator
     manifest.configuration = folder.filename().string();
-    std::vector<std::pair<std::string, std::string>> contents;
+    std::vector<ZipMember> members(1); // the manifest first, written once every file is digested
     for (const std::string& name : archivedFiles(configurationDir)) {
         std::string bytes = readWholeFile(configurationDir / name, kArchiveEntryLimit);
         manifest.files.push_back({name, bytes.size(), sha256Hex(bytes)});
-        contents.emplace_back(name, std::move(bytes));
+        members.push_back({name, std::move(bytes)});
     }
-    std::string out;
-    WriteArchive zip(archive_write_new(), &archive_write_free);
-    archive_write_set_format_zip(zip.get());
-    archive_write_set_bytes_in_last_block(zip.get(), 1);
-    // The fastest deflate: project files shrink nearly as much, and archiving stays well within its time.
-    archive_write_set_options(zip.get(), "zip:compression-level=1");
-    if (archive_write_open(zip.get(), &out, nullptr, appendToString, nullptr) != ARCHIVE_OK)
-        throw ArchiveError(ArchiveError::Kind::WriteFailed, archive_error_string(zip.get()));
-    const std::time_t now = std::time(nullptr);
-    addEntry(zip.get(), std::string(kManifestName), manifestXml(manifest), now);
-    for (const auto& [name, bytes] : contents)
-        addEntry(zip.get(), name, bytes, now);
-    if (archive_write_close(zip.get()) != ARCHIVE_OK)
-        throw ArchiveError(ArchiveError::Kind::WriteFailed, archive_error_string(zip.get()));
-    return out;
+    members.front() = {std::string(kManifestName), manifestXml(manifest)};
+    return zip.pack(members, std::time(nullptr));
 }
 
-void writeConfigurationArchive(const fs::path& configurationDir, const fs::path& archiveFile) {
+void writeConfigurationArchive(const ZipCodec& zip, const fs::path& configurationDir,
+                               const fs::path& archiveFile) {
     std::string bytes;
     try {
-        bytes = archiveConfiguration(configurationDir);
+        bytes = archiveConfiguration(zip, configurationDir);
     } catch (const ArchiveError& error) {
         throw FileError(archiveFile, "cannot be written: " + error.subject());
     }
     writeFileAtomically(archiveFile, bytes);
 }
 
-std::string archivedConfigurationName(std::string_view archive) {
-    return manifestOf(readEntries(archive, {})).configuration;
+std::string archivedConfigurationName(const ZipCodec& zip, std::string_view archive) {
+    return manifestOf(zip.unpack(archive, {}, safeEntryName)).configuration;
 }
 
-std::string restoreConfiguration(std::string_view archive, const fs::path& projectsDir,
+std::string restoreConfiguration(const ZipCodec& zip, std::string_view archive, const fs::path& projectsDir,
                                  const std::string& name, const ArchiveLimits& limits) {
-    std::map<std::string, std::string> files = readEntries(archive, limits);
+    std::map<std::string, std::string> files = zip.unpack(archive, limits, safeEntryName);
     const ArchiveManifest manifest = manifestOf(files);
     checkAgainstManifest(manifest, files);
     const std::string target = name.empty() ? manifest.configuration : name;
@@ -226,9 +144,9 @@ std::string restoreConfiguration(std::string_view archive, const fs::path& proje
     return target;
 }
 
-std::string restoreConfigurationFile(const fs::path& archiveFile, const fs::path& projectsDir,
-                                     const std::string& name) {
-    return restoreConfiguration(readWholeFile(archiveFile, kArchiveTotalLimit), projectsDir, name);
+std::string restoreConfigurationFile(const ZipCodec& zip, const fs::path& archiveFile,
+                                     const fs::path& projectsDir, const std::string& name) {
+    return restoreConfiguration(zip, readWholeFile(archiveFile, kArchiveTotalLimit), projectsDir, name);
 }
 
 std::string describe(const ArchiveError& error) {

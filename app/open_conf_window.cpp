@@ -3,11 +3,13 @@
 #include "app/configuration_archive.h"
 #include "app/configuration_list.h"
 #include "app/settings_file.h"
+#include "app/zip_module.h"
 #include "common/dialog_panels.h"
 #include "common/file_error.h"
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -93,6 +95,9 @@ TFOpenConf::TFOpenConf(AppState& state, Platform& platform, QWidget* parent)
                                                     QString::fromStdString(offered), &ok);
         if (!ok) return std::nullopt;
         return typed.toStdString();
+    };
+    zipCodec = []() -> const ZipCodec& {
+        return loadZipModule(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()));
     };
     Set_Lang();
 }
@@ -295,7 +300,7 @@ void TFOpenConf::Btn_ExportClick() {
         platform_.files->saveFile(archiveRequest(kExportTitle, name + std::string(kArchiveExtension)));
     if (!chosen) return;
     try {
-        writeConfigurationArchive(state_.ProjectsDir / name, *chosen);
+        writeConfigurationArchive(zipCodec(), state_.ProjectsDir / name, *chosen);
     } catch (const FileError& error) {
         prompts().error(texts()[kExportFailed] + error.what());
     }
@@ -312,7 +317,7 @@ std::optional<std::string> TFOpenConf::restore(const std::filesystem::path& arch
     std::string name; // first the archived name
     for (;;) {
         try {
-            return restoreConfigurationFile(archive, state_.ProjectsDir, name);
+            return restoreConfigurationFile(zipCodec(), archive, state_.ProjectsDir, name);
         } catch (const ArchiveError& error) {
             if (error.kind() == ArchiveError::Kind::NameTaken) {
                 const auto typed = askName(text(kNameTakenAsk), error.subject());

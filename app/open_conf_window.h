@@ -3,6 +3,7 @@
 // It changes no shared state; the main window activates the choice.
 #include "app/app_state.h"
 #include "app/configuration_management.h"
+#include "app/zip_codec.h"
 #include "common/corvane_dialog.h"
 
 #include <filesystem>
@@ -31,6 +32,9 @@ class TFOpenConf : public CorvaneDialog {
     // Asks for a configuration name (the label, the text offered); nullopt when the user cancels. A line-edit
     // box by default; tests script it.
     std::function<std::optional<std::string>(const QString& label, const std::string& offered)> askName;
+    // The zip codec of Export… and Import…: the zip module beside the program, loaded on first use; throws
+    // FileError when it cannot be. Tests replace it.
+    std::function<const ZipCodec&()> zipCodec;
 
   protected:
     void buildControls() override;

@@ -1,6 +1,7 @@
 // Archiving a full configuration (its three project files at full size, the three images, a deployment record
 // of 200 updates) into NAME.corvane, and restoring it as a new configuration. Goal: each at most 50 ms.
 #include "app/configuration_archive.h"
+#include "app/libarchive_zip_codec.h"
 #include "tests/support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
@@ -45,16 +46,17 @@ struct FullConfiguration {
 void ArchiveConfiguration(benchmark::State& run) {
     FullConfiguration config;
     for (auto _ : run)
-        writeConfigurationArchive(config.dir / "Plant", config.dir / "Plant.corvane");
+        writeConfigurationArchive(libarchiveZipCodec(), config.dir / "Plant", config.dir / "Plant.corvane");
     run.counters["bytes"] = static_cast<double>(fs::file_size(config.dir / "Plant.corvane"));
 }
 BENCHMARK(ArchiveConfiguration)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void RestoreConfiguration(benchmark::State& run) {
     FullConfiguration config;
-    writeConfigurationArchive(config.dir / "Plant", config.dir / "Plant.corvane");
+    writeConfigurationArchive(libarchiveZipCodec(), config.dir / "Plant", config.dir / "Plant.corvane");
     for (auto _ : run) {
-        restoreConfigurationFile(config.dir / "Plant.corvane", config.dir / "PROJECTS", "Restored");
+        restoreConfigurationFile(libarchiveZipCodec(), config.dir / "Plant.corvane", config.dir / "PROJECTS",
+                                 "Restored");
         run.PauseTiming();
         fs::remove_all(config.dir / "PROJECTS" / "Restored");
         run.ResumeTiming();

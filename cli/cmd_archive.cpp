@@ -1,4 +1,5 @@
 #include "app/configuration_archive.h"
+#include "app/libarchive_zip_codec.h"
 #include "cli/cli_command.h"
 #include "common/file_error.h"
 #include "common/utf8_path.h"
@@ -22,7 +23,7 @@ int runArchive(const Arguments& arguments, std::ostream&, std::ostream& err) {
         return kFailed;
     }
     try {
-        writeConfigurationArchive(folder, utf8Path(arguments.value("--out")));
+        writeConfigurationArchive(libarchiveZipCodec(), folder, utf8Path(arguments.value("--out")));
     } catch (const FileError& error) {
         err << "corvane-cli archive: " << error.what() << '\n';
         return kFailed;

@@ -1,4 +1,5 @@
 #include "app/configuration_archive.h"
+#include "app/libarchive_zip_codec.h"
 #include "cli/cli_command.h"
 #include "common/file_error.h"
 
@@ -14,8 +15,8 @@ constexpr Argument kArguments[] = {positional("ARCHIVE"), option("--projects", "
 // A configuration archive made a new configuration, as the open-configuration dialog's Import… does.
 int runRestore(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     try {
-        out << restoreConfigurationFile(arguments.value("ARCHIVE"), arguments.value("--projects"),
-                                        arguments.value("--name"))
+        out << restoreConfigurationFile(libarchiveZipCodec(), arguments.value("ARCHIVE"),
+                                        arguments.value("--projects"), arguments.value("--name"))
             << '\n';
     } catch (const ArchiveError& error) {
         err << "corvane-cli restore: nothing restored: " << describe(error) << '\n';

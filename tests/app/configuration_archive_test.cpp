@@ -4,6 +4,7 @@
 #include "app/archive_manifest.h"
 #include "app/configuration_archive.h"
 #include "app/configuration_list.h"
+#include "app/libarchive_zip_codec.h"
 #include "common/sha256.h"
 #include "tests/support/faults.h"
 #include "tests/support/run_program.h"
@@ -85,6 +86,7 @@ std::vector<ZipEntry> withManifest(std::vector<ZipEntry> files, int format = kAr
 
 class ConfigurationArchive : public ::testing::Test {
   protected:
+    static const ZipCodec& zip() { return libarchiveZipCodec(); }
     void SetUp() override {
         fs::create_directories(projects());
         dir.write("Plant/ParGen.xml", "<Par_Gen><IP_ADDRESS>10.0.0.1</IP_ADDRESS></Par_Gen>");
@@ -100,7 +102,7 @@ class ConfigurationArchive : public ::testing::Test {
     void expectRefused(const std::string& archive, Kind kind, const std::string& subject,
                        const std::string& name = "") const {
         try {
-            restoreConfiguration(archive, projects(), name);
+            restoreConfiguration(zip(), archive, projects(), name);
             ADD_FAILURE() << "restored";
         } catch (const ArchiveError& error) {
             EXPECT_EQ(int(error.kind()), int(kind)) << describe(error);
@@ -112,9 +114,9 @@ class ConfigurationArchive : public ::testing::Test {
 
 TEST_F(ConfigurationArchive, RoundTripUnderANewNameIsEqualFileForFile) {
     const fs::path archive = dir / "Plant.corvane";
-    writeConfigurationArchive(dir / "Plant", archive);
-    EXPECT_EQ(restoreConfigurationFile(archive, projects(), ""), "Plant"); // the archived name
-    EXPECT_EQ(restoreConfigurationFile(archive, projects(), "Plant 2"), "Plant 2");
+    writeConfigurationArchive(zip(), dir / "Plant", archive);
+    EXPECT_EQ(restoreConfigurationFile(zip(), archive, projects(), ""), "Plant"); // the archived name
+    EXPECT_EQ(restoreConfigurationFile(zip(), archive, projects(), "Plant 2"), "Plant 2");
     for (const char* restored : {"Plant", "Plant 2"}) {
         const auto diff = testing::runProgram(
             "/usr/bin/diff", {"-r", (dir / "Plant").string(), (projects() / restored).string()});
@@ -128,7 +130,7 @@ TEST_F(ConfigurationArchive, OnlyTheConfigurationsFilesAreArchivedNeverWhatALink
     dir.write("Plant/other/x.xml", "<x/>");
     dir.write("secret.xml", "<secret/>");
     fs::create_symlink(dir / "secret.xml", dir / "Plant" / "SNMP_Trap.xml");
-    restoreConfiguration(archiveConfiguration(dir / "Plant"), projects(), "Copy");
+    restoreConfiguration(zip(), archiveConfiguration(zip(), dir / "Plant"), projects(), "Copy");
     std::vector<std::string> restored;
     for (const auto& entry : fs::recursive_directory_iterator(projects() / "Copy"))
         restored.push_back(entry.path().lexically_relative(projects() / "Copy").generic_string());
@@ -195,7 +197,7 @@ TEST_F(ConfigurationArchive, ManifestAndFilesMustAgree) {
 }
 
 TEST_F(ConfigurationArchive, NotAZipOrCutShortIsNotAnArchive) {
-    const std::string whole = archiveConfiguration(dir / "Plant");
+    const std::string whole = archiveConfiguration(zip(), dir / "Plant");
     for (const std::string& bytes : {std::string(), std::string("PK\x03\x04 garbage"),
                                      whole.substr(0, whole.size() / 2), whole.substr(0, 100)}) {
         expectRefused(bytes, Kind::NotAnArchive, "");
@@ -227,7 +229,8 @@ TEST_F(ConfigurationArchive, SizesAndCountsAreBounded) {
     for (int i = 0; i < 5; ++i)
         parts.push_back({"bin/part" + std::to_string(i) + ".bin", std::string(300, 'x')});
     try {
-        restoreConfiguration(zipOf(withManifest(parts)), projects(), "", ArchiveLimits{2000, 1200, 10});
+        restoreConfiguration(zip(), zipOf(withManifest(parts)), projects(), "",
+                             ArchiveLimits{2000, 1200, 10});
         ADD_FAILURE() << "restored";
     } catch (const ArchiveError& error) {
         EXPECT_EQ(int(error.kind()), int(Kind::TooLarge));
@@ -241,22 +244,22 @@ TEST_F(ConfigurationArchive, SizesAndCountsAreBounded) {
 }
 
 TEST_F(ConfigurationArchive, AnExistingConfigurationIsNeverReplaced) {
-    const std::string archive = archiveConfiguration(dir / "Plant");
+    const std::string archive = archiveConfiguration(zip(), dir / "Plant");
     dir.write("PROJECTS/Plant/ParGen.xml", "mine");
     expectRefused(archive, Kind::NameTaken, "Plant");
     expectRefused(archive, Kind::InvalidName, "..", "..");
     EXPECT_EQ(readFile(projects() / "Plant" / "ParGen.xml"), "mine");
-    EXPECT_EQ(restoreConfiguration(archive, projects(), "Plant B"), "Plant B");
+    EXPECT_EQ(restoreConfiguration(zip(), archive, projects(), "Plant B"), "Plant B");
 }
 
 // A disk that fills half-way through: the temporary folder goes, nothing is listed.
 TEST_F(ConfigurationArchive, AnInterruptedRestoreLeavesNothing) {
     dir.write("Plant/bin/bank.bin", std::string(200000, 'x'));
-    const std::string archive = archiveConfiguration(dir / "Plant");
+    const std::string archive = archiveConfiguration(zip(), dir / "Plant");
     const int code = testing::inChild([&] {
         if (!testing::limitFileSize(100000)) return testing::kFaultUnavailable;
         try {
-            restoreConfiguration(archive, projects(), "");
+            restoreConfiguration(zip(), archive, projects(), "");
             return 3;
         } catch (const ArchiveError& error) {
             return error.kind() == Kind::WriteFailed && fs::is_empty(projects()) ? 0 : 4;

@@ -1,6 +1,7 @@
 // The configurator's windows, offscreen: creation order, the main window's dispatch and labels,
 // the new and open dialogs, the settings saved on close, the update-check timer and the links.
 #include "app/about_window.h"
+#include "app/configuration_list.h"
 #include "app/corvane_application.h"
 #include "app/main_window.h"
 #include "app/main_window_layout.h"
@@ -12,6 +13,7 @@
 #include "app/table_file_registry.h"
 #include "app/window_registry.h"
 #include "app/window_set.h"
+#include "app/zip_module.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/modal_watch.h"
 #include "tests/support/temp_dir.h"
@@ -850,6 +852,36 @@ class ShellWindowsTest : public QObject {
             {"error", "Error! Nothing was restored: the file is not a configuration archive"}};
         QCOMPARE(shown, expected);
         QCOMPARE(testing::readFile(*dir / "PROJECTS" / "Plant 2" / "bin" / "bank.bin"), std::string("image"));
+    }
+
+    // Without the zip module beside the program, Export… and Import… say which file is missing and do
+    // nothing else.
+    void exportAndImportWithoutTheZipModuleNameIt() {
+        dir->write("PROJECTS/Plant/ParGen.xml", "<Par_Gen/>");
+        start();
+        const fs::path archive = *dir / "Plant.corvane";
+        files.answers = {archive, archive};
+        ModalWatch watch([&](QDialog* dialog) {
+            qobject_cast<TFOpenConf*>(dialog)->zipCodec = [&]() -> const ZipCodec& {
+                return loadZipModule(*dir / "no module here");
+            };
+            for (const char* button : {"Btn_Export", "Btn_Import"})
+                dialog->findChild<QPushButton*>(button)->click();
+            dialog->findChild<QPushButton*>("Btn_Cancel")->click();
+        });
+        button("Btn_Open")->click();
+        const std::string missing =
+            "File \"" + (*dir / "no module here" / kZipModuleFile).string() +
+            "\": is missing: exporting and importing archives need it beside the program";
+        std::vector<std::pair<std::string, std::string>> shown;
+        for (const auto& prompt : prompts.shown)
+            shown.emplace_back(prompt.kind, prompt.text);
+        const std::vector<std::pair<std::string, std::string>> expected = {
+            {"error", "Error! The archive could not be written: " + missing},
+            {"error", "Error! Nothing was restored: " + missing}};
+        QCOMPARE(shown, expected);
+        QVERIFY(!fs::exists(archive));
+        QCOMPARE(listConfigurations(*dir / "PROJECTS"), std::vector<std::string>{"Plant"});
     }
 
     void cancelledOpenChangesNothing() {

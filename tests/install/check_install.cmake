@@ -1,7 +1,7 @@
 # Installs the build into a scratch prefix; fails unless bin/ holds exactly the programs and, with the
 # windows, the shipped language files beside them, and the installed corvane-cli runs.
 # usage: cmake -DBUILD_DIR=<build> -DPREFIX=<scratch> -DSOURCE_DIR=<source> -DWITH_UI=ON|OFF -DVERSION=<x.y>
-#        -P check_install.cmake
+#        -DWITH_ARCHIVES=ON|OFF -DMODULE_SUFFIX=<.so> -P check_install.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE report)
@@ -16,6 +16,9 @@ if(WITH_UI)
     list(APPEND expected bin/${language})
   endforeach()
   list(APPEND expected bin/corvane)
+  if(WITH_ARCHIVES)
+    list(APPEND expected bin/corvane-zip${MODULE_SUFFIX}) # the zip module the configurator loads on first use
+  endif()
 endif()
 file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
 list(SORT expected)
