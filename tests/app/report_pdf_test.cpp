@@ -81,6 +81,8 @@ TEST_F(ReportPdf, HoldsEverySectionAndThePictureInTheReportsLanguage) {
         EXPECT_NE(at, std::string::npos);
     }
     EXPECT_NE(all.find(texts_[1656] + " - Plant"), std::string::npos);
+    // Each table takes its room: the last rule is printed above the functions' heading, not under it.
+    EXPECT_LT(all.find("input 250"), all.find(texts_[1667]));
     // The picture's boxes are text too: the last input and a chain.
     EXPECT_NE(all.find("R250 input 250"), std::string::npos);
     EXPECT_NE(all.find("F246 \xE2\x86\x92 F247"), std::string::npos);
