@@ -65,6 +65,9 @@ void ReportFigureBands::drawObject(QPainter* painter, const QRectF& rect, QTextD
                                    const QTextFormat& format) {
     const int top = figure_->bandTop(rowProperty(format, kFirstRow));
     const int bottom = figure_->bandTop(rowProperty(format, kEndRow));
+    // The layout also draws a line lying just below the page, whose clip with the page's then holds no room
+    // but would still show hairlines in a PDF.
+    if (painter->hasClipping() && painter->clipBoundingRect().intersected(rect).isEmpty()) return;
     painter->save();
     painter->setClipRect(rect, Qt::IntersectClip);
     painter->translate(rect.topLeft());

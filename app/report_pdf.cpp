@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cmath>
 
 namespace corvane {
 
@@ -94,7 +95,9 @@ std::string commissioningReportPdf(const ReportContent& content, const TextSourc
         const QRectF body(dots(kLeft), dots(kTop), page.width() - dots(kLeft + kRight),
                           page.height() - dots(kTop + kBottom));
         const qreal scale = kResolution / kLayoutDpi;
-        const QSizeF laidOut = body.size() / scale;
+        // A whole number of units high, so that a page's first line starts exactly at the page's top (the
+        // layout counts in 1/64 units) and no sliver of it lies inside the page above.
+        const QSizeF laidOut(body.width() / scale, std::floor(body.height() / scale));
 
         // Laid out at the end: the document has no layout while it is built.
         QTextDocument document;

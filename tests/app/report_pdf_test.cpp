@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 namespace corvane {
 namespace {
@@ -52,6 +53,13 @@ class ReportPdf : public ::testing::Test {
         return pagesOf(result.out);
     }
 
+    // The page where the inputs' picture begins, counted from 1; 0 when none has it.
+    static std::size_t picturePage(const std::vector<std::string>& pages) {
+        for (std::size_t page = 0; page < pages.size(); ++page)
+            if (pages[page].find("F1 \xE2\x86\x92 F2") != std::string::npos) return page + 1;
+        return 0;
+    }
+
     testing::TempDir dir_;
     TextCatalogue texts_;
     std::optional<std::filesystem::path> pdftotext_, pdftoppm_;
@@ -88,16 +96,37 @@ TEST_F(ReportPdf, HoldsEverySectionAndThePictureInTheReportsLanguage) {
     EXPECT_NE(all.find("F246 \xE2\x86\x92 F247"), std::string::npos);
 }
 
+// The picture goes on over the next page; the layout also hands the painter that page's first band, lying
+// just below this page, and nothing of it may show about the foot of this page's text (empty there).
+TEST_F(ReportPdf, APictureBrokenOverPagesShowsNothingOfTheNextPageAtThePagesFoot) {
+    const std::filesystem::path pdf = print("report");
+    const std::size_t picture = picturePage(textPages(pdf));
+    ASSERT_NE(picture, 0u);
+    // At 150 dots per inch an A4 page is 1240 dots wide and its text ends 283 mm down, in line 1671.
+    constexpr int kWidth = 1240, kTop = 1660, kHeight = 16;
+    const auto result = testing::runProgram(pdftoppm_->string(),
+                                            {"-gray", "-r", "150", "-f", std::to_string(picture), "-l",
+                                             std::to_string(picture), "-x", "0", "-y", std::to_string(kTop),
+                                             "-W", std::to_string(kWidth), "-H", std::to_string(kHeight),
+                                             "-singlefile", pdf.string(), (dir_ / "foot").string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::ifstream file(dir_ / "foot.pgm", std::ios::binary);
+    const std::string image((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    constexpr std::size_t kDots = std::size_t{kWidth} * kHeight;
+    ASSERT_GT(image.size(), kDots);
+    const std::string dots = image.substr(image.size() - kDots); // after the header
+    EXPECT_EQ(dots.find_first_not_of('\xff'), std::string::npos)
+        << "a mark in column " << dots.find_first_not_of('\xff') % kWidth;
+}
+
 TEST_F(ReportPdf, PicturesOfItsPagesAreKeptAmongTheScreenshots) {
     const std::filesystem::path pdf = print("report");
     const std::vector<std::string> pages = textPages(pdf);
-    std::size_t picture = 0;
-    while (picture < pages.size() && pages[picture].find("F1 \xE2\x86\x92 F2") == std::string::npos)
-        ++picture;
-    ASSERT_LT(picture, pages.size());
+    const std::size_t picture = picturePage(pages);
+    ASSERT_NE(picture, 0u);
     const std::filesystem::path shots(CORVANE_SCREENSHOT_DIR);
     for (const auto& [page, name] :
-         {std::pair{std::size_t{1}, "report_pdf_first_page"}, {picture + 1, "report_pdf_inputs_picture"}}) {
+         {std::pair{std::size_t{1}, "report_pdf_first_page"}, {picture, "report_pdf_inputs_picture"}}) {
         SCOPED_TRACE(name);
         const auto result = testing::runProgram(
             pdftoppm_->string(), {"-png", "-r", "60", "-f", std::to_string(page), "-l", std::to_string(page),
