@@ -18,22 +18,24 @@ namespace corvane {
 
 namespace {
 
+// clang-format off
 const TableFileRow kTableFiles[] = {
-    {ProjectFile::DaliAccess, daliAccessDeclaration},
-    {ProjectFile::Dali2Access, dali2AccessDeclaration, undecidedRuleEnables},
-    {ProjectFile::ModbusTcpMasterAccess, modbusTcpMasterAccessDeclaration},
-    {ProjectFile::DmxDefaultValues, dmxDefaultValuesDeclaration},
-    {ProjectFile::BacnetMasterAccess, bacnetMasterAccessDeclaration},
-    {ProjectFile::ModbusMasterAccess, modbusMasterAccessDeclaration},
-    {ProjectFile::SnmpTrap, snmpTrapDeclaration},
-    {ProjectFile::CanReceiveFrames, canReceiveFramesDeclaration},
-    {ProjectFile::CanSendFrames, canTransmitFramesDeclaration},
-    {ProjectFile::SdoServer, sdoServerDeclaration},
-    {ProjectFile::SdoClient, sdoClientDeclaration},
-    {ProjectFile::Pdo, pdoDeclaration},
-    {ProjectFile::KnxAccess, knxAccessDeclaration},
-    {ProjectFile::SnmpManager, snmpManagerDeclaration},
+    {ProjectFile::DaliAccess, daliAccessDeclaration, {{"channel", 0}}},
+    {ProjectFile::Dali2Access, dali2AccessDeclaration, {{"function"}, {"rule"}}, undecidedRuleEnables},
+    {ProjectFile::ModbusTcpMasterAccess, modbusTcpMasterAccessDeclaration, {{"read request"}, {"write request"}}},
+    {ProjectFile::DmxDefaultValues, dmxDefaultValuesDeclaration, {{"channel"}}},
+    {ProjectFile::BacnetMasterAccess, bacnetMasterAccessDeclaration, {{"read object"}, {"write object"}}},
+    {ProjectFile::ModbusMasterAccess, modbusMasterAccessDeclaration, {{"read request"}, {"write request"}}},
+    {ProjectFile::SnmpTrap, snmpTrapDeclaration, {{"read object"}, {"write object"}}},
+    {ProjectFile::CanReceiveFrames, canReceiveFramesDeclaration, {{"frame"}}},
+    {ProjectFile::CanSendFrames, canTransmitFramesDeclaration, {{"frame"}}},
+    {ProjectFile::SdoServer, sdoServerDeclaration, {{"read SDO"}, {"write SDO"}}},
+    {ProjectFile::SdoClient, sdoClientDeclaration, {{"read SDO"}, {"write SDO"}}},
+    {ProjectFile::Pdo, pdoDeclaration, {{"receive PDO"}, {"transmit PDO"}}},
+    {ProjectFile::KnxAccess, knxAccessDeclaration, {{"telegram"}}},
+    {ProjectFile::SnmpManager, snmpManagerDeclaration, {{"object"}}},
 };
+// clang-format on
 
 } // namespace
 

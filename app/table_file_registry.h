@@ -10,9 +10,16 @@
 
 namespace corvane {
 
+// How a comparison of two configurations names the rows of one table: "channel 12", "rule 7".
+struct RowNames {
+    const char* noun;
+    int first = 1; // the number of row 1 (DALI channels count from 0, as the device numbers them)
+};
+
 struct TableFileRow {
     ProjectFile file;
     TableFileDeclaration declare;
+    std::vector<RowNames> rows; // per table, in file order
     // Problems of a hand-written file that the window would not show (it reads the file its own way), printed
     // after the window's; none when null.
     std::vector<std::string> (*moreChecks)(const std::filesystem::path& path,

@@ -28,6 +28,7 @@ extern const Command exportCommand;
 extern const Command importCommand;
 #endif
 extern const Command reportCommand;
+extern const Command diffCommand;
 #ifdef CORVANE_WITH_ARCHIVES // not in builds without libarchive
 extern const Command archiveCommand;
 extern const Command restoreCommand;
@@ -58,6 +59,7 @@ const Command* const kCommands[] = {
     &importCommand,
 #endif
     &reportCommand,
+    &diffCommand,
 #ifdef CORVANE_WITH_ARCHIVES
     &archiveCommand,
     &restoreCommand,

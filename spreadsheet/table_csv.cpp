@@ -1,5 +1,6 @@
 #include "spreadsheet/table_csv.h"
 
+#include "common/table/stored_columns.h"
 #include "common/table/table_file.h"
 
 #include <algorithm>
@@ -87,13 +88,7 @@ std::string refusal(const TableGrid& row, int rowIndex, int col, const std::stri
 } // namespace
 
 std::vector<int> spreadsheetColumns(const TableSpec& spec) {
-    std::vector<int> stored;
-    std::vector<int> all;
-    for (int col = 1; col < static_cast<int>(spec.columns.size()); ++col) {
-        all.push_back(col);
-        if (!spec.columns[static_cast<std::size_t>(col)].xmlAttribute.empty()) stored.push_back(col);
-    }
-    return stored.empty() ? all : stored;
+    return storedColumns(spec);
 }
 
 std::string exportTableCsv(const TableSpec& spec, const TableGrid& grid, const TextSource& english,

@@ -16,7 +16,7 @@ struct CsvExportOptions {
     bool withSecrets = false;
 };
 
-// The columns a spreadsheet holds: those the file stores; every data column of a table that writes itself.
+// The columns a spreadsheet holds: the table's stored columns.
 std::vector<int> spreadsheetColumns(const TableSpec& spec);
 
 std::string exportTableCsv(const TableSpec& spec, const TableGrid& grid, const TextSource& english,

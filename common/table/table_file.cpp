@@ -56,11 +56,15 @@ void readRows(const TableSpec& spec, pugi::xml_node section, TableGrid& grid, co
             continue;
         }
         ++row;
+        // Attributes are mostly in column order: the next one is tried before searching the element's.
+        pugi::xml_attribute next = element.first_attribute();
         for (int col = 1; col < grid.ColCount(); ++col) {
             const ColumnSpec& column = grid.column(col);
             present[static_cast<std::size_t>(col)] = false;
             if (column.xmlAttribute.empty()) continue;
-            pugi::xml_attribute attribute = element.attribute(column.xmlAttribute.c_str());
+            const bool inOrder = next && column.xmlAttribute == next.name();
+            pugi::xml_attribute attribute = inOrder ? next : element.attribute(column.xmlAttribute.c_str());
+            if (inOrder) next = next.next_attribute();
             present[static_cast<std::size_t>(col)] = static_cast<bool>(attribute);
             if (attribute)
                 grid.setText(row, col, attribute.value());

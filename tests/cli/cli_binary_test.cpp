@@ -32,6 +32,7 @@ const char* const kUsage =
     "  corvane-cli import CONFIG_DIR FILE_NAME CSV_FILE [--table N] [--merge] [--dry-run]\n"
 #endif
     "  corvane-cli report CONFIG_DIR --out FILE.html|FILE.pdf [--language FILE]\n"
+    "  corvane-cli diff A B [--format json]\n"
 #ifdef CORVANE_WITH_ARCHIVES
     "  corvane-cli archive CONFIG_DIR --out NAME.corvane\n"
     "  corvane-cli restore ARCHIVE --projects PROJECTS_DIR [--name NEW_NAME]\n"
