@@ -14,6 +14,8 @@
 #include <archive_entry.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace corvane {
 namespace {
 
@@ -73,6 +75,15 @@ std::string zipOf(const std::vector<ZipEntry>& entries) {
     return out;
 }
 
+// Every file under `folder` by its name there, with its bytes: what diff -r compares, on every system.
+std::map<std::string, std::string> filesUnder(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[entry.path().lexically_relative(folder).generic_string()] = readFile(entry.path());
+    return files;
+}
+
 // The files with a manifest that names each of them truly.
 std::vector<ZipEntry> withManifest(std::vector<ZipEntry> files, int format = kArchiveFormat) {
     ArchiveManifest manifest;
@@ -118,9 +129,12 @@ TEST_F(ConfigurationArchive, RoundTripUnderANewNameIsEqualFileForFile) {
     EXPECT_EQ(restoreConfigurationFile(zip(), archive, projects(), ""), "Plant"); // the archived name
     EXPECT_EQ(restoreConfigurationFile(zip(), archive, projects(), "Plant 2"), "Plant 2");
     for (const char* restored : {"Plant", "Plant 2"}) {
+        EXPECT_EQ(filesUnder(projects() / restored), filesUnder(dir / "Plant"));
+#ifndef _WIN32
         const auto diff = testing::runProgram(
             "/usr/bin/diff", {"-r", (dir / "Plant").string(), (projects() / restored).string()});
         EXPECT_EQ(diff.exitCode, 0) << diff.out << diff.err;
+#endif
     }
     EXPECT_EQ(listConfigurations(projects()), (std::vector<std::string>{"Plant", "Plant 2"}));
 }
@@ -129,7 +143,9 @@ TEST_F(ConfigurationArchive, OnlyTheConfigurationsFilesAreArchivedNeverWhatALink
     dir.write("Plant/notes.txt", "not a configuration file");
     dir.write("Plant/other/x.xml", "<x/>");
     dir.write("secret.xml", "<secret/>");
+#ifndef _WIN32 // the Windows C++ library makes no symbolic links
     fs::create_symlink(dir / "secret.xml", dir / "Plant" / "SNMP_Trap.xml");
+#endif
     restoreConfiguration(zip(), archiveConfiguration(zip(), dir / "Plant"), projects(), "Copy");
     std::vector<std::string> restored;
     for (const auto& entry : fs::recursive_directory_iterator(projects() / "Copy"))
@@ -254,6 +270,9 @@ TEST_F(ConfigurationArchive, AnExistingConfigurationIsNeverReplaced) {
 
 // A disk that fills half-way through: the temporary folder goes, nothing is listed.
 TEST_F(ConfigurationArchive, AnInterruptedRestoreLeavesNothing) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the full disk is a file size limit in a child process, which Windows does not have";
+#else
     dir.write("Plant/bin/bank.bin", std::string(200000, 'x'));
     const std::string archive = archiveConfiguration(zip(), dir / "Plant");
     const int code = testing::inChild([&] {
@@ -267,6 +286,7 @@ TEST_F(ConfigurationArchive, AnInterruptedRestoreLeavesNothing) {
     });
     if (code == testing::kFaultUnavailable) GTEST_SKIP() << "no file size limit here";
     EXPECT_EQ(code, 0);
+#endif
 }
 
 } // namespace
