@@ -374,23 +374,11 @@ void TFCorvanoFirmWare::PROFINET_XML() {
                   state_.Texts, platform_);
 }
 
-bool TFCorvanoFirmWare::sourcesPass(CheckedFiles sources) {
-    const std::vector<FileProblem> problems =
-        checkConfiguration(state_.Files, state_.Texts, {GetDecimalSeparator(platform_.regional)}, sources);
-    if (const FileProblem* problem = firstError(problems)) {
-        platform_.prompts->error(describe(*problem));
-        return false;
-    }
-    return true;
-}
-
 void TFCorvanoFirmWare::Build_EDS_File() {
-    if (!sourcesPass(CheckedFiles::EdsSources)) return;
     SaveEdsFile(state_.ProjectDir, state_.Files, EdsTimeNow(), state_.Texts, platform_);
 }
 
 void TFCorvanoFirmWare::Build_MIB_File() {
-    if (!sourcesPass(CheckedFiles::MibSources)) return;
     SaveMibFile(state_.ProjectDir, state_.Files.path(ProjectFile::SnmpTrap),
                 {state_.MibInputNames, state_.MibOutputNames}, state_.Texts, platform_);
 }

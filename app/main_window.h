@@ -2,7 +2,6 @@
 // The configurator's home screen: the product title, the active configuration, the work as
 // numbered steps, the icon buttons, the update link and the maker's web link.
 #include "app/app_state.h"
-#include "app/configuration_check.h"
 #include "common/button_place.h"
 #include "common/corvane_dialog.h"
 #include "common/platform.h"
@@ -78,9 +77,6 @@ class TFCorvanoFirmWare : public QWidget {
     void showConfigurationLabels();
     void Btn_Click(QObject* sender);
     void showEditor(const std::string& objectName);
-    // The descriptors describe what the editors' OK accepts: their checks first, the first error shown as
-    // Update Device UDP shows it. True when the files pass.
-    bool sourcesPass(CheckedFiles sources);
     void Timer_UpdateTimer();
     void showUpdateLink(bool newerVersion);
     QString text(int index) const;

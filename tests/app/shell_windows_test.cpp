@@ -538,23 +538,6 @@ class ShellWindowsTest : public QObject {
         QVERIFY(!fs::exists(image));
     }
 
-    // The EDS and the MIB module describe what the editors' OK accepts: a file they refuse is named before
-    // any file dialog opens, and nothing is written.
-    void descriptorButtonsCheckTheirFilesFirst() {
-        start();
-        createThroughDialog("Plant");
-        dir->write("PROJECTS/Plant/PDO_CANopen.xml",
-                   "<PDO_CANopen><Receive_PDO/><Transmit_PDO><row COB-ID=\"1\" Dimension=\"9\"/>"
-                   "</Transmit_PDO></PDO_CANopen>");
-        dir->write("PROJECTS/Plant/SNMP_Trap.xml", "<SNMP_Trap><SNMP_Trap_Read>");
-        main().Build_EDS_File();
-        main().Build_MIB_File();
-        QCOMPARE(prompts.shown.size(), size_t(2));
-        QVERIFY2(prompts.shown[0].text.starts_with("PDO_CANopen.xml: "), prompts.shown[0].text.c_str());
-        QVERIFY2(prompts.shown[1].text.starts_with("SNMP_Trap.xml: "), prompts.shown[1].text.c_str());
-        QVERIFY(files.shown.empty());
-    }
-
     // An editor whose file cannot be loaded tells so, naming the file, and does not open.
     void anEditorWhoseFileCannotBeLoadedStaysClosed_data() {
         QTest::addColumn<QString>("name");
