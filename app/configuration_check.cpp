@@ -2,6 +2,7 @@
 
 #include "app/table_file_checks.h"
 #include "common/file_error.h"
+#include "common/json_text.h"
 #include "image/image_build_error.h"
 #include "image/image_builder.h"
 #include "image/settings_block.h"
@@ -97,8 +98,9 @@ std::vector<FileProblem> checkConfiguration(const ProjectFileSet& files, const T
     stopOf(ProjectFile::ParGen);
     for (const TableFileRow& row : tableFileRegistry()) {
         if (!isChecked(which, row.file)) continue;
-        for (std::string& message : checkTableFile(row, files, texts, environment))
-            problems.push_back({fileName(row.file), std::move(message)});
+        for (TableFileProblem& problem : checkTableFile(row, files, texts, environment))
+            problems.push_back({fileName(row.file), std::move(problem.message), false,
+                                std::move(problem.table), std::move(problem.row), std::move(problem.column)});
         stopOf(row.file);
     }
     return problems;
@@ -112,6 +114,14 @@ const FileProblem* firstError(const std::vector<FileProblem>& problems) {
 
 std::string describe(const FileProblem& problem) {
     return std::string(problem.fileName) + (problem.warning ? ": warning: " : ": ") + problem.message;
+}
+
+std::string problemJson(const FileProblem& problem) {
+    const auto nullable = [](std::string_view text) { return text.empty() ? "null" : jsonString(text); };
+    return "{\"file\": " + jsonString(problem.fileName) + ", \"table\": " + nullable(problem.table) +
+           ", \"row\": " + nullable(problem.row) + ", \"column\": " + nullable(problem.column) +
+           ", \"severity\": " + (problem.warning ? "\"warning\"" : "\"error\"") +
+           ", \"message\": " + jsonString(problem.message) + "}";
 }
 
 } // namespace corvane

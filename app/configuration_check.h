@@ -17,6 +17,10 @@ struct FileProblem {
     std::string_view fileName;
     std::string message;  // as the window words it, its row included, or why the file cannot be read
     bool warning = false; // only told: it stops no build and changes no exit code
+    // Where it lies: the noun of its table's rows, the row's number, the column's title; empty for the file.
+    std::string table{};
+    std::string row{};
+    std::string column{};
 };
 
 enum class CheckedFiles {
@@ -37,5 +41,9 @@ const FileProblem* firstError(const std::vector<FileProblem>& problems);
 
 // "<file name>: <message>", or "<file name>: warning: <message>".
 std::string describe(const FileProblem& problem);
+
+// {"file", "table", "row", "column", "severity": "error" or "warning", "message"} on one line; an empty name
+// is null.
+std::string problemJson(const FileProblem& problem);
 
 } // namespace corvane

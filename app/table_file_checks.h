@@ -8,12 +8,20 @@
 
 namespace corvane {
 
-// Every problem of the file, each as the window words it: a file that cannot be loaded (its reason, alone),
-// else every row's first problem in the window's order (so the first is what OK shows), the file-wide
-// problems, the rows below a table's first blank key cell, the rows beyond its tables, then the row's further
-// checks. None for a missing file.
-std::vector<std::string> checkTableFile(const TableFileRow& row, const ProjectFileSet& files,
-                                        const TextSource& texts, const CheckEnvironment& environment);
+// A problem of a table file as the window words it, and where it lies: the noun of its table's rows, the
+// row's number and the column's title, each empty when the problem is the table's, the row's or the file's.
+struct TableFileProblem {
+    std::string message;
+    std::string table{};
+    std::string row{};
+    std::string column{};
+};
+
+// Every problem of the file: a file that cannot be loaded (its reason, alone), else every row's first problem
+// in the window's order (so the first is what OK shows), the file-wide problems, the rows below a table's
+// first blank key cell, the rows beyond its tables, then the row's further checks. None for a missing file.
+std::vector<TableFileProblem> checkTableFile(const TableFileRow& row, const ProjectFileSet& files,
+                                             const TextSource& texts, const CheckEnvironment& environment);
 
 // Rows below a table's first blank key cell: a problem of the file (as the window's question defaults to
 // keeping them), or dropped as the window's Yes drops them.

@@ -14,7 +14,7 @@ const char* const kUsage =
     "  corvane-cli --version\n"
     "  corvane-cli texts [--language FILE]\n"
     "  corvane-cli job --app-dir DIR --project NAME --ip TEXT --option 0|1|2 --read-back 0|1\n"
-    "  corvane-cli check CONFIG_DIR\n"
+    "  corvane-cli check CONFIG_DIR... [--format json]\n"
     "  corvane-cli resave CONFIG_DIR FILE_NAME [--drop-below-gaps]\n"
     "  corvane-cli build [--force] CONFIG_DIR\n"
     "  corvane-cli inspect FILE\n"
@@ -32,7 +32,7 @@ const char* const kUsage =
     "  corvane-cli import CONFIG_DIR FILE_NAME CSV_FILE [--table N] [--merge] [--dry-run]\n"
 #endif
     "  corvane-cli report CONFIG_DIR --out FILE.html|FILE.pdf [--language FILE]\n"
-    "  corvane-cli diff A B [--format json]\n"
+    "  corvane-cli diff A [B] [--images] [--format json]\n"
 #ifdef CORVANE_WITH_ARCHIVES
     "  corvane-cli archive CONFIG_DIR --out NAME.corvane\n"
     "  corvane-cli restore ARCHIVE --projects PROJECTS_DIR [--name NEW_NAME]\n"
@@ -54,10 +54,11 @@ TEST(CliBinary, ExitCodesAndStreams) {
         {{"--version"}, 0, "1.300\n", ""},
         {{"help", "check"},
          0,
-         "usage: corvane-cli check CONFIG_DIR\nevery problem of a configuration folder, one line each as "
+         "usage: corvane-cli check CONFIG_DIR... [--format json]\nevery problem of a configuration folder, "
+         "one line each as "
          "\"<file>: <message>\"; warnings (\"<file>: warning: ...\") do not change the exit code\n",
          ""},
-        {{"check", "--force"}, 2, "", "usage: corvane-cli check CONFIG_DIR\n"},
+        {{"check", "--force"}, 2, "", "usage: corvane-cli check CONFIG_DIR... [--format json]\n"},
         // A problem a command throws: one line naming the file.
         {{"inspect", (dir / "none.bin").string()},
          1,

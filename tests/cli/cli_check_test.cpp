@@ -102,12 +102,51 @@ TEST(CliCheckErrors, NoSuchFolderFails) {
 TEST(CliCheckErrors, BadUsage) {
     testing::TempDir dir;
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"check"}, {"check", dir.path().string(), "extra"}, {"check", "--force"}}) {
+             {"check"}, {"check", dir.path().string(), "--format", "xml"}, {"check", "--force"}}) {
         auto result = runCli(args);
         EXPECT_EQ(result.exitCode, 2) << ::testing::PrintToString(args);
         EXPECT_NE(result.err.find("usage: corvane-cli check CONFIG_DIR"), std::string::npos);
         EXPECT_TRUE(result.out.empty());
     }
+}
+
+// Several folders, as `check PROJECTS/*` gives them: each line after the folder's name, each folder's "no
+// problems", exit 1 when any folder has an error or is none.
+class CliCheckFolders : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir.write("PROJECTS/Good/ParGen.xml", "<Par_Gen/>");
+        dir.write("PROJECTS/Bad/ParGen.xml", "<Par_Gen><MTCPs_IP4>255</MTCPs_IP4></Par_Gen>");
+        dir.write(
+            "PROJECTS/Bad/DALI2_Access.xml",
+            "<DALI2_Access><DALI2_Functions_Rules/><DALI2_SetAccess_Rules><row Enable=\"Y\" "
+            "DeviceSensor=\"Device\" Type=\"Led Lamp\" ChannelNumber=\"99\" Instance=\"0\" Command=\"0\" "
+            "TimeSend=\"0\" TimeOut=\"0\" Function=\"0 - None\" Position=\"0\" NumBytes=\"1\" "
+            "Mnemonic=\"\"/></DALI2_SetAccess_Rules></DALI2_Access>");
+    }
+    testing::TempDir dir;
+};
+
+TEST_F(CliCheckFolders, EachLineStartsWithItsFoldersName) {
+    const auto result = runCli({"check", "PROJECTS/Good", "PROJECTS/Bad/", "PROJECTS/None"}, dir.path());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out,
+              "Good: no problems\n"
+              "Bad: ParGen.xml: warning: Ethernet!! IP Address is the broadcast address of its "
+              "subnet\n"
+              "Bad: DALI2_Access.xml: Set Access - Error Row 1!! Channel Number Must be Between 0 "
+              "and 63\n");
+    EXPECT_EQ(result.err, "corvane-cli check: \"PROJECTS/None\" is not a configuration folder\n");
+    EXPECT_EQ(runCli({"check", "PROJECTS/Good", "PROJECTS/Good"}, dir.path()).exitCode, 0);
+}
+
+// The report for pipelines: per folder its problems with file, table, row, column, severity and message.
+TEST_F(CliCheckFolders, JsonHasItsDocumentedShape) {
+    const auto result =
+        runCli({"check", "PROJECTS/Good", "PROJECTS/Bad", "PROJECTS/None", "--format", "json"}, dir.path());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, testing::readFile(fs::path(CORVANE_CLI_TEST_DATA) / "check.json"));
+    EXPECT_EQ(result.err, "");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// corvane-cli diff A B: one line per difference as the engineers read them, exit 0 equal, 1 differ,
-// 2 bad usage; --format json in its documented shape (a golden file).
+// corvane-cli diff A B: one line per difference, exit 0 equal, 1 differ, 2 bad usage; --format json in its
+// documented shape (a golden file); diff A --images: bin against what a build would make now.
 #include "tests/cli/run_cli.h"
 #include "tests/support/temp_dir.h"
 
@@ -91,13 +91,61 @@ TEST_F(CliDiff, AFileThatCannotBeReadIsToldWithItsFolder) {
 }
 
 TEST_F(CliDiff, BadUsageExitsTwo) {
-    for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
-             {"diff", "A", "missing"}, {"diff", "A", "B", "--format", "xml"}, {"diff", "A"}}) {
+    for (const std::vector<std::string>& words :
+         std::vector<std::vector<std::string>>{{"diff", "A", "missing"},
+                                               {"diff", "A", "B", "--format", "xml"},
+                                               {"diff", "A"},
+                                               {"diff", "A", "B", "--images"},
+                                               {"diff", "missing", "--images"}}) {
         const auto result = runCli(words, dir.path());
         EXPECT_EQ(result.exitCode, 2) << words.back();
         EXPECT_EQ(result.out, "");
         EXPECT_NE(result.err.find("usage: corvane-cli diff"), std::string::npos) << result.err;
     }
+}
+
+// diff A --images: bin's images against what build makes of A's files now, by decoded field as inspect shows
+// them.
+class CliDiffImages : public CliDiff {
+  protected:
+    void SetUp() override {
+        CliDiff::SetUp();
+        ASSERT_EQ(runCli({"build", "B"}, dir.path()).exitCode, 0);
+    }
+    testing::ProgramResult images(std::vector<std::string> more = {}) {
+        std::vector<std::string> words = {"diff", "B", "--images"};
+        words.insert(words.end(), more.begin(), more.end());
+        return runCli(words, dir.path());
+    }
+};
+
+TEST_F(CliDiffImages, RightAfterABuildNothingDiffers) {
+    const auto result = images();
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "");
+}
+
+TEST_F(CliDiffImages, AnEditIsNamedByDecodedField) {
+    edit("ParGen.xml", "<MTCPs_IP4>3<", "<MTCPs_IP4>4<");
+    const auto result = images();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out,
+              "bank.bin: IpAddress 10.1.2.3 -> 10.1.2.4\n"
+              "bank.bin: Checksum 0x00000E4D (3661), matches -> 0x00000E4E (3662), matches\n"
+              "bank_ESP32_1.bin: IpAddress 10.1.2.3 -> 10.1.2.4\n"
+              "bank_ESP32_1.bin: Checksum 0x00000DCF (3535), matches -> 0x00000DD0 (3536), matches\n");
+    const auto json = images({"--format", "json"});
+    EXPECT_EQ(json.exitCode, 1);
+    EXPECT_NE(json.out.find("\"a\": \"B/bin\",\n  \"b\": \"B\""), std::string::npos) << json.out;
+}
+
+TEST_F(CliDiffImages, AMissingImageIsNamedAndAForeignOneToldOnStandardError) {
+    fs::remove(dir / "B" / "bin" / "bank_ESP32_2.bin");
+    dir.write("B/bin/bank.bin", "not an image");
+    const auto result = images();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "bank_ESP32_2.bin: missing\n");
+    EXPECT_EQ(result.err.rfind("B/bin: bank.bin: holds 12 bytes", 0), 0u) << result.err;
 }
 
 } // namespace

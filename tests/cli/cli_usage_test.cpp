@@ -55,8 +55,12 @@ std::vector<Misuse> misuses(ArgumentSpec spec) {
     std::vector<std::string> unknown = wordsFor(spec);
     unknown.insert(unknown.begin(), "--no-such-option");
     cases.push_back({"an unknown option", unknown});
+    // A word after the required ones is a misuse only where no positional may take it.
+    const bool takesMore = std::any_of(spec.begin(), spec.end(), [](const Argument& a) {
+        return !a.isOption() && (a.occurs == Occurs::OneOrMore || a.occurs == Occurs::Optional);
+    });
     const Argument* last = spec.empty() ? nullptr : &spec.back();
-    if (!last || last->isOption() || last->occurs == Occurs::Once) {
+    if (!takesMore && (!last || last->isOption() || last->occurs == Occurs::Once)) {
         std::vector<std::string> surplus = wordsFor(spec);
         surplus.emplace_back("surplus");
         cases.push_back({"a word too many", surplus});
