@@ -6,6 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
 namespace corvane::testing {
 namespace {
 
@@ -94,6 +100,25 @@ TEST_F(ImageSet, AFullDiskAtTheThirdImageLeavesThePreviousSet) {
     });
     if (code == kFaultUnavailable) GTEST_SKIP() << "cannot mount a small file system here";
     EXPECT_EQ(code, 0) << (code == 3 ? "the images fit" : "wrong file named or the set changed");
+}
+
+// Two builds into one bin folder at once would interleave their renames into a mixed set: while one holds
+// the folder, the other is refused with a message and the first one's set stays whole.
+TEST_F(ImageSet, ASecondBuildIntoTheSameFolderIsRefusedWhileOneWrites) {
+    const int held = ::open((folder / "bin").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0); // as a build writing its images holds it
+    try {
+        WriteImageFiles(build(), folder.path());
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.path(), folder / "bin");
+        EXPECT_NE(error.reason().find("another build"), std::string::npos) << error.reason();
+    }
+    EXPECT_TRUE(previousSetIsWhole());
+    ::close(held);
+    WriteImageFiles(build(), folder.path());
+    EXPECT_NE(readFile(folder / "bin/bank.bin"), previous[0]);
 }
 
 TEST_F(ImageSet, AWriteThatFailsLeavesThePreviousSet) {
