@@ -29,6 +29,9 @@ extern const Command importCommand;
 #endif
 extern const Command reportCommand;
 extern const Command diffCommand;
+#ifdef CORVANE_WITH_SPREADSHEETS // reads the list of sites
+extern const Command fleetCommand;
+#endif
 #ifdef CORVANE_WITH_ARCHIVES // not in builds without libarchive
 extern const Command archiveCommand;
 extern const Command restoreCommand;
@@ -60,6 +63,9 @@ const Command* const kCommands[] = {
 #endif
     &reportCommand,
     &diffCommand,
+#ifdef CORVANE_WITH_SPREADSHEETS
+    &fleetCommand,
+#endif
 #ifdef CORVANE_WITH_ARCHIVES
     &archiveCommand,
     &restoreCommand,

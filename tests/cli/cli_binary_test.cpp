@@ -5,6 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <chrono>
+#include <thread>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace corvane::testing {
 namespace {
 
@@ -33,6 +42,9 @@ const char* const kUsage =
 #endif
     "  corvane-cli report CONFIG_DIR --out FILE.html|FILE.pdf [--language FILE]\n"
     "  corvane-cli diff A [B] [--images] [--format json]\n"
+#ifdef CORVANE_WITH_SPREADSHEETS
+    "  corvane-cli fleet TEMPLATE_DIR SITES.csv --projects PROJECTS_DIR [--build] [--jobs N] [--update]\n"
+#endif
 #ifdef CORVANE_WITH_ARCHIVES
     "  corvane-cli archive CONFIG_DIR --out NAME.corvane\n"
     "  corvane-cli restore ARCHIVE --projects PROJECTS_DIR [--name NEW_NAME]\n"
@@ -72,6 +84,55 @@ TEST(CliBinary, ExitCodesAndStreams) {
         EXPECT_EQ(result.err, c.err) << ::testing::PrintToString(c.args);
     }
 }
+
+#if !defined(_WIN32) && defined(CORVANE_WITH_SPREADSHEETS)
+// A run killed while it makes sites leaves every site it lists whole: checked, and built as alone; what it
+// was making lies under a hidden name, which no list shows.
+TEST(CliBinary, AKilledFleetLeavesNoHalfSite) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    fs::copy(fs::path(CORVANE_IMAGE_TEST_DATA) / "sample", dir / "Template");
+    fs::create_directories(dir / "PROJECTS");
+    std::string csv = "Name,IP address\r\n";
+    for (int i = 1; i <= 200; ++i)
+        csv += "Site " + std::to_string(i) + ",10.1.2." + std::to_string(i) + "\r\n";
+    dir.write("sites.csv", csv);
+    const std::string cli = CORVANE_CLI, templateDir = (dir / "Template").string(),
+                      sites = (dir / "sites.csv").string(), projects = (dir / "PROJECTS").string();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        execl(cli.c_str(), cli.c_str(), "fleet", templateDir.c_str(), sites.c_str(), "--projects",
+              projects.c_str(), "--build", "--jobs", "2", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Killed once a few sites are in place, while others are being made.
+    const auto visible = [&] {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dir / "PROJECTS"))
+            if (!entry.path().filename().string().starts_with(".")) found.push_back(entry.path());
+        return found;
+    };
+    for (int wait = 0; wait < 2000 && visible().size() < 5; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed";
+    const std::vector<fs::path> made = visible();
+    ASSERT_FALSE(made.empty());
+    EXPECT_LT(made.size(), 200u);
+    for (const fs::path& site : made) {
+        const fs::path alone = dir / "alone";
+        fs::remove_all(alone);
+        fs::copy(site, alone, fs::copy_options::recursive);
+        fs::remove_all(alone / "bin");
+        ASSERT_EQ(runProgram(CORVANE_CLI, {"build", alone.string()}).exitCode, 0);
+        for (const char* image : {"bank.bin", "bank_ESP32_1.bin", "bank_ESP32_2.bin"})
+            EXPECT_EQ(readFile(site / "bin" / image), readFile(alone / "bin" / image)) << site << image;
+    }
+}
+#endif
 
 } // namespace
 } // namespace corvane::testing
