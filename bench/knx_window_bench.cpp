@@ -1,8 +1,11 @@
 // Opening the KNX window on a full file (1024 telegrams) and pressing OK, beside merely reading and writing
-// the file. Goal: the first opening, which also makes the window's table, and OK within 50 ms (median).
+// the file. Goal: the first opening, which also makes the window's table, and OK within 50 ms (median). One
+// cell edited in the open window, checked again and its marks drawn: within 5 ms.
 #include "app/app_state.h"
 #include "common/table/table_editor_window.h"
 #include "common/table/table_file.h"
+#include "common/table/table_model.h"
+#include "common/table/table_view.h"
 #include "editors/modbus_dmx_knx/knx_access_file.h"
 #include "editors/modbus_dmx_knx/knx_access_window.h"
 #include "tests/support/fake_platform.h"
@@ -93,6 +96,29 @@ void LaterOpeningAndPressOk(benchmark::State& run) {
     }
 }
 BENCHMARK(LaterOpeningAndPressOk)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A cell typed into and stored: the rows checked again, the count and the table drawn anew. The value goes
+// back and forth between a fault and a valid one, so that every second edit marks a cell and the next clears
+// it.
+void EditOneCellOfTheFullTable(benchmark::State& run) {
+    FullConfiguration config;
+    TableEditorWindow window(kKnxAccessEditor, config.state.editorEnvironment(config.platform));
+    window.show();
+    TableModel* model = window.model(0);
+    const QModelIndex cell = model->cellIndex(512, KxPosition);
+    bool fault = false;
+    for (auto _ : run) {
+        fault = !fault;
+        model->setData(cell, fault ? QStringLiteral("99999") : QStringLiteral("12"), Qt::EditRole);
+        window.view(0)->viewport()->repaint();
+        if (window.problems().count() != (fault ? 1 : 0)) run.SkipWithError("the mark does not follow");
+    }
+}
+BENCHMARK(EditOneCellOfTheFullTable)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)

@@ -460,6 +460,10 @@ constexpr DefaultText kTexts[] = {
     {1307, "Error row "},
     {1308, "!! Default Value must be between 0 and 255"},
 
+    // table editors: problems, undo and find
+    {1360, "%d problems"},
+    {1361, "1 problem"},
+
     // BACnet access editor
     {1400, "Set BACnet Access"},
     {1401, "Set BACnet Access"},

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 namespace corvane {
 
@@ -24,6 +25,21 @@ QRect checkRect(const QStyleOptionViewItem& option) {
     QRect box = style->subElementRect(QStyle::SE_CheckBoxIndicator, &button, option.widget);
     box.moveCenter(option.rect.center());
     return box;
+}
+
+// The frame of a cell a problem marks: red, darker on a light base and lighter on a dark one, so that it
+// stands out in light and dark themes alike.
+QColor problemColour(const QPalette& palette) {
+    return palette.color(QPalette::Base).lightness() >= 128 ? QColor(200, 0, 0) : QColor(255, 110, 110);
+}
+
+void markProblem(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (!index.data(TableModel::ProblemRole).isValid()) return;
+    painter->save();
+    painter->setPen(QPen(problemColour(option.palette), 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+    painter->restore();
 }
 
 void limitLength(QLineEdit* line, const QModelIndex& index) {
@@ -89,6 +105,7 @@ void TableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const {
     if (kindOf(index) != ColumnKind::Check) {
         QStyledItemDelegate::paint(painter, option, index);
+        markProblem(painter, option, index);
         return;
     }
     QStyleOptionViewItem cell = option;
@@ -103,6 +120,7 @@ void TableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                                                                        : QStyle::State_Off;
     if (!(index.flags() & Qt::ItemIsUserCheckable)) box.state &= ~QStyle::State_Enabled;
     style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, option.widget);
+    markProblem(painter, option, index);
 }
 
 bool TableDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,

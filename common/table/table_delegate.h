@@ -1,7 +1,8 @@
 #pragma once
 // The one cell delegate of every table window: the editor follows the column kind (a drop-down list with
 // or without free text, a line edit, none for check boxes and fixed cells); check boxes are drawn where
-// their column aligns them and toggle on a click anywhere in the cell or on Space.
+// their column aligns them and toggle on a click anywhere in the cell or on Space; a cell a problem marks is
+// framed in red.
 #include <QStyledItemDelegate>
 
 namespace corvane {

@@ -105,22 +105,58 @@ void TableDocument::setRows(int table, const std::vector<TableRow>& rows) {
         target.setRowCells(row, at(row - 1) < rows.size() ? rows[at(row - 1)] : TableRow{});
 }
 
+namespace {
+
+DocumentProblem documentProblem(int file, int firstTable, RowProblem&& problem) {
+    return {.file = file,
+            .table = firstTable + problem.table,
+            .row = problem.row,
+            .column = problem.column,
+            .pair = problem.pair,
+            .message = std::move(problem.message),
+            .text = problem.text};
+}
+
+} // namespace
+
 std::vector<DocumentProblem> TableDocument::check(const TextSource& texts,
                                                   const CheckEnvironment& environment) const {
     std::vector<DocumentProblem> problems;
     int firstTable = 0;
     for (std::size_t f = 0; f < files_.size(); ++f) {
         for (RowProblem& problem : checkTables(files_[f], tables_[f], texts, environment))
-            problems.push_back({.file = static_cast<int>(f),
-                                .table = firstTable + problem.table,
-                                .row = problem.row,
-                                .column = problem.column,
-                                .pair = problem.pair,
-                                .message = std::move(problem.message),
-                                .text = problem.text});
+            problems.push_back(documentProblem(static_cast<int>(f), firstTable, std::move(problem)));
         firstTable += static_cast<int>(files_[f].tables.size());
     }
     return problems;
+}
+
+std::optional<DocumentProblem> TableDocument::checkRow(int table, int row, const TextSource& texts,
+                                                       const CheckEnvironment& environment) const {
+    auto [file, index] = place(table);
+    std::optional<RowProblem> problem =
+        corvane::checkRow(files_[at(file)], tables_[at(file)], index, row, texts, environment);
+    if (!problem) return std::nullopt;
+    return documentProblem(file, table - index, std::move(*problem));
+}
+
+std::vector<DocumentProblem> TableDocument::checkFileWide(int file, const TextSource& texts) const {
+    std::vector<DocumentProblem> problems;
+    const int firstTable = table(file, 0);
+    for (RowProblem& problem : corvane::checkFileWide(files_[at(file)], tables_[at(file)], texts))
+        problems.push_back(documentProblem(file, firstTable, std::move(problem)));
+    return problems;
+}
+
+int TableDocument::contentRows(int table) const {
+    return corvane::contentRows(tableSpec(table), grid(table));
+}
+
+int TableDocument::table(int file, int index) const {
+    int first = 0;
+    for (int f = 0; f < file; ++f)
+        first += static_cast<int>(files_[at(f)].tables.size());
+    return first + index;
 }
 
 std::optional<DocumentProblem> TableDocument::firstError(const TextSource& texts,

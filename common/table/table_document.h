@@ -60,6 +60,8 @@ class TableDocument {
     int tableCount() const { return static_cast<int>(places_.size()); }
     // The file of a table and its place within that file.
     std::pair<int, int> place(int table) const { return places_.at(static_cast<std::size_t>(table)); }
+    // The document's table of a file's table.
+    int table(int file, int index) const;
     TableGrid& grid(int table);
     const TableGrid& grid(int table) const;
     const TableSpec& tableSpec(int table) const;
@@ -86,6 +88,12 @@ class TableDocument {
     // Every problem OK finds, file by file: each row's first problem in the order the checks run, then the
     // file-wide problems. All are errors.
     std::vector<DocumentProblem> check(const TextSource& texts, const CheckEnvironment& environment) const;
+    // The parts of check() that a change of some rows asks again: one row's problem (none after the content),
+    // a file's file-wide problems, and the rows the checks see.
+    std::optional<DocumentProblem> checkRow(int table, int row, const TextSource& texts,
+                                            const CheckEnvironment& environment) const;
+    std::vector<DocumentProblem> checkFileWide(int file, const TextSource& texts) const;
+    int contentRows(int table) const;
     // What OK's error box shows: the first problem of check(); none when the document may be saved.
     std::optional<DocumentProblem> firstError(const TextSource& texts,
                                               const CheckEnvironment& environment) const;

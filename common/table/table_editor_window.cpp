@@ -8,6 +8,7 @@
 #include "common/table/table_view.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -33,6 +34,8 @@ constexpr int kButtonStep = 118;
 constexpr int kExitWithoutSavingText = 424;
 constexpr int kRowsBelowGapText = 910;
 constexpr int kInsertPushesOutText = 911;
+constexpr int kProblemsText = 1360;   // "%d problems"
+constexpr int kOneProblemText = 1361; // "1 problem"
 
 // "5, 7, 9", at most a dozen numbers then "…".
 std::string rowList(const std::vector<int>& rows) {
@@ -128,8 +131,11 @@ void TableEditorWindow::makeTables() {
         specs.push_back(declaredSpec(static_cast<int>(f), nullptr));
     document_.declare(std::move(specs));
     copied_.assign(static_cast<std::size_t>(tableCount()), false);
-    for (int table = 0; table < tableCount(); ++table)
+    for (int table = 0; table < tableCount(); ++table) {
         models_.push_back(new TableModel(grid(table), texts(), this));
+        models_.back()->setProblemLookup(
+            [this, table](int row, int col) { return marks_.messageAt(table, row, col); });
+    }
 }
 
 TableFileSpec TableEditorWindow::declaredSpec(int file, std::vector<std::string>* notices) {
@@ -144,6 +150,9 @@ void TableEditorWindow::buildControls() {
     addTitleLabels();
     buildPages();
     buildButtons();
+    problemCount_ = new QLabel(this);
+    problemCount_->setObjectName(QStringLiteral("L_Problems"));
+    problemCount_->hide();
     placeControls();
     Set_Lang();
 }
@@ -186,6 +195,7 @@ void TableEditorWindow::connectTable(int table) {
             });
     connect(model(table), &TableModel::dataChanged, this,
             [this, table](const QModelIndex& from, const QModelIndex& to) {
+                checkChangedRows(table, TableModel::tableRow(from), TableModel::tableRow(to));
                 if (from == to && isCheck(grid(table).column(from.column())))
                     cellToggled(table, TableModel::tableRow(from), from.column());
             });
@@ -230,6 +240,18 @@ void TableEditorWindow::placeControls() {
         view(declaration_.pages.front().table)->setGeometry(work);
     for (auto& [name, pushButton] : buttons_)
         pushButton->move(pushButton->x(), height - kButtonBarHeight + 6);
+    placeProblemCount();
+}
+
+// The count stands at the right end of the button bar, under the tables, after the last button.
+void TableEditorWindow::placeProblemCount() {
+    if (!problemCount_) return;
+    int left = kFirstButtonLeft;
+    for (auto& [name, pushButton] : buttons_)
+        if (pushButton->isVisibleTo(this)) left = std::max(left, pushButton->geometry().right() + 12);
+    const int width = std::max(problemCount_->sizeHint().width(), 0);
+    problemCount_->setGeometry(std::max(left, this->width() - kFirstButtonLeft - width),
+                               height() - kButtonBarHeight + 6, width, kButtonHeight);
 }
 
 void TableEditorWindow::resizeEvent(QResizeEvent* event) {
@@ -257,6 +279,10 @@ void TableEditorWindow::Set_Lang() {
             pages_->setTabText(static_cast<int>(p), textOf(declaration_.pages[p].caption));
     for (TableModel* tableModel : models_)
         tableModel->headersChanged();
+    if (marking_) { // the messages in the new language
+        marks_.checkAll(document_, texts(), fileContext().environment);
+        showProblemCount();
+    }
 }
 
 int TableEditorWindow::currentPage() const {
@@ -294,6 +320,7 @@ void TableEditorWindow::showPageButtons() {
 // Each showing starts from reset tables and the files as they are: nothing entered and cancelled survives,
 // and nothing of another configuration.
 bool TableEditorWindow::loadForShowing() {
+    marking_ = false;
     std::vector<std::string> notices;
     for (int f = 0; f < document_.fileCount(); ++f)
         document_.redeclare(f, declaredSpec(f, &notices));
@@ -321,7 +348,56 @@ bool TableEditorWindow::loadForShowing() {
     if (declaration_.firstPage) setCurrentPage(*declaration_.firstPage);
     tablesLoaded();
     document_.markLoaded(); // what the hook filled in is no change of the user's
+    marks_.checkAll(document_, texts(), fileContext().environment);
+    marking_ = true;
+    showProblemCount();
     return true;
+}
+
+void TableEditorWindow::checkChangedRows(int table, int first, int last) {
+    if (!marking_) return;
+    marks_.checkChanged(document_, table, first, last, texts(), fileContext().environment);
+    showProblemCount();
+    // A change can mark or clear cells beyond its rows (the other row of a pair): the tables draw again.
+    for (TableView* tableView : views_)
+        if (tableView && tableView->isVisible()) tableView->viewport()->update();
+}
+
+void TableEditorWindow::showProblemCount() {
+    if (!problemCount_) return;
+    const int count = marks_.count();
+    problemCount_->setVisible(count > 0);
+    if (count == 0) return;
+    problemCount_->setText(QString::fromStdString(
+        count == 1 ? texts()[kOneProblemText] : formatRowMessage(texts()[kProblemsText], count)));
+    placeProblemCount();
+}
+
+void TableEditorWindow::showCell(CellPlace place) {
+    for (std::size_t p = 0; p < declaration_.pages.size(); ++p)
+        if (declaration_.pages[p].table == place.table) setCurrentPage(static_cast<int>(p));
+    TableView* tableView = view(place.table);
+    if (!tableView) return;
+    tableView->setCurrentCell(place.row, place.col);
+    tableView->scrollTo(tableView->currentIndex());
+    tableView->setFocus();
+}
+
+void TableEditorWindow::showNextProblem(bool backward) {
+    const int table = activeTable();
+    const QModelIndex current = view(table) ? view(table)->currentIndex() : QModelIndex();
+    const CellPlace from = current.isValid()
+                               ? CellPlace{table, TableModel::tableRow(current), current.column()}
+                               : CellPlace{table, 0, 0};
+    if (std::optional<CellPlace> next = marks_.next(from, backward)) showCell(*next);
+}
+
+void TableEditorWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F8 && (event->modifiers() | Qt::ShiftModifier) == Qt::ShiftModifier) {
+        showNextProblem(event->modifiers().testFlag(Qt::ShiftModifier));
+        return;
+    }
+    CorvaneDialog::keyPressEvent(event);
 }
 
 void TableEditorWindow::reject() {
@@ -343,8 +419,10 @@ void TableEditorWindow::refreshTable(int table, int firstRow, int lastRow) {
 
 bool TableEditorWindow::Controllo_dati() {
     const std::optional<DocumentProblem> error = document_.firstError(texts(), fileContext().environment);
-    if (error) prompts().error(error->message);
-    return !error;
+    if (!error) return true;
+    prompts().error(error->message);
+    if (error->row > 0) showCell({error->table, error->row, std::max(error->column, 0)});
+    return false;
 }
 
 bool TableEditorWindow::saveFiles() {

@@ -3,15 +3,18 @@
 // when there are several), the button bar with OK, Cancel and the row commands.
 //
 // Every showing resets the tables and loads the files; a file that cannot be loaded is reported and the
-// window does not open, and rows a file holds beyond a table are reported once. OK runs the checks of every
-// file, shows the first problem and stays open, asks before dropping rows below the first blank key cell,
-// then writes every file and closes; Cancel, Escape and the close box ask before discarding changes. The row
-// commands act on the table of the page shown, at its current row, with the family of that table; Copy sets
-// the table's copy flag, which Paste requires. Controls and tables are made on the first showing. What a
-// window does beyond this lives in the hooks below, overridden by its class.
+// window does not open, and rows a file holds beyond a table are reported once. Every problem the checks find
+// is marked in its cell as the tables change, counted on the button bar and reached with F8 / Shift+F8. OK
+// runs the checks of every file, shows the first problem, then its cell, and stays open; it asks before
+// dropping rows below the first blank key cell, then writes every file and closes; Cancel, Escape and the
+// close box ask before discarding changes. The row commands act on the table of the page shown, at its
+// current row, with the family of that table; Copy sets the table's copy flag, which Paste requires. Controls
+// and tables are made on the first showing. What a window does beyond this lives in the hooks below,
+// overridden by its class.
 #include "common/corvane_dialog.h"
 #include "common/dialog_panels.h"
 #include "common/table/editor_declaration.h"
+#include "common/table/problem_marks.h"
 #include "common/table/table_document.h"
 #include "common/table/table_file.h"
 
@@ -23,6 +26,7 @@
 #include <vector>
 
 class QFrame;
+class QLabel;
 class QTabWidget;
 
 namespace corvane {
@@ -64,11 +68,19 @@ class TableEditorWindow : public CorvaneDialog {
     // Whether a table differs from what the last showing loaded.
     bool changed() const { return document_.changed(); }
 
+    // The problems the tables hold now, marked in their cells.
+    const ProblemMarks& problems() const { return marks_; }
+    // Shows a cell: its page, the cell current, scrolled into view and focused.
+    void showCell(CellPlace place);
+    // F8 and Shift+F8: the next or previous marked cell after the current one.
+    void showNextProblem(bool backward);
+
   protected:
     void buildControls() override;
     bool loadForShowing() override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     // Hooks of the windows.
     // The file's declaration as this window shows it (a list that follows the window's state).
@@ -108,6 +120,9 @@ class TableEditorWindow : public CorvaneDialog {
     void connectTable(int table);
     void placeControls();
     void showPageButtons();
+    void checkChangedRows(int table, int first, int last);
+    void showProblemCount();
+    void placeProblemCount();
 
     void Btn_OKClick();
     bool Controllo_dati();
@@ -127,8 +142,11 @@ class TableEditorWindow : public CorvaneDialog {
     std::vector<TableModel*> models_;
     std::vector<TableView*> views_;
     std::vector<bool> copied_; // per table: a row was copied since the window was shown
+    ProblemMarks marks_;
+    bool marking_ = false; // the marks follow the tables (from the end of a load)
 
     QTabWidget* pages_ = nullptr;
+    QLabel* problemCount_ = nullptr;
     DialogPanels panels_;
     std::map<std::string, QPushButton*> buttons_;
 };

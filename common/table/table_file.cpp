@@ -233,6 +233,27 @@ void writeTableFile(const TableFileSpec& spec, const std::vector<TableGrid>& tab
     writeXmlText(path, [&] { return serializeTableFile(spec, tables); });
 }
 
+namespace {
+
+// The first failing rule of one pass on a row, or none (also for a row the pass does not see).
+std::optional<RuleFailure> passFailure(const RulePass& pass, const TableGrid& grid, int row,
+                                       const std::vector<TableGrid>& tables,
+                                       const CheckEnvironment& environment) {
+    if (pass.rows.enableColumn > 0) {
+        std::string_view enable = grid.text(row, pass.rows.enableColumn);
+        if (pass.rows.trimmed) enable = trim(enable);
+        if (pass.rows.ignoreCase ? !equalsIgnoringCase(enable, "Y") : enable != "Y") return std::nullopt;
+    }
+    return firstFailure(pass.rules, RowView{grid, row, tables, environment});
+}
+
+RowProblem rowProblem(const TableSpec& table, int index, int row, const RuleFailure& failure,
+                      const TextSource& texts) {
+    return {index, row, composeMessage(table.messages, row, failure, texts), failure.message, failure.column};
+}
+
+} // namespace
+
 std::vector<RowProblem> checkTables(const TableFileSpec& spec, const std::vector<TableGrid>& tables,
                                     const TextSource& texts, const CheckEnvironment& environment) {
     std::vector<RowProblem> problems;
@@ -244,20 +265,31 @@ std::vector<RowProblem> checkTables(const TableFileSpec& spec, const std::vector
         for (const RulePass& pass : table.checks)
             for (int row = 1; row <= rows; ++row) {
                 if (failed[static_cast<std::size_t>(row)]) continue;
-                if (pass.rows.enableColumn > 0) {
-                    std::string_view enable = grid.text(row, pass.rows.enableColumn);
-                    if (pass.rows.trimmed) enable = trim(enable);
-                    if (pass.rows.ignoreCase ? !equalsIgnoringCase(enable, "Y") : enable != "Y") continue;
-                }
-                RowView view{grid, row, tables, environment};
-                if (auto failure = firstFailure(pass.rules, view)) {
+                if (auto failure = passFailure(pass, grid, row, tables, environment)) {
                     failed[static_cast<std::size_t>(row)] = true;
-                    problems.push_back({static_cast<int>(t), row,
-                                        composeMessage(table.messages, row, *failure, texts),
-                                        failure->message, failure->column});
+                    problems.push_back(rowProblem(table, static_cast<int>(t), row, *failure, texts));
                 }
             }
     }
+    for (RowProblem& problem : checkFileWide(spec, tables, texts))
+        problems.push_back(std::move(problem));
+    return problems;
+}
+
+std::optional<RowProblem> checkRow(const TableFileSpec& spec, const std::vector<TableGrid>& tables, int table,
+                                   int row, const TextSource& texts, const CheckEnvironment& environment) {
+    const TableSpec& tableSpec = spec.tables.at(static_cast<std::size_t>(table));
+    const TableGrid& grid = tables.at(static_cast<std::size_t>(table));
+    if (row < 1 || row > contentRows(tableSpec, grid)) return std::nullopt;
+    for (const RulePass& pass : tableSpec.checks)
+        if (auto failure = passFailure(pass, grid, row, tables, environment))
+            return rowProblem(tableSpec, table, row, *failure, texts);
+    return std::nullopt;
+}
+
+std::vector<RowProblem> checkFileWide(const TableFileSpec& spec, const std::vector<TableGrid>& tables,
+                                      const TextSource& texts) {
+    std::vector<RowProblem> problems;
     for (const FileWideCheck& check : spec.fileWideChecks)
         for (RowProblem& problem : check(tables, texts))
             problems.push_back(std::move(problem));

@@ -12,6 +12,7 @@
 #include "common/table/table_spec.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,12 @@ void writeTableFile(const TableFileSpec& spec, const std::vector<TableGrid>& tab
 // Every row's first problem, table by table in file order, pass by pass, then the file-wide problems.
 std::vector<RowProblem> checkTables(const TableFileSpec& spec, const std::vector<TableGrid>& tables,
                                     const TextSource& texts, const CheckEnvironment& environment);
+// The first problem of one row as checkTables reports it; none for a row after the content.
+std::optional<RowProblem> checkRow(const TableFileSpec& spec, const std::vector<TableGrid>& tables, int table,
+                                   int row, const TextSource& texts, const CheckEnvironment& environment);
+// The file-wide problems as checkTables reports them after the rows.
+std::vector<RowProblem> checkFileWide(const TableFileSpec& spec, const std::vector<TableGrid>& tables,
+                                      const TextSource& texts);
 
 // The problems of a load: the rows a file holds beyond its tables, which an OK would drop.
 std::vector<std::string> loadProblems(const TableFileSpec& spec, const LoadOutcome& outcome,

@@ -57,7 +57,12 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
         return toStringList(grid_.listFor(row, col));
     case KindRole:
         return static_cast<int>(column.kind);
+    case ProblemRole:
+        if (const std::string* message = problemAt(row, col)) return qs(*message);
+        return {};
     case Qt::ToolTipRole: {
+        // A problem's message says more about the cell than its hint.
+        if (const std::string* message = problemAt(row, col)) return qs(*message);
         if (!column.cellHint) return {};
         const std::string hint = column.cellHint(grid_, row, texts_);
         return hint.empty() ? QVariant() : QVariant(qs(hint));
@@ -106,6 +111,10 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
     default:
         return {};
     }
+}
+
+const std::string* TableModel::problemAt(int tableRow, int col) const {
+    return problems_ ? problems_(tableRow, col) : nullptr;
 }
 
 void TableModel::rowsChanged(int firstTableRow, int lastTableRow) {

@@ -20,6 +20,11 @@ class TableModel : public QAbstractTableModel {
     static constexpr int KindRole = Qt::UserRole + 2;
     // The most characters a cell's editor takes (0: no limit), as an int.
     static constexpr int MaxLengthRole = Qt::UserRole + 3;
+    // The message of the problem that marks the cell, as a QString; none when no problem does.
+    static constexpr int ProblemRole = Qt::UserRole + 4;
+
+    // Where the model learns which cells a problem marks: the message, or null.
+    using ProblemLookup = std::function<const std::string*(int tableRow, int col)>;
 
     TableModel(TableGrid& grid, const TextSource& texts, QObject* parent = nullptr);
 
@@ -44,10 +49,14 @@ class TableModel : public QAbstractTableModel {
     void headersChanged();
     // Remakes the grid in place (its rows, columns or headers change): the views start over.
     void replaceGrid(const std::function<void(TableGrid&)>& remake);
+    void setProblemLookup(ProblemLookup lookup) { problems_ = std::move(lookup); }
 
   private:
+    const std::string* problemAt(int tableRow, int col) const;
+
     TableGrid& grid_;
     const TextSource& texts_;
+    ProblemLookup problems_;
 };
 
 } // namespace corvane

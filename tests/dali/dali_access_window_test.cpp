@@ -144,7 +144,10 @@ class DaliAccessWindowTest : public QObject {
             f->prompts.lastText(),
             std::string(
                 "Function - Error Row 1!! Condition for this Event / Value must be \"When Equal to Value\""));
-        QCOMPARE(pages()->currentIndex(), int(TFDALI_Access::SelectDevicePage));
+        // Then the failing cell is shown, on its page.
+        QCOMPARE(pages()->currentIndex(), int(TFDALI_Access::FunctionsPage));
+        QCOMPARE(window->view(TFDALI_Access::FunctionTable)->currentTableRow(), 1);
+        QCOMPARE(window->view(TFDALI_Access::FunctionTable)->currentIndex().column(), 1 + FnCondition);
         QVERIFY(window->isVisible());
         QVERIFY(!std::filesystem::exists(f->state.Files.path(ProjectFile::DaliAccess)));
         QVERIFY(!std::filesystem::exists(f->state.Files.path(ProjectFile::Dali2Access)));

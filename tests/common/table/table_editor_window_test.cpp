@@ -13,6 +13,7 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -25,8 +26,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The test file, its names' uniqueness told as a pair of rows, as the editors' duplicate checks tell it.
 TableFileSpec declareTestFile(const TableFileContext&) {
-    return testing::testTableFile();
+    TableFileSpec spec = testing::testTableFile();
+    spec.fileWideChecks = {[](const std::vector<TableGrid>& tables, const TextSource& texts) {
+        std::vector<RowProblem> problems;
+        const TableGrid& inputs = tables[0];
+        for (int row = 1; row <= inputs.extent(2); ++row)
+            for (int earlier = 1; earlier < row; ++earlier)
+                if (inputs.text(row, 2) == inputs.text(earlier, 2))
+                    problems.push_back({.table = 0,
+                                        .row = row,
+                                        .message = texts[testing::kNamesUnique],
+                                        .text = testing::kNamesUnique,
+                                        .column = 2,
+                                        .pair = earlier});
+        return problems;
+    }};
+    return spec;
 }
 
 const EditorDeclaration kDeclaration{
@@ -79,6 +96,30 @@ class TableEditorWindowTest : public QObject {
     void select(int table, int row, int col) {
         window->setCurrentPage(table);
         view(table)->setCurrentCell(row, col);
+    }
+    // Types into a cell as a person does: the first key opens the cell's editor, the others go to it, Return
+    // stores the text.
+    void type(int table, int row, int col, const QString& text) {
+        select(table, row, col);
+        view(table)->setFocus();
+        QTest::keyClicks(view(table), text.left(1));
+        QWidget* editor = window->focusWidget();
+        QVERIFY(editor != view(table));
+        QTest::keyClicks(editor, text.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the delegate stores the text after the editor had the key
+    }
+    QString problemAt(int table, int row, int col) {
+        return window->model(table)->cellIndex(row, col).data(TableModel::ProblemRole).toString();
+    }
+    QString problemCount() {
+        auto* line = window->findChild<QLabel*>("L_Problems");
+        return line->isVisibleTo(window.get()) ? line->text() : QString();
+    }
+    CellPlace current() {
+        const int table = window->activeTable();
+        const QModelIndex index = view(table)->currentIndex();
+        return {table, TableModel::tableRow(index), index.column()};
     }
 
   private slots:
@@ -289,6 +330,73 @@ class TableEditorWindowTest : public QObject {
                                          QItemSelectionModel::ClearAndSelect);
         QTest::keyClick(inputs, Qt::Key_Delete);
         QCOMPARE(grid(0).text(3, 2), std::string(""));
+    }
+
+    void problemsAreMarkedInTheirCellsAsCellsAreTyped() {
+        dir->write(path().filename().string(), kValidFile);
+        open();
+        QCOMPARE(problemCount(), QString());
+        type(0, 1, 3, "70000");
+        QCOMPARE(problemAt(0, 1, 3), QStringLiteral("<1>1<2>65535<20>"));
+        QCOMPARE(window->model(0)->cellIndex(1, 3).data(Qt::ToolTipRole).toString(), problemAt(0, 1, 3));
+        QCOMPARE(problemAt(0, 1, 2), QString());
+        QCOMPARE(problemCount(), QStringLiteral("<1361>"));
+        type(1, 1, 2, "10.0.0.300"); // a problem on the other page counts as well
+        QCOMPARE(problemAt(1, 1, 2), QStringLiteral("<1>1<5>"));
+        QCOMPARE(problemCount(), QStringLiteral("<1360>"));
+        type(0, 1, 3, "80");
+        type(1, 1, 2, "10.0.0.3");
+        QCOMPARE(problemAt(0, 1, 3), QString());
+        QCOMPARE(problemAt(1, 1, 2), QString());
+        QCOMPARE(problemCount(), QString());
+    }
+
+    void rowsEnteringTheContentAndBothRowsOfAPairAreMarked() {
+        dir->write(path().filename().string(), kValidFile);
+        open();
+        type(0, 3, 3, "-5"); // below the content: no problem yet
+        QCOMPARE(problemAt(0, 3, 3), QString());
+        type(0, 3, 2, "in1"); // the name brings row 3 into the content, and doubles row 1's
+        QCOMPARE(problemAt(0, 3, 3), QStringLiteral("<1>3<2>65535<20>"));
+        QCOMPARE(problemAt(0, 1, 2), QStringLiteral("<19>"));
+        QCOMPARE(problemAt(0, 3, 2), QStringLiteral("<19>"));
+        QCOMPARE(problemAt(0, 2, 2), QString());
+        type(0, 3, 2, "in3");
+        QCOMPARE(problemAt(0, 1, 2), QString());
+        QCOMPARE(problemAt(0, 3, 2), QString());
+    }
+
+    void f8VisitsTheMarkedCellsInOrderAcrossThePages() {
+        dir->write(path().filename().string(), kValidFile);
+        open();
+        type(1, 1, 4, "9.9");   // Knx
+        type(0, 2, 3, "x");     // Port
+        type(0, 1, 3, "70000"); // Port
+        select(0, 1, 1);
+        const CellPlace expected[] = {{0, 1, 3}, {0, 2, 3}, {1, 1, 4}, {0, 1, 3}};
+        for (const CellPlace& place : expected) {
+            QTest::keyClick(view(window->activeTable()), Qt::Key_F8);
+            QCOMPARE(current(), place);
+            QCOMPARE(window->currentPage(), place.table);
+            QCOMPARE(window->focusWidget(), view(place.table));
+        }
+        QTest::keyClick(view(0), Qt::Key_F8, Qt::ShiftModifier); // back round to the last
+        QCOMPARE(current(), (CellPlace{1, 1, 4}));
+        QTest::keyClick(view(1), Qt::Key_F8, Qt::ShiftModifier);
+        QCOMPARE(current(), (CellPlace{0, 2, 3}));
+    }
+
+    void okShowsTheErrorBoxThenTheFailingCell() {
+        dir->write(path().filename().string(), kValidFile);
+        open();
+        type(1, 1, 6, "1,2,3");
+        select(0, 2, 2);
+        button("Btn_OK")->click();
+        QCOMPARE(prompts.lastText(), std::string("<1>1<15>"));
+        QCOMPARE(window->currentPage(), 1);
+        QCOMPARE(current(), (CellPlace{1, 1, 6}));
+        QCOMPARE(window->focusWidget(), view(1));
+        QCOMPARE(testing::readFile(path()), std::string(kValidFile));
     }
 };
 
