@@ -44,12 +44,17 @@ void ProblemMarks::checkChanged(const TableDocument& document, int table, int fi
 void ProblemMarks::checkRows(const TableDocument& document, int table, int first, int last,
                              const TextSource& texts, const CheckEnvironment& environment) {
     auto& rows = rows_[at(table)];
+    first = std::max(first, 1);
     last = std::min(last, static_cast<int>(rows.size()) - 1);
-    for (int row = std::max(first, 1); row <= last; ++row) {
-        std::optional<DocumentProblem>& marked = rows[at(row)];
-        rowProblems_ -= marked ? 1 : 0;
-        marked = document.checkRow(table, row, texts, environment);
-        rowProblems_ += marked ? 1 : 0;
+    for (int row = first; row <= last; ++row)
+        if (rows[at(row)]) {
+            rows[at(row)].reset();
+            --rowProblems_;
+        }
+    for (DocumentProblem& problem : document.checkRows(table, first, last, texts, environment)) {
+        const int row = problem.row;
+        rows[at(row)] = std::move(problem);
+        ++rowProblems_;
     }
 }
 

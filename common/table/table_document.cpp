@@ -131,13 +131,14 @@ std::vector<DocumentProblem> TableDocument::check(const TextSource& texts,
     return problems;
 }
 
-std::optional<DocumentProblem> TableDocument::checkRow(int table, int row, const TextSource& texts,
-                                                       const CheckEnvironment& environment) const {
+std::vector<DocumentProblem> TableDocument::checkRows(int table, int first, int last, const TextSource& texts,
+                                                      const CheckEnvironment& environment) const {
     auto [file, index] = place(table);
-    std::optional<RowProblem> problem =
-        corvane::checkRow(files_[at(file)], tables_[at(file)], index, row, texts, environment);
-    if (!problem) return std::nullopt;
-    return documentProblem(file, table - index, std::move(*problem));
+    std::vector<DocumentProblem> problems;
+    for (RowProblem& problem :
+         corvane::checkRows(files_[at(file)], tables_[at(file)], index, first, last, texts, environment))
+        problems.push_back(documentProblem(file, table - index, std::move(problem)));
+    return problems;
 }
 
 std::vector<DocumentProblem> TableDocument::checkFileWide(int file, const TextSource& texts) const {

@@ -88,10 +88,10 @@ class TableDocument {
     // Every problem OK finds, file by file: each row's first problem in the order the checks run, then the
     // file-wide problems. All are errors.
     std::vector<DocumentProblem> check(const TextSource& texts, const CheckEnvironment& environment) const;
-    // The parts of check() that a change of some rows asks again: one row's problem (none after the content),
-    // a file's file-wide problems, and the rows the checks see.
-    std::optional<DocumentProblem> checkRow(int table, int row, const TextSource& texts,
-                                            const CheckEnvironment& environment) const;
+    // The parts of check() that a change of some rows asks again: the problems of rows first … last of a
+    // table (none after the content), a file's file-wide problems, and the rows the checks see.
+    std::vector<DocumentProblem> checkRows(int table, int first, int last, const TextSource& texts,
+                                           const CheckEnvironment& environment) const;
     std::vector<DocumentProblem> checkFileWide(int file, const TextSource& texts) const;
     int contentRows(int table) const;
     // What OK's error box shows: the first problem of check(); none when the document may be saved.

@@ -276,15 +276,20 @@ std::vector<RowProblem> checkTables(const TableFileSpec& spec, const std::vector
     return problems;
 }
 
-std::optional<RowProblem> checkRow(const TableFileSpec& spec, const std::vector<TableGrid>& tables, int table,
-                                   int row, const TextSource& texts, const CheckEnvironment& environment) {
+std::vector<RowProblem> checkRows(const TableFileSpec& spec, const std::vector<TableGrid>& tables, int table,
+                                  int first, int last, const TextSource& texts,
+                                  const CheckEnvironment& environment) {
     const TableSpec& tableSpec = spec.tables.at(static_cast<std::size_t>(table));
     const TableGrid& grid = tables.at(static_cast<std::size_t>(table));
-    if (row < 1 || row > contentRows(tableSpec, grid)) return std::nullopt;
-    for (const RulePass& pass : tableSpec.checks)
-        if (auto failure = passFailure(pass, grid, row, tables, environment))
-            return rowProblem(tableSpec, table, row, *failure, texts);
-    return std::nullopt;
+    std::vector<RowProblem> problems;
+    last = std::min(last, contentRows(tableSpec, grid));
+    for (int row = std::max(first, 1); row <= last; ++row)
+        for (const RulePass& pass : tableSpec.checks)
+            if (auto failure = passFailure(pass, grid, row, tables, environment)) {
+                problems.push_back(rowProblem(tableSpec, table, row, *failure, texts));
+                break;
+            }
+    return problems;
 }
 
 std::vector<RowProblem> checkFileWide(const TableFileSpec& spec, const std::vector<TableGrid>& tables,

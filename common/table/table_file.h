@@ -12,7 +12,6 @@
 #include "common/table/table_spec.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,9 +49,11 @@ void writeTableFile(const TableFileSpec& spec, const std::vector<TableGrid>& tab
 // Every row's first problem, table by table in file order, pass by pass, then the file-wide problems.
 std::vector<RowProblem> checkTables(const TableFileSpec& spec, const std::vector<TableGrid>& tables,
                                     const TextSource& texts, const CheckEnvironment& environment);
-// The first problem of one row as checkTables reports it; none for a row after the content.
-std::optional<RowProblem> checkRow(const TableFileSpec& spec, const std::vector<TableGrid>& tables, int table,
-                                   int row, const TextSource& texts, const CheckEnvironment& environment);
+// The first problem of each of the rows first … last of a table, as checkTables reports them; rows after the
+// content have none.
+std::vector<RowProblem> checkRows(const TableFileSpec& spec, const std::vector<TableGrid>& tables, int table,
+                                  int first, int last, const TextSource& texts,
+                                  const CheckEnvironment& environment);
 // The file-wide problems as checkTables reports them after the rows.
 std::vector<RowProblem> checkFileWide(const TableFileSpec& spec, const std::vector<TableGrid>& tables,
                                       const TextSource& texts);
