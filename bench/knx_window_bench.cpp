@@ -1,6 +1,7 @@
 // Opening the KNX window on a full file (1024 telegrams) and pressing OK, beside merely reading and writing
 // the file. Goal: the first opening, which also makes the window's table, and OK within 50 ms (median). One
-// cell edited in the open window, checked again and its marks drawn: within 5 ms.
+// cell edited in the open window, checked again and its marks drawn: within 5 ms. A paste of 1024 x 3 cells,
+// kept for undo, and the undo of it: within 50 ms each.
 #include "app/app_state.h"
 #include "common/table/table_editor_window.h"
 #include "common/table/table_file.h"
@@ -14,7 +15,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QUndoStack>
 
 namespace {
 
@@ -119,6 +123,63 @@ void EditOneCellOfTheFullTable(benchmark::State& run) {
     }
 }
 BENCHMARK(EditOneCellOfTheFullTable)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Ctrl+V of 1024 lines of three cells over the poll time, position and bit mode of every telegram.
+void pasteBlock(TableEditorWindow& window) {
+    window.view(0)->setCurrentCell(1, KxPollTime);
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(window.view(0), &paste);
+}
+
+void PasteAFullBlockWithUndo(benchmark::State& run) {
+    FullConfiguration config;
+    TableEditorWindow window(kKnxAccessEditor, config.state.editorEnvironment(config.platform));
+    window.show();
+    QString block;
+    for (int row = 1; row <= kKnxTelegramRows; ++row)
+        block += QStringLiteral("2000\t7\t3\n");
+    QApplication::clipboard()->setText(block);
+    for (auto _ : run) {
+        pasteBlock(window);
+        window.view(0)->viewport()->repaint();
+        run.PauseTiming();
+        if (window.undoStack()->count() != 1) run.SkipWithError("no step");
+        window.undoStack()->undo();
+        window.undoStack()->clear();
+        run.ResumeTiming();
+    }
+}
+BENCHMARK(PasteAFullBlockWithUndo)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void UndoOfThatPaste(benchmark::State& run) {
+    FullConfiguration config;
+    TableEditorWindow window(kKnxAccessEditor, config.state.editorEnvironment(config.platform));
+    window.show();
+    QString block;
+    for (int row = 1; row <= kKnxTelegramRows; ++row)
+        block += QStringLiteral("2000\t7\t3\n");
+    QApplication::clipboard()->setText(block);
+    for (auto _ : run) {
+        run.PauseTiming();
+        pasteBlock(window);
+        run.ResumeTiming();
+        window.undoStack()->undo();
+        window.view(0)->viewport()->repaint();
+        run.PauseTiming();
+        if (window.changed()) run.SkipWithError("the undo left a change");
+        window.undoStack()->clear();
+        run.ResumeTiming();
+    }
+}
+BENCHMARK(UndoOfThatPaste)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)

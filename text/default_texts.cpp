@@ -463,6 +463,9 @@ constexpr DefaultText kTexts[] = {
     // table editors: problems, undo and find
     {1360, "%d problems"},
     {1361, "1 problem"},
+    {1362, "Edit cell"},
+    {1363, "Paste %d cells"},
+    {1364, "Delete %d cells"},
 
     // BACnet access editor
     {1400, "Set BACnet Access"},

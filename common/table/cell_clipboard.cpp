@@ -84,6 +84,7 @@ PasteOutcome pasteCells(TableGrid& grid, CellPosition at, std::string_view text)
                 continue;
             }
             grid.setText(row, col, std::string(values[i]));
+            ++outcome.pasted;
         }
         outcome.lastRow = row;
     }

@@ -22,6 +22,7 @@ struct PasteOutcome {
     bool pastEnd = false; // the text does not fit from that cell on: nothing was pasted
     int leftOut = 0;      // values not taken (no entry of their list, or a cell that cannot be edited)
     int lastRow = 0;      // the rows first … lastRow may have changed
+    int pasted = 0;       // values taken
 };
 
 // Pastes tab-separated lines from `at` on, over the visible columns: line k into row at.row + k.

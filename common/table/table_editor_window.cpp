@@ -4,6 +4,7 @@
 #include "common/dialog_panels.h"
 #include "common/file_error.h"
 #include "common/table/row_operations.h"
+#include "common/table/step_command.h"
 #include "common/table/table_model.h"
 #include "common/table/table_view.h"
 
@@ -15,6 +16,7 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,6 +38,7 @@ constexpr int kRowsBelowGapText = 910;
 constexpr int kInsertPushesOutText = 911;
 constexpr int kProblemsText = 1360;   // "%d problems"
 constexpr int kOneProblemText = 1361; // "1 problem"
+constexpr int kEditCellText = 1362;   // the name of a step made in a cell
 
 // "5, 7, 9", at most a dozen numbers then "…".
 std::string rowList(const std::vector<int>& rows) {
@@ -191,14 +194,18 @@ void TableEditorWindow::connectTable(int table) {
     TableView* tableView = view(table);
     connect(tableView->tableDelegate(), &TableDelegate::listPicked, this,
             [this, table](const QModelIndex& index, const QString& text) {
-                listPicked(table, TableModel::tableRow(index), index.column(), text.toStdString());
+                continueStep([&] {
+                    listPicked(table, TableModel::tableRow(index), index.column(), text.toStdString());
+                });
             });
     connect(model(table), &TableModel::dataChanged, this,
             [this, table](const QModelIndex& from, const QModelIndex& to) {
-                checkChangedRows(table, TableModel::tableRow(from), TableModel::tableRow(to));
-                if (from == to && isCheck(grid(table).column(from.column())))
-                    cellToggled(table, TableModel::tableRow(from), from.column());
+                tableChanged(table, TableModel::tableRow(from), TableModel::tableRow(to));
+                if (!applyingStep_ && from == to && isCheck(grid(table).column(from.column())))
+                    continueStep([&] { cellToggled(table, TableModel::tableRow(from), from.column()); });
             });
+    connect(tableView, &TableView::stepStarting, this, [this] { ++grouping_; });
+    connect(tableView, &TableView::stepEnded, this, [this](const QString& name) { endStep(name); });
     connect(tableView, &TableView::headerMenuRequested, this, [this, table](int col, const QPoint& at) {
         if (auto menu = headerMenu(table, col)) menu->exec(at);
     });
@@ -218,13 +225,14 @@ void TableEditorWindow::buildButtons() {
     const auto& b = declaration_.buttons;
     make(b[OkButton], [this] { Btn_OKClick(); });
     make(b[CancelButton], [this] { reject(); });
-    make(b[DeleteRowButton], [this] { Btn_DelRowClick(); });
-    make(b[InsertRowButton], [this] { Btn_InsRowClick(); });
+    make(b[DeleteRowButton], [this] { runStep(DeleteRowButton, [this] { Btn_DelRowClick(); }); });
+    make(b[InsertRowButton], [this] { runStep(InsertRowButton, [this] { Btn_InsRowClick(); }); });
     make(b[CopyRowButton], [this] { Btn_CopyRowClick(); });
-    make(b[PasteRowButton], [this] { Btn_PasteRowClick(); });
+    make(b[PasteRowButton], [this] { runStep(PasteRowButton, [this] { Btn_PasteRowClick(); }); });
     for (const EditorButton& extra : declaration_.extraButtons) {
         std::string name = extra.name;
-        make(extra, [this, name] { extraButtonClicked(name); });
+        make(extra,
+             [this, name] { runStep(button(name)->text(), [this, name] { extraButtonClicked(name); }); });
     }
 }
 
@@ -279,7 +287,7 @@ void TableEditorWindow::Set_Lang() {
             pages_->setTabText(static_cast<int>(p), textOf(declaration_.pages[p].caption));
     for (TableModel* tableModel : models_)
         tableModel->headersChanged();
-    if (marking_) { // the messages in the new language
+    if (following_) { // the messages in the new language
         marks_.checkAll(document_, texts(), fileContext().environment);
         showProblemCount();
     }
@@ -320,7 +328,7 @@ void TableEditorWindow::showPageButtons() {
 // Each showing starts from reset tables and the files as they are: nothing entered and cancelled survives,
 // and nothing of another configuration.
 bool TableEditorWindow::loadForShowing() {
-    marking_ = false;
+    following_ = false;
     std::vector<std::string> notices;
     for (int f = 0; f < document_.fileCount(); ++f)
         document_.redeclare(f, declaredSpec(f, &notices));
@@ -349,18 +357,73 @@ bool TableEditorWindow::loadForShowing() {
     tablesLoaded();
     document_.markLoaded(); // what the hook filled in is no change of the user's
     marks_.checkAll(document_, texts(), fileContext().environment);
-    marking_ = true;
+    steps_.reset(document_);
+    pendingSteps_.clear();
+    if (undoStack_) undoStack_->clear();
+    following_ = true;
     showProblemCount();
     return true;
 }
 
-void TableEditorWindow::checkChangedRows(int table, int first, int last) {
-    if (!marking_) return;
+void TableEditorWindow::tableChanged(int table, int first, int last) {
+    if (!following_) return;
+    if (std::optional<TableStep> step = steps_.changed(document_, table, first, last)) {
+        auto same = std::find_if(pendingSteps_.begin(), pendingSteps_.end(),
+                                 [&](const TableStep& pending) { return pending.table == table; });
+        if (same == pendingSteps_.end())
+            pendingSteps_.push_back(std::move(*step));
+        else
+            same->merge(*step);
+        if (grouping_ == 0) pushStep(texts()[kEditCellText]);
+    }
     marks_.checkChanged(document_, table, first, last, texts(), fileContext().environment);
     showProblemCount();
     // A change can mark or clear cells beyond its rows (the other row of a pair): the tables draw again.
     for (TableView* tableView : views_)
         if (tableView && tableView->isVisible()) tableView->viewport()->update();
+}
+
+QUndoStack* TableEditorWindow::undoStack() {
+    if (!undoStack_) undoStack_ = new QUndoStack(this);
+    return undoStack_;
+}
+
+void TableEditorWindow::pushStep(const QString& name) {
+    if (pendingSteps_.empty()) return;
+    auto apply = [this](const TableStep& step, bool undo) {
+        applyingStep_ = true;
+        steps_.apply(document_, step, undo);
+        refreshTable(step.table, step.rows.front(), step.rows.back());
+        applyingStep_ = false;
+    };
+    undoStack()->push(new StepCommand(name, std::move(pendingSteps_), apply, continuing_));
+    pendingSteps_.clear();
+}
+
+void TableEditorWindow::pushStep(const std::string& name) {
+    pushStep(QString::fromStdString(name));
+}
+
+void TableEditorWindow::endStep(const QString& name) {
+    if (--grouping_ == 0) pushStep(name);
+}
+
+void TableEditorWindow::runStep(const QString& name, const std::function<void()>& action) {
+    ++grouping_;
+    action();
+    endStep(name);
+}
+
+void TableEditorWindow::runStep(EditorButtonRole role, const std::function<void()>& action) {
+    runStep(textOf(declaration_.buttons[role].caption), action);
+}
+
+// What a hook does in answer to a change joins the change's step, so that one undo takes back both.
+void TableEditorWindow::continueStep(const std::function<void()>& action) {
+    const bool outer = continuing_;
+    continuing_ = true;
+    runStep(QString(), action);
+    continuing_ = outer;
 }
 
 void TableEditorWindow::showProblemCount() {
@@ -393,6 +456,16 @@ void TableEditorWindow::showNextProblem(bool backward) {
 }
 
 void TableEditorWindow::keyPressEvent(QKeyEvent* event) {
+    const bool control = event->modifiers() == Qt::ControlModifier;
+    if (event->matches(QKeySequence::Undo)) {
+        undoStack()->undo();
+        return;
+    }
+    if (event->matches(QKeySequence::Redo) || (control && event->key() == Qt::Key_Y) ||
+        (event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_Z)) {
+        undoStack()->redo();
+        return;
+    }
     if (event->key() == Qt::Key_F8 && (event->modifiers() | Qt::ShiftModifier) == Qt::ShiftModifier) {
         showNextProblem(event->modifiers().testFlag(Qt::ShiftModifier));
         return;
@@ -513,7 +586,9 @@ std::unique_ptr<QMenu> TableEditorWindow::headerMenu(int table, int col) {
     auto menu = std::make_unique<QMenu>(this);
     for (HeaderMenuEntry& entry : entries)
         connect(menu->addAction(QString::fromStdString(entry.caption)), &QAction::triggered, this,
-                std::move(entry.action));
+                [this, caption = entry.caption, action = std::move(entry.action)] {
+                    runStep(QString::fromStdString(caption), action);
+                });
     return menu;
 }
 

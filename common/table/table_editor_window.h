@@ -7,7 +7,9 @@
 // is marked in its cell as the tables change, counted on the button bar and reached with F8 / Shift+F8. OK
 // runs the checks of every file, shows the first problem, then its cell, and stays open; it asks before
 // dropping rows below the first blank key cell, then writes every file and closes; Cancel, Escape and the
-// close box ask before discarding changes. The row commands act on the table of the page shown, at its
+// close box ask before discarding changes, only when the tables differ from what was loaded. Every change
+// (typing, a paste, a row command, a hook's) is one step of an undo history that lasts until the next load.
+// The row commands act on the table of the page shown, at its
 // current row, with the family of that table; Copy sets the table's copy flag, which Paste requires. Controls
 // and tables are made on the first showing. What a window does beyond this lives in the hooks below,
 // overridden by its class.
@@ -17,6 +19,7 @@
 #include "common/table/problem_marks.h"
 #include "common/table/table_document.h"
 #include "common/table/table_file.h"
+#include "common/table/table_step.h"
 
 #include <QMenu>
 
@@ -28,6 +31,7 @@
 class QFrame;
 class QLabel;
 class QTabWidget;
+class QUndoStack;
 
 namespace corvane {
 
@@ -74,6 +78,8 @@ class TableEditorWindow : public CorvaneDialog {
     void showCell(CellPlace place);
     // F8 and Shift+F8: the next or previous marked cell after the current one.
     void showNextProblem(bool backward);
+    // The steps made since the last load, undone with Ctrl+Z and made again with Ctrl+Y or Ctrl+Shift+Z.
+    QUndoStack* undoStack();
 
   protected:
     void buildControls() override;
@@ -120,7 +126,15 @@ class TableEditorWindow : public CorvaneDialog {
     void connectTable(int table);
     void placeControls();
     void showPageButtons();
-    void checkChangedRows(int table, int first, int last);
+    // Rows first … last of a table changed: a step of the history, and the marks checked again.
+    void tableChanged(int table, int first, int last);
+    void pushStep(const QString& name);
+    void pushStep(const std::string& name);
+    void endStep(const QString& name);
+    // Every change `action` makes is one step, named `name` (or after a button).
+    void runStep(const QString& name, const std::function<void()>& action);
+    void runStep(EditorButtonRole role, const std::function<void()>& action);
+    void continueStep(const std::function<void()>& action);
     void showProblemCount();
     void placeProblemCount();
 
@@ -143,7 +157,13 @@ class TableEditorWindow : public CorvaneDialog {
     std::vector<TableView*> views_;
     std::vector<bool> copied_; // per table: a row was copied since the window was shown
     ProblemMarks marks_;
-    bool marking_ = false; // the marks follow the tables (from the end of a load)
+    bool following_ = false; // the marks and the history follow the tables (from the end of a load)
+    StepRecorder steps_;
+    std::vector<TableStep> pendingSteps_; // changes of the step being made
+    int grouping_ = 0;                    // steps being made, one inside the other
+    bool continuing_ = false;             // the step made answers the one before it
+    bool applyingStep_ = false;           // an undo or redo sets rows
+    QUndoStack* undoStack_ = nullptr;     // made on the first step
 
     QTabWidget* pages_ = nullptr;
     QLabel* problemCount_ = nullptr;

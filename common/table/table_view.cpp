@@ -11,6 +11,14 @@
 
 namespace corvane {
 
+namespace {
+
+// Catalogue texts of the steps the table makes ("%d": the cells).
+constexpr int kPasteCellsText = 1363;
+constexpr int kDeleteCellsText = 1364;
+
+} // namespace
+
 QFont tableFont(bool bold) {
     // Without Tahoma the program's font is used as it is: asking for a missing family made the font
     // database search for a substitute and load a font of its own for each table font, where the
@@ -116,7 +124,10 @@ std::vector<CellPosition> TableView::selectedCells() const {
 bool TableView::spreadsheetKey(QKeyEvent* event) {
     if (!model_ || state() == QAbstractItemView::EditingState) return false;
     if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
-        if (emptyCells(model_->grid(), selectedCells())) model_->rowsChanged();
+        const std::vector<CellPosition> cells = selectedCells();
+        emit stepStarting();
+        if (emptyCells(model_->grid(), cells)) model_->rowsChanged();
+        emit stepEnded(stepName(kDeleteCellsText, static_cast<int>(cells.size())));
         return true;
     }
     if (event->matches(QKeySequence::Copy)) {
@@ -125,15 +136,17 @@ bool TableView::spreadsheetKey(QKeyEvent* event) {
         return true;
     }
     if (event->matches(QKeySequence::Paste)) {
-        pasteFromClipboard();
+        emit stepStarting();
+        const int pasted = pasteFromClipboard();
+        emit stepEnded(stepName(kPasteCellsText, pasted));
         return true;
     }
     return false;
 }
 
-void TableView::pasteFromClipboard() {
+int TableView::pasteFromClipboard() {
     const QModelIndex current = currentIndex();
-    if (!current.isValid()) return;
+    if (!current.isValid()) return 0;
     const int row = TableModel::tableRow(current);
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
     const PasteOutcome outcome = pasteCells(model_->grid(), {row, current.column()}, text);
@@ -141,11 +154,16 @@ void TableView::pasteFromClipboard() {
     if (outcome.pastEnd) {
         emit warning(
             QString::fromStdString(formatRowMessage(texts[kPastePastEndText], model_->grid().dataRows())));
-        return;
+        return 0;
     }
     model_->rowsChanged(row, outcome.lastRow);
     if (outcome.leftOut > 0)
         emit warning(QString::fromStdString(formatRowMessage(texts[kPasteLeftOutText], outcome.leftOut)));
+    return outcome.pasted;
+}
+
+QString TableView::stepName(int text, int cells) const {
+    return QString::fromStdString(formatRowMessage(model_->texts()[text], cells));
 }
 
 void TableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {

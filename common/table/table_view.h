@@ -41,6 +41,9 @@ class TableView : public QTableView {
     void headerMenuRequested(int col, const QPoint& globalPos);
     // A paste that was refused or only partly made, worded for the user.
     void warning(const QString& text);
+    // Around a paste or a Delete of cells: what changes in between is one step of the user's, named `name`.
+    void stepStarting();
+    void stepEnded(const QString& name);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -52,7 +55,9 @@ class TableView : public QTableView {
     // Delete, Ctrl+C and Ctrl+V on the selected cells; true when the key was one of them.
     bool spreadsheetKey(QKeyEvent* event);
     std::vector<CellPosition> selectedCells() const;
-    void pasteFromClipboard();
+    // The cells pasted.
+    int pasteFromClipboard();
+    QString stepName(int text, int cells) const;
 
     const TableOptions& options_;
     TableModel* model_ = nullptr;

@@ -17,8 +17,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QUndoStack>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 using namespace corvane;
@@ -57,12 +59,34 @@ const EditorDeclaration kDeclaration{
     .pages = {{"TS_Inputs", fixedText("Inputs"), 0}, {"TS_Outputs", fixedText("Outputs"), 1}},
     .buttons = standardButtons(fixedText("OK"), fixedText("Cancel"), fixedText("Delete Row"),
                                fixedText("Insert Row"), fixedText("Copy Row"), fixedText("Paste Row")),
+    .extraButtons = {{"Btn_Reset", 6, fixedText("Reset")}},
     .deleteQuestion = fixedText("Delete row "),
 };
 
+// The hooks a window may have: a pick that fills another cell of its row, a header menu that fills a
+// column, a button that resets a table.
 class TestEditor : public TableEditorWindow {
   public:
     TestEditor(const EditorEnvironment& environment) : TableEditorWindow(kDeclaration, environment) {}
+
+  protected:
+    void listPicked(int table, int row, int col, const std::string& text) override {
+        if (table != 0 || col != 4) return;
+        grid(0).setText(row, 5, text == "B" ? "y" : "x");
+        refreshTable(0, row, row);
+    }
+    std::vector<HeaderMenuEntry> headerMenuEntries(int table, int col) override {
+        if (table != 0 || col != 4) return {};
+        return {{"Fill with B", [this] {
+                     for (int row = 1; row <= 2; ++row)
+                         grid(0).setText(row, 4, "B");
+                     refreshTable(0);
+                 }}};
+    }
+    void extraButtonClicked(const std::string&) override {
+        grid(1).clear();
+        refreshTable(1);
+    }
 };
 
 const char* kValidFile =
@@ -397,6 +421,111 @@ class TableEditorWindowTest : public QObject {
         QCOMPARE(current(), (CellPlace{1, 1, 6}));
         QCOMPARE(window->focusWidget(), view(1));
         QCOMPARE(testing::readFile(path()), std::string(kValidFile));
+    }
+
+    void everyKindOfStepIsUndoneAndRedoneWhole() {
+        const struct {
+            const char* kind;
+            std::function<void()> act;
+            QString name;
+        } steps[] = {
+            {"a typed cell", [&] { type(0, 1, 3, "22"); }, "<1362>"},
+            {"a ticked box",
+             [&] {
+                 select(0, 2, 1);
+                 QTest::keyClick(view(0), Qt::Key_Space);
+             },
+             "<1362>"},
+            {"a pick and what its hook fills",
+             [&] {
+                 select(0, 1, 4);
+                 QTest::keyClick(view(0), Qt::Key_F2);
+                 QTest::keyClick(window->focusWidget(), Qt::Key_Down);
+                 QCOMPARE(grid(0).text(1, 5), std::string("y"));
+             },
+             "<1362>"},
+            {"a paste",
+             [&] {
+                 QGuiApplication::clipboard()->setText(QStringLiteral("p1\t7\np2\t8\n"));
+                 select(0, 2, 2);
+                 QTest::keyClick(view(0), Qt::Key_V, Qt::ControlModifier);
+             },
+             "<1363>"},
+            {"a Delete of cells",
+             [&] {
+                 select(0, 1, 2);
+                 view(0)->selectionModel()->select(
+                     QItemSelection(window->model(0)->cellIndex(1, 2), window->model(0)->cellIndex(2, 3)),
+                     QItemSelectionModel::ClearAndSelect);
+                 QTest::keyClick(view(0), Qt::Key_Delete);
+             },
+             "<1364>"},
+            {"Insert Row",
+             [&] {
+                 select(0, 1, 2);
+                 button("Btn_InsRow")->click();
+             },
+             "Insert Row"},
+            {"Delete Row",
+             [&] {
+                 select(0, 1, 2);
+                 prompts.answers = {true};
+                 button("Btn_DelRow")->click();
+             },
+             "Delete Row"},
+            {"Paste Row",
+             [&] {
+                 select(0, 1, 2);
+                 button("Btn_CopyRow")->click();
+                 select(0, 2, 2);
+                 button("Btn_PasteRow")->click();
+             },
+             "Paste Row"},
+            {"a header menu's fill", [&] { window->headerMenu(0, 4)->actions().front()->trigger(); },
+             "Fill with B"},
+            {"a button's reset", [&] { button("Btn_Reset")->click(); }, "Reset"},
+        };
+        dir->write(path().filename().string(), kValidFile);
+        for (const auto& step : steps) {
+            open();
+            const TableDocument::Snapshot loaded = window->document().snapshot();
+            step.act();
+            const TableDocument::Snapshot made = window->document().snapshot();
+            QVERIFY2(made != loaded, step.kind);
+            QCOMPARE(window->undoStack()->count(), 1);
+            QCOMPARE(window->undoStack()->undoText(), step.name);
+            QTest::keyClick(view(window->activeTable()), Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY2(window->document().snapshot() == loaded, step.kind);
+            QTest::keyClick(view(window->activeTable()), Qt::Key_Y, Qt::ControlModifier);
+            QVERIFY2(window->document().snapshot() == made, step.kind);
+            QTest::keyClick(view(window->activeTable()), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY2(window->document().snapshot() == made, step.kind); // nothing more to redo
+            QTest::keyClick(view(window->activeTable()), Qt::Key_Z, Qt::ControlModifier);
+            prompts.shown.clear();
+            button("Btn_Cancel")->click(); // back where it was loaded: nothing to ask
+            QVERIFY2(prompts.shown.empty(), step.kind);
+            QVERIFY(!window->isVisible());
+        }
+    }
+
+    void undoFollowsTheMarksAndTheHistoryStartsAtEveryLoad() {
+        dir->write(path().filename().string(), kValidFile);
+        open();
+        type(0, 1, 3, "70000");
+        type(0, 2, 3, "x");
+        QCOMPARE(window->undoStack()->count(), 2);
+        QTest::keyClick(view(0), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(problemAt(0, 2, 3), QString());
+        QCOMPARE(problemAt(0, 1, 3), QStringLiteral("<1>1<2>65535<20>"));
+        QTest::keyClick(view(0), Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier); // no redo key
+        QTest::keyClick(view(0), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(problemAt(0, 2, 3), QStringLiteral("<1>2<2>65535<20>"));
+        prompts.answers = {true};
+        button("Btn_Cancel")->click();
+        QCOMPARE(prompts.lastText(), std::string("<424>"));
+        open();
+        QCOMPARE(window->undoStack()->count(), 0);
+        QCOMPARE(grid(0).text(1, 3), std::string("1"));
     }
 };
 
