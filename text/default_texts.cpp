@@ -466,6 +466,11 @@ constexpr DefaultText kTexts[] = {
     {1362, "Edit cell"},
     {1363, "Paste %d cells"},
     {1364, "Delete %d cells"},
+    {1365, "Find"},
+    {1366, "Match case"},
+    {1367, "Only rows with problems"},
+    {1368, "No match"},
+    {1369, "Change %d check boxes"},
 
     // BACnet access editor
     {1400, "Set BACnet Access"},

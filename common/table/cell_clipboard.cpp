@@ -1,5 +1,7 @@
 #include "common/table/cell_clipboard.h"
 
+#include "common/table/list_entry.h"
+
 #include <algorithm>
 
 namespace corvane {
@@ -25,12 +27,18 @@ std::vector<std::string_view> linesOf(std::string_view text) {
     return lines;
 }
 
-bool accepts(const TableGrid& grid, int row, int col, std::string_view value) {
+// The text a cell takes for a pasted value: a list's entry for it (without free text, only an entry), "Y" or
+// "N" for a check box; none when the cell refuses it.
+std::optional<std::string> accepted(const TableGrid& grid, int row, int col, std::string_view value) {
     const ColumnSpec& column = grid.column(col);
-    if (isCheck(column)) return value == "Y" || value == "N";
-    if (column.kind != ColumnKind::List) return true;
-    const std::vector<std::string> entries = grid.listFor(row, col);
-    return std::find(entries.begin(), entries.end(), value) != entries.end();
+    if (isCheck(column)) {
+        if (value == "Y" || value == "N") return std::string(value);
+        return std::nullopt;
+    }
+    if (!isList(column)) return std::string(value);
+    std::optional<std::string> entry = listEntryFor(grid.listFor(row, col), value);
+    if (entry || column.kind == ColumnKind::List) return entry;
+    return std::string(value);
 }
 
 } // namespace
@@ -50,7 +58,7 @@ std::string copyCells(const TableGrid& grid, const std::vector<CellPosition>& ce
     for (int row = top->row; row <= bottom->row; ++row) {
         bool first = true;
         for (int col = left->col; col <= right->col; ++col) {
-            if (grid.column(col).hidden) continue;
+            if (grid.column(col).hidden || grid.column(col).kind == ColumnKind::RowNumber) continue;
             if (!first) text += '\t';
             text += grid.text(row, col);
             first = false;
@@ -79,11 +87,13 @@ PasteOutcome pasteCells(TableGrid& grid, CellPosition at, std::string_view text)
         const std::vector<std::string_view> values = split(lines[k], '\t');
         for (std::size_t i = 0; i < values.size(); ++i) {
             const int col = columns[i];
-            if (!isEditable(grid, row, col) || !accepts(grid, row, col, values[i])) {
+            std::optional<std::string> taken =
+                isEditable(grid, row, col) ? accepted(grid, row, col, values[i]) : std::nullopt;
+            if (!taken) {
                 ++outcome.leftOut;
                 continue;
             }
-            grid.setText(row, col, std::string(values[i]));
+            grid.setText(row, col, std::move(*taken));
             ++outcome.pasted;
         }
         outcome.lastRow = row;

@@ -1,7 +1,8 @@
 #pragma once
 // Cells to and from a spreadsheet: the selected cells as tab-separated text, such text pasted at a cell, and
-// the selected cells emptied. Only cells the user may edit change; a list without free text takes only its
-// entries, a check box only "Y" or "N".
+// the selected cells emptied. Only cells the user may edit change; a list takes the entry a value stands for
+// (in any letter case, a bare number for its "n - …" entry) and without free text only its entries, a check
+// box only "Y" or "N".
 #include "common/table/table_grid.h"
 #include "common/table/table_navigation.h"
 
@@ -15,7 +16,8 @@ namespace corvane {
 inline constexpr int kPastePastEndText = 912;
 inline constexpr int kPasteLeftOutText = 913;
 
-// The smallest block of visible cells holding every given cell, one line per row, cells separated by tabs.
+// The smallest block of visible cells holding every given cell, one line per row, cells separated by tabs;
+// the row number is no part of it, so a copied row pastes into another.
 std::string copyCells(const TableGrid& grid, const std::vector<CellPosition>& cells);
 
 struct PasteOutcome {

@@ -82,6 +82,13 @@ int ProblemMarks::count() const {
     return count;
 }
 
+bool ProblemMarks::rowMarked(int table, int row) const {
+    if (at(table) < rows_.size() && at(row) < rows_[at(table)].size() && rows_[at(table)][at(row)])
+        return true;
+    auto from = fileWideCells_.lower_bound({table, row, 0});
+    return from != fileWideCells_.end() && from->first.table == table && from->first.row == row;
+}
+
 const std::string* ProblemMarks::messageAt(int table, int row, int col) const {
     if (at(table) < rows_.size() && at(row) < rows_[at(table)].size())
         if (const auto& problem = rows_[at(table)][at(row)]; problem && std::max(problem->column, 0) == col)

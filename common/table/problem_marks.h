@@ -32,6 +32,8 @@ class ProblemMarks {
                       const CheckEnvironment& environment);
 
     int count() const;
+    // Whether a problem marks a cell of the row.
+    bool rowMarked(int table, int row) const;
     // The message of the problem marking a cell; null when none does.
     const std::string* messageAt(int table, int row, int col) const;
     // The next marked cell after `from` in table, row, column order (the previous one when `backward`),

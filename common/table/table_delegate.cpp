@@ -1,7 +1,9 @@
 #include "common/table/table_delegate.h"
 
 #include "common/table/column_schema.h"
+#include "common/table/list_entry.h"
 #include "common/table/table_model.h"
+#include "common/table/table_view.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,13 +35,52 @@ QColor problemColour(const QPalette& palette) {
     return palette.color(QPalette::Base).lightness() >= 128 ? QColor(200, 0, 0) : QColor(255, 110, 110);
 }
 
+// A cell the find bar's search finds: the palette's highlight laid over it, light enough to read through.
+void markFound(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) {
+    const auto* view = qobject_cast<const TableView*>(option.widget);
+    if (!view || !view->highlights(index)) return;
+    QColor found = option.palette.color(QPalette::Highlight);
+    found.setAlpha(90);
+    painter->fillRect(option.rect, found);
+}
+
 void markProblem(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) {
+    markFound(painter, option, index);
     if (!index.data(TableModel::ProblemRole).isValid()) return;
     painter->save();
     painter->setPen(QPen(problemColour(option.palette), 2));
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
     painter->restore();
+}
+
+// The editor of a list cell: a text the user types (spaces included), checked against the list when stored,
+// and the list itself. Arrows and page keys open the list rather than change the value unseen, and the wheel
+// leaves it alone: the value changes only when the user picks or types.
+class ListEditor : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        const bool moves = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+                           key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
+        if (moves && !event->modifiers().testFlag(Qt::AltModifier)) {
+            showPopup();
+            return;
+        }
+        QComboBox::keyPressEvent(event);
+    }
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
+
+std::vector<std::string> toStrings(const QStringList& list) {
+    std::vector<std::string> strings;
+    strings.reserve(static_cast<std::size_t>(list.size()));
+    for (const QString& text : list)
+        strings.push_back(text.toStdString());
+    return strings;
 }
 
 void limitLength(QLineEdit* line, const QModelIndex& index) {
@@ -52,16 +93,19 @@ QWidget* TableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
                                      const QModelIndex& index) const {
     ColumnKind kind = kindOf(index);
     if (kind == ColumnKind::List || kind == ColumnKind::EditableList) {
-        auto* combo = new QComboBox(parent);
-        combo->setEditable(kind == ColumnKind::EditableList);
+        auto* combo = new ListEditor(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr); // Return stores what was typed, not a longer entry it begins
         combo->addItems(index.data(TableModel::ListRole).toStringList());
         combo->setMaxVisibleItems(16);
-        if (combo->lineEdit()) limitLength(combo->lineEdit(), index);
+        limitLength(combo->lineEdit(), index);
         // A pick from the list is stored at once, so the row's other cells can follow it.
         connect(combo, &QComboBox::activated, this, [this, combo, index](int) {
             auto* self = const_cast<TableDelegate*>(this);
+            const QString before = index.data(Qt::EditRole).toString();
             emit self->commitData(combo);
-            emit listPicked(index, combo->currentText());
+            if (index.data(Qt::EditRole).toString() == before) emit listPicked(index, before); // picked again
         });
         return combo;
     }
@@ -76,11 +120,9 @@ QWidget* TableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
 void TableDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     QString text = index.data(Qt::EditRole).toString();
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-        int at = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (combo->isEditable())
-            combo->setEditText(text);
-        else
-            combo->setCurrentIndex(at);
+        combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        combo->setEditText(text);
+        combo->lineEdit()->selectAll(); // typing replaces the cell's text, as in any other cell
     } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         line->setText(text);
     }
@@ -88,9 +130,18 @@ void TableDelegate::setEditorData(QWidget* editor, const QModelIndex& index) con
 
 void TableDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-        // A list without free text keeps the cell when nothing was picked.
-        if (combo->isEditable() || combo->currentIndex() >= 0)
-            model->setData(index, combo->currentText(), Qt::EditRole);
+        // The entry the text stands for; a list without free text keeps the cell for a text it does not hold.
+        const QString typed = combo->currentText();
+        const std::optional<std::string> entry =
+            listEntryFor(toStrings(index.data(TableModel::ListRole).toStringList()), typed.toStdString());
+        const QString before = index.data(Qt::EditRole).toString();
+        if (entry)
+            model->setData(index, QString::fromStdString(*entry), Qt::EditRole);
+        else if (kindOf(index) == ColumnKind::EditableList)
+            model->setData(index, typed, Qt::EditRole);
+        // A value picked or typed: the row's other cells may follow it.
+        if (const QString stored = index.data(Qt::EditRole).toString(); stored != before)
+            emit listPicked(index, stored);
     } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         model->setData(index, line->text(), Qt::EditRole);
     }

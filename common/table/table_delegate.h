@@ -1,8 +1,9 @@
 #pragma once
-// The one cell delegate of every table window: the editor follows the column kind (a drop-down list with
-// or without free text, a line edit, none for check boxes and fixed cells); check boxes are drawn where
+// The one cell delegate of every table window: the editor follows the column kind (a drop-down list typed
+// into, storing the entry the text stands for or, with free text, the text; a line edit; none for check boxes
+// and fixed cells); check boxes are drawn where
 // their column aligns them and toggle on a click anywhere in the cell or on Space; a cell a problem marks is
-// framed in red.
+// framed in red, and one the find bar finds is highlighted.
 #include <QStyledItemDelegate>
 
 namespace corvane {
@@ -24,7 +25,8 @@ class TableDelegate : public QStyledItemDelegate {
                      const QModelIndex& index) override;
 
   signals:
-    // The user picked `text` from the drop-down list of `index` (after it was stored in the model).
+    // The user picked `text` from the drop-down list of `index`, or typed a text that changed the cell (after
+    // it was stored in the model).
     void listPicked(const QModelIndex& index, const QString& text) const;
 };
 

@@ -3,12 +3,16 @@
 #include "common/decimal_separator.h"
 #include "common/dialog_panels.h"
 #include "common/file_error.h"
+#include "common/table/cell_clipboard.h"
+#include "common/table/find_bar.h"
 #include "common/table/row_operations.h"
 #include "common/table/step_command.h"
 #include "common/table/table_model.h"
 #include "common/table/table_view.h"
 
+#include <QClipboard>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -39,6 +43,10 @@ constexpr int kInsertPushesOutText = 911;
 constexpr int kProblemsText = 1360;   // "%d problems"
 constexpr int kOneProblemText = 1361; // "1 problem"
 constexpr int kEditCellText = 1362;   // the name of a step made in a cell
+constexpr int kFindText = 1365;       // the find bar: its text, Match case, Only rows with problems, No match
+constexpr int kMatchCaseText = 1366;
+constexpr int kProblemRowsText = 1367;
+constexpr int kNoMatchText = 1368;
 
 // "5, 7, 9", at most a dozen numbers then "…".
 std::string rowList(const std::vector<int>& rows) {
@@ -249,6 +257,7 @@ void TableEditorWindow::placeControls() {
     for (auto& [name, pushButton] : buttons_)
         pushButton->move(pushButton->x(), height - kButtonBarHeight + 6);
     placeProblemCount();
+    placeFindBar();
 }
 
 // The count stands at the right end of the button bar, under the tables, after the last button.
@@ -287,6 +296,7 @@ void TableEditorWindow::Set_Lang() {
             pages_->setTabText(static_cast<int>(p), textOf(declaration_.pages[p].caption));
     for (TableModel* tableModel : models_)
         tableModel->headersChanged();
+    if (findBar_) findBar_->setTexts(text(kFindText), text(kMatchCaseText), text(kProblemRowsText));
     if (following_) { // the messages in the new language
         marks_.checkAll(document_, texts(), fileContext().environment);
         showProblemCount();
@@ -426,6 +436,63 @@ void TableEditorWindow::continueStep(const std::function<void()>& action) {
     continuing_ = outer;
 }
 
+void TableEditorWindow::openFind() {
+    if (!controlsBuilt()) return;
+    if (!findBar_) {
+        findBar_ = new FindBar(this);
+        findBar_->setTexts(text(kFindText), text(kMatchCaseText), text(kProblemRowsText));
+        connect(findBar_, &FindBar::searchChanged, this, [this] { searchChanged(); });
+        connect(findBar_, &FindBar::nextWanted, this, [this](bool backward) { findNext(backward); });
+        connect(findBar_, &FindBar::closed, this, [this] { closeFind(); });
+    }
+    placeFindBar();
+    findBar_->open();
+    searchChanged();
+}
+
+// The bar lies over the bottom of the tables: the tables keep their size and their rows their places.
+void TableEditorWindow::placeFindBar() {
+    if (!findBar_) return;
+    const int height = findBar_->sizeHint().height();
+    findBar_->setGeometry(0, this->height() - kButtonBarHeight - height, width(), height);
+}
+
+CellSearch TableEditorWindow::searchFor(int table) const {
+    CellSearch search;
+    if (!findBar_ || findBar_->isHidden()) return search;
+    search.text = findBar_->text().toStdString();
+    search.matchCase = findBar_->matchCase();
+    if (findBar_->problemRowsOnly())
+        search.rowAllowed = [this, table](int row) { return marks_.rowMarked(table, row); };
+    return search;
+}
+
+void TableEditorWindow::searchChanged() {
+    for (int table = 0; table < tableCount(); ++table)
+        if (TableView* tableView = view(table)) tableView->setSearch(searchFor(table));
+    if (findBar_) findBar_->showNoMatch(QString());
+}
+
+void TableEditorWindow::findNext(bool backward) {
+    const int table = activeTable();
+    const CellSearch search = searchFor(table);
+    if (!search.active() || !view(table)) return;
+    const QModelIndex current = view(table)->currentIndex();
+    const int row = current.isValid() ? TableModel::tableRow(current) : 0;
+    const int col = current.isValid() ? current.column() : 0;
+    std::optional<std::pair<int, int>> found = search.next(grid(table), row, col, backward);
+    findBar_->showNoMatch(found ? QString() : text(kNoMatchText));
+    if (!found) return;
+    TableView* tableView = view(table);
+    tableView->setCurrentCell(found->first, found->second);
+    tableView->scrollTo(tableView->currentIndex());
+}
+
+void TableEditorWindow::closeFind() {
+    searchChanged(); // the bar is hidden: nothing is highlighted
+    if (TableView* tableView = view(activeTable())) tableView->setFocus();
+}
+
 void TableEditorWindow::showProblemCount() {
     if (!problemCount_) return;
     const int count = marks_.count();
@@ -456,6 +523,14 @@ void TableEditorWindow::showNextProblem(bool backward) {
 }
 
 void TableEditorWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Find)) {
+        openFind();
+        return;
+    }
+    if (event->key() == Qt::Key_F3 && (event->modifiers() | Qt::ShiftModifier) == Qt::ShiftModifier) {
+        findNext(event->modifiers().testFlag(Qt::ShiftModifier));
+        return;
+    }
     const bool control = event->modifiers() == Qt::ControlModifier;
     if (event->matches(QKeySequence::Undo)) {
         undoStack()->undo();
@@ -562,6 +637,11 @@ void TableEditorWindow::Btn_InsRowClick() {
 
 void TableEditorWindow::Btn_CopyRowClick() {
     const int table = activeTable(), row = activeRow();
+    // The row goes to the system clipboard as well, for a spreadsheet or a Ctrl+V into another row.
+    std::vector<CellPosition> cells;
+    for (int col = 1; col < grid(table).ColCount(); ++col)
+        cells.push_back({row, col});
+    QGuiApplication::clipboard()->setText(QString::fromStdString(copyCells(grid(table), cells)));
     if (tableSpec(table).family == RowFamily::CheckBox)
         CheckGrid_CopyRow(grid(table), row, environment_.clipboard);
     else

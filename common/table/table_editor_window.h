@@ -15,6 +15,7 @@
 // overridden by its class.
 #include "common/corvane_dialog.h"
 #include "common/dialog_panels.h"
+#include "common/table/cell_search.h"
 #include "common/table/editor_declaration.h"
 #include "common/table/problem_marks.h"
 #include "common/table/table_document.h"
@@ -35,6 +36,7 @@ class QUndoStack;
 
 namespace corvane {
 
+class FindBar;
 class TableModel;
 class TableView;
 
@@ -78,6 +80,11 @@ class TableEditorWindow : public CorvaneDialog {
     void showCell(CellPlace place);
     // F8 and Shift+F8: the next or previous marked cell after the current one.
     void showNextProblem(bool backward);
+    // Ctrl+F: the find bar over the tables (made on its first opening); Enter or F3 moves to the next match
+    // in the table shown, Shift+F3 to the one before; Escape closes the bar.
+    void openFind();
+    void findNext(bool backward);
+
     // The steps made since the last load, undone with Ctrl+Z and made again with Ctrl+Y or Ctrl+Shift+Z.
     QUndoStack* undoStack();
 
@@ -137,6 +144,10 @@ class TableEditorWindow : public CorvaneDialog {
     void continueStep(const std::function<void()>& action);
     void showProblemCount();
     void placeProblemCount();
+    void placeFindBar();
+    void searchChanged();
+    void closeFind();
+    CellSearch searchFor(int table) const;
 
     void Btn_OKClick();
     bool Controllo_dati();
@@ -164,6 +175,7 @@ class TableEditorWindow : public CorvaneDialog {
     bool continuing_ = false;             // the step made answers the one before it
     bool applyingStep_ = false;           // an undo or redo sets rows
     QUndoStack* undoStack_ = nullptr;     // made on the first step
+    FindBar* findBar_ = nullptr;          // made on the first Ctrl+F
 
     QTabWidget* pages_ = nullptr;
     QLabel* problemCount_ = nullptr;

@@ -16,6 +16,7 @@ namespace {
 // Catalogue texts of the steps the table makes ("%d": the cells).
 constexpr int kPasteCellsText = 1363;
 constexpr int kDeleteCellsText = 1364;
+constexpr int kToggleBoxesText = 1369;
 
 } // namespace
 
@@ -45,7 +46,8 @@ TableView::TableView(const TableOptions& options, QWidget* parent)
     // Rows are one line high: a text too wide for its cell ends in an ellipsis rather than breaking after its
     // first dot or blank (an OID would show as "1....").
     setWordWrap(false);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Ranges as in a spreadsheet: Shift+arrows, Shift+click, a click on a column's header, Ctrl+A.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
 
@@ -91,6 +93,16 @@ void TableView::setCurrentCell(int tableRow, int col) {
     if (model_) setCurrentIndex(model_->cellIndex(tableRow, col));
 }
 
+void TableView::setSearch(CellSearch search) {
+    search_ = std::move(search);
+    viewport()->update();
+}
+
+bool TableView::highlights(const QModelIndex& index) const {
+    return model_ && search_.active() && index.isValid() &&
+           search_.matches(model_->grid(), TableModel::tableRow(index), index.column());
+}
+
 void TableView::fitColumn(int col) {
     resizeColumnToContents(col);
 }
@@ -107,9 +119,51 @@ bool TableView::jumpOnEnter() {
 
 void TableView::keyPressEvent(QKeyEvent* event) {
     bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // Enter in a cell's editor ends the edit, and closing the editor moves on: the key itself moves nothing.
+    if (enter && state() == QAbstractItemView::EditingState) return;
     if (enter && jumpOnEnter()) return;
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && toggleSelectedBoxes())
+        return;
     if (spreadsheetKey(event)) return;
     QTableView::keyPressEvent(event);
+}
+
+QModelIndex TableView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if ((action != MoveNext && action != MovePrevious) || !model_ || !currentIndex().isValid())
+        return QTableView::moveCursor(action, modifiers);
+    const TableGrid& grid = model_->grid();
+    std::vector<int> columns;
+    for (int col = 0; col < grid.ColCount(); ++col)
+        if (!grid.column(col).hidden && grid.column(col).kind != ColumnKind::RowNumber)
+            columns.push_back(col);
+    if (columns.empty()) return currentIndex();
+    int row = currentTableRow();
+    const int col = currentIndex().column();
+    if (action == MoveNext) {
+        auto next = std::upper_bound(columns.begin(), columns.end(), col);
+        if (next != columns.end()) return model_->cellIndex(row, *next);
+        return model_->cellIndex(row < grid.dataRows() ? row + 1 : 1, columns.front());
+    }
+    auto before = std::lower_bound(columns.begin(), columns.end(), col);
+    if (before != columns.begin()) return model_->cellIndex(row, *std::prev(before));
+    return model_->cellIndex(row > 1 ? row - 1 : grid.dataRows(), columns.back());
+}
+
+bool TableView::toggleSelectedBoxes() {
+    const QModelIndex current = currentIndex();
+    if (!model_ || !current.isValid() || state() == QAbstractItemView::EditingState) return false;
+    if (!isCheck(model_->grid().column(current.column()))) return false;
+    std::vector<QModelIndex> boxes;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        if (isCheck(model_->grid().column(index.column())) && (index.flags() & Qt::ItemIsUserCheckable))
+            boxes.push_back(index);
+    if (boxes.size() < 2) return false; // one box toggles as it always did
+    const bool tick = current.data(Qt::CheckStateRole).value<Qt::CheckState>() != Qt::Checked;
+    emit stepStarting();
+    for (const QModelIndex& box : boxes)
+        model_->setData(box, tick ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    emit stepEnded(stepName(kToggleBoxesText, static_cast<int>(boxes.size())));
+    return true;
 }
 
 std::vector<CellPosition> TableView::selectedCells() const {
@@ -167,11 +221,15 @@ QString TableView::stepName(int text, int cells) const {
 }
 
 void TableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    // Enter inside an editor ends the edit; with the option set it then moves on like Enter on the cell.
-    if (hint == QAbstractItemDelegate::SubmitModelCache && sharedBehaviours_ &&
-        options_.EnableJumpFieldTables) {
+    // Enter inside an editor ends the edit and moves one cell: with the option set like Enter on the cell,
+    // else down.
+    if (hint == QAbstractItemDelegate::SubmitModelCache && model_) {
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-        jumpOnEnter();
+        if (sharedBehaviours_ && options_.EnableJumpFieldTables) {
+            jumpOnEnter();
+        } else if (const int row = currentTableRow(); row > 0 && row < model_->grid().dataRows()) {
+            setCurrentCell(row + 1, currentIndex().column());
+        }
         return;
     }
     QTableView::closeEditor(editor, hint);

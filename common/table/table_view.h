@@ -4,6 +4,7 @@
 // the row, Enter to the next cell and header double-click fitting under the user's option flags. In every
 // table Delete empties the selected cells, Ctrl+C copies them as tab-separated text and Ctrl+V pastes such
 // text from the system clipboard at the current cell.
+#include "common/table/cell_search.h"
 #include "common/table/table_delegate.h"
 #include "common/table/table_model.h"
 #include "common/table/table_navigation.h"
@@ -33,6 +34,10 @@ class TableView : public QTableView {
     int currentTableRow() const;
     void setCurrentCell(int tableRow, int col);
 
+    // The cells a search finds are highlighted; an inactive search highlights none.
+    void setSearch(CellSearch search);
+    bool highlights(const QModelIndex& index) const;
+
     // Grid_DblClickCell on the header: fits the column to its widest text.
     void fitColumn(int col);
 
@@ -47,6 +52,8 @@ class TableView : public QTableView {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab pass over the row number and hidden columns, going on in the next or previous row.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
   private:
@@ -54,6 +61,8 @@ class TableView : public QTableView {
     bool jumpOnEnter();
     // Delete, Ctrl+C and Ctrl+V on the selected cells; true when the key was one of them.
     bool spreadsheetKey(QKeyEvent* event);
+    // Space on a check box among several selected ones ticks or unticks them all, as the current one goes.
+    bool toggleSelectedBoxes();
     std::vector<CellPosition> selectedCells() const;
     // The cells pasted.
     int pasteFromClipboard();
@@ -63,6 +72,7 @@ class TableView : public QTableView {
     TableModel* model_ = nullptr;
     TableDelegate* delegate_;
     bool sharedBehaviours_ = false;
+    CellSearch search_;
 };
 
 // Tahoma 8 pt where installed, a close sans-serif otherwise.

@@ -3,6 +3,7 @@
 // clipboard.
 #include "common/table/table_editor_window.h"
 
+#include "common/table/find_bar.h"
 #include "common/table/table_model.h"
 #include "common/table/table_view.h"
 #include "tests/common/table/test_table_file.h"
@@ -12,8 +13,11 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -45,6 +49,10 @@ TableFileSpec declareTestFile(const TableFileContext&) {
                                         .pair = earlier});
         return problems;
     }};
+    // Modes with blanks in them and one numbered as a function is.
+    const std::vector<std::string> modes{"A", "B", "Dim Up", "Dim Down", "19 - Mode 19"};
+    spec.tables[0].columns[4].values = modes;
+    spec.tables[0].checks[0].rules[1] = oneOf(4, modes, testing::kModeList);
     return spec;
 }
 
@@ -140,6 +148,19 @@ class TableEditorWindowTest : public QObject {
         auto* line = window->findChild<QLabel*>("L_Problems");
         return line->isVisibleTo(window.get()) ? line->text() : QString();
     }
+    // A key to what has the keyboard: an open list, else the focused control of the window.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* popup = QApplication::activePopupWidget();
+        QWidget* target =
+            popup ? (popup->focusWidget() ? popup->focusWidget() : popup) : window->focusWidget();
+        QTest::keyClick(target, key, modifiers);
+    }
+    void click(int table, int row, int col, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        const QModelIndex index = window->model(table)->cellIndex(row, col);
+        QTest::mouseClick(view(table)->viewport(), Qt::LeftButton, modifiers,
+                          view(table)->visualRect(index).center());
+    }
+    QString systemClipboard() { return QGuiApplication::clipboard()->text(); }
     CellPlace current() {
         const int table = window->activeTable();
         const QModelIndex index = view(table)->currentIndex();
@@ -438,9 +459,8 @@ class TableEditorWindowTest : public QObject {
              "<1362>"},
             {"a pick and what its hook fills",
              [&] {
-                 select(0, 1, 4);
-                 QTest::keyClick(view(0), Qt::Key_F2);
-                 QTest::keyClick(window->focusWidget(), Qt::Key_Down);
+                 type(0, 1, 4, "b");
+                 QCOMPARE(grid(0).text(1, 4), std::string("B"));
                  QCOMPARE(grid(0).text(1, 5), std::string("y"));
              },
              "<1362>"},
@@ -506,6 +526,200 @@ class TableEditorWindowTest : public QObject {
             QVERIFY2(prompts.shown.empty(), step.kind);
             QVERIFY(!window->isVisible());
         }
+    }
+
+    // Each case starts from the valid file on the inputs page: in1, 1, A and in2, 2, B.
+    void keysAndClipboardAsInASpreadsheet() {
+        using Cells = std::vector<std::pair<CellPlace, std::string>>;
+        const struct {
+            const char* habit;
+            std::function<void()> keys;
+            Cells cells;
+            CellPlace current = {-1, 0, 0}; // -1: any
+            QString copied = {};            // the system clipboard afterwards, when given
+            bool jump = false;              // the Enter-to-next-cell option
+        } cases[] = {
+            {"a list cell takes typed blanks, Return stores it and moves down",
+             [&] { type(0, 1, 4, "Dim Down"); },
+             {{{0, 1, 4}, "Dim Down"}},
+             {0, 2, 4}},
+            {"a typed text finds its entry in any case and without blanks",
+             [&] { type(0, 1, 4, " dim up "); },
+             {{{0, 1, 4}, "Dim Up"}}},
+            {"a bare number finds its numbered entry",
+             [&] { type(0, 1, 4, "19"); },
+             {{{0, 1, 4}, "19 - Mode 19"}}},
+            {"a text the list does not hold is refused",
+             [&] { type(0, 1, 4, "Dim Sideways"); },
+             {{{0, 1, 4}, "A"}}},
+            {"arrows, Home and End in an open list change nothing; Escape keeps the value",
+             [&] {
+                 select(0, 1, 4);
+                 QTest::keyClick(view(0), Qt::Key_F2);
+                 for (Qt::Key key :
+                      {Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Home, Qt::Key_Escape, Qt::Key_Escape})
+                     press(key);
+                 QCoreApplication::processEvents();
+             },
+             {{{0, 1, 4}, "A"}}},
+            {"Escape in a typed cell restores it",
+             [&] {
+                 select(0, 2, 4);
+                 QTest::keyClicks(view(0), "Dim");
+                 press(Qt::Key_Escape);
+             },
+             {{{0, 2, 4}, "B"}}},
+            {"Enter stores and moves one cell on with the option",
+             [&] { type(0, 1, 3, "5"); },
+             {{{0, 1, 3}, "5"}},
+             {0, 1, 4},
+             {},
+             true},
+            {"Tab passes over the row number into the next row",
+             [&] {
+                 select(0, 1, 5);
+                 QTest::keyClick(view(0), Qt::Key_Tab);
+             },
+             {},
+             {0, 2, 1}},
+            {"Shift+Tab goes back into the row before",
+             [&] {
+                 select(0, 2, 1);
+                 QTest::keyClick(view(0), Qt::Key_Backtab, Qt::ShiftModifier);
+             },
+             {},
+             {0, 1, 5}},
+            {"Shift+arrows select a range Ctrl+C copies",
+             [&] {
+                 select(0, 1, 2);
+                 QTest::keyClick(view(0), Qt::Key_Down, Qt::ShiftModifier);
+                 QTest::keyClick(view(0), Qt::Key_Right, Qt::ShiftModifier);
+                 QTest::keyClick(view(0), Qt::Key_C, Qt::ControlModifier);
+             },
+             {},
+             {-1, 0, 0},
+             "in1\t1\nin2\t2\n"},
+            {"Shift+click selects a range",
+             [&] {
+                 click(0, 1, 3);
+                 click(0, 2, 4, Qt::ShiftModifier);
+                 QTest::keyClick(view(0), Qt::Key_C, Qt::ControlModifier);
+             },
+             {},
+             {-1, 0, 0},
+             "1\tA\n2\tB\n"},
+            {"a click on a column's header selects the column for Delete",
+             [&] {
+                 QHeaderView* header = view(0)->horizontalHeader();
+                 QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                                   {header->sectionViewportPosition(3) + 5, header->height() / 2});
+                 QTest::keyClick(view(0), Qt::Key_Delete);
+             },
+             {{{0, 1, 3}, ""}, {{0, 2, 3}, ""}, {{0, 1, 2}, "in1"}}},
+            {"Ctrl+A selects every cell for Delete",
+             [&] {
+                 select(0, 1, 2);
+                 QTest::keyClick(view(0), Qt::Key_A, Qt::ControlModifier);
+                 QTest::keyClick(view(0), Qt::Key_Delete);
+             },
+             {{{0, 1, 1}, "N"}, {{0, 1, 2}, ""}, {{0, 2, 4}, ""}}},
+            {"Space ticks or unticks every selected box as the current one goes",
+             [&] {
+                 select(0, 1, 1);
+                 QTest::keyClick(view(0), Qt::Key_Down, Qt::ShiftModifier);
+                 QTest::keyClick(view(0), Qt::Key_Space);
+             },
+             {{{0, 1, 1}, "N"}, {{0, 2, 1}, "N"}, {{0, 3, 1}, "Y"}}},
+            {"a row copied by its number pastes into another row",
+             [&] {
+                 click(0, 1, 0);
+                 QTest::keyClick(view(0), Qt::Key_C, Qt::ControlModifier);
+                 click(0, 3, 0);
+                 QTest::keyClick(view(0), Qt::Key_V, Qt::ControlModifier);
+             },
+             {{{0, 3, 2}, "in1"}, {{0, 3, 3}, "1"}, {{0, 3, 4}, "A"}}},
+            {"Copy Row puts the row on the system clipboard too",
+             [&] {
+                 select(0, 2, 3);
+                 button("Btn_CopyRow")->click();
+             },
+             {},
+             {-1, 0, 0},
+             "Y\tin2\t2\tB\tx\n"},
+            {"pasted values find their entries in any case",
+             [&] {
+                 QGuiApplication::clipboard()->setText(QStringLiteral("dim down\t Y\r\n19\tz\r\n"));
+                 select(0, 1, 4);
+                 QTest::keyClick(view(0), Qt::Key_V, Qt::ControlModifier);
+             },
+             {{{0, 1, 4}, "Dim Down"}, {{0, 1, 5}, "y"}, {{0, 2, 4}, "19 - Mode 19"}, {{0, 2, 5}, "z"}}},
+        };
+        dir->write(path().filename().string(), kValidFile);
+        for (const auto& c : cases) {
+            options.EnableJumpFieldTables = c.jump;
+            open();
+            QGuiApplication::clipboard()->clear();
+            c.keys();
+            for (const auto& [place, text] : c.cells)
+                QVERIFY2(
+                    grid(place.table).text(place.row, place.col) == text,
+                    (std::string(c.habit) + ": " + grid(place.table).text(place.row, place.col)).c_str());
+            if (c.current.table >= 0) QVERIFY2(current() == c.current, c.habit);
+            if (!c.copied.isNull()) QCOMPARE(systemClipboard(), c.copied);
+            prompts.answers = {true};
+            window->reject();
+        }
+        options.EnableJumpFieldTables = false;
+    }
+
+    void findHighlightsAndMovesWithoutReorderingRows() {
+        dir->write(path().filename().string(),
+                   "<Test_File><Inputs><row Name=\"in1\" Port=\"1\" Mode=\"A\"/><row Name=\"In2\" "
+                   "Port=\"2\" Mode=\"B\"/><row Name=\"out\" Port=\"3\" Mode=\"A\"/></Inputs>"
+                   "<Outputs/></Test_File>");
+        open();
+        type(0, 2, 3, "x"); // a problem in row 2
+        const TableDocument::Snapshot before = window->document().snapshot();
+        select(0, 1, 1);
+        QTest::keyClick(view(0), Qt::Key_F, Qt::ControlModifier);
+        auto* bar = window->findChild<FindBar*>();
+        auto* text = window->findChild<QLineEdit*>("E_Find");
+        QVERIFY(bar && bar->isVisible());
+        QCOMPARE(window->focusWidget(), text);
+        QTest::keyClicks(text, "in");
+        auto found = [&](int row, int col) {
+            return view(0)->highlights(window->model(0)->cellIndex(row, col));
+        };
+        QVERIFY(found(1, 2) && found(2, 2) && !found(3, 2) && !found(1, 3));
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int row;
+        } moves[] = {{Qt::Key_Return, {}, 1},
+                     {Qt::Key_F3, {}, 2},
+                     {Qt::Key_Return, {}, 1},
+                     {Qt::Key_F3, Qt::ShiftModifier, 2}};
+        for (const auto& move : moves) {
+            QTest::keyClick(text, move.key, move.modifiers);
+            QCOMPARE(current(), (CellPlace{0, move.row, 2}));
+        }
+        QTest::mouseClick(window->findChild<QCheckBox*>("CB_MatchCase"), Qt::LeftButton);
+        QVERIFY(found(1, 2) && !found(2, 2));
+        QTest::keyClick(text, Qt::Key_Return);
+        QCOMPARE(current(), (CellPlace{0, 1, 2}));
+        QTest::mouseClick(window->findChild<QCheckBox*>("CB_MatchCase"), Qt::LeftButton);
+        QTest::mouseClick(window->findChild<QCheckBox*>("CB_ProblemRows"), Qt::LeftButton);
+        QVERIFY(!found(1, 2) && found(2, 2));
+        QTest::keyClicks(text, "zz");
+        QTest::keyClick(text, Qt::Key_Return);
+        QCOMPARE(current(), (CellPlace{0, 1, 2}));
+        QCOMPARE(bar->findChild<QLabel*>()->text(), QStringLiteral("<1368>"));
+        QTest::keyClick(text, Qt::Key_Escape);
+        QVERIFY(window->isVisible());
+        QVERIFY(!bar->isVisible());
+        QVERIFY(!found(2, 2));
+        QCOMPARE(window->focusWidget(), view(0));
+        QVERIFY(window->document().snapshot() == before); // rows neither moved nor hidden
     }
 
     void undoFollowsTheMarksAndTheHistoryStartsAtEveryLoad() {

@@ -84,7 +84,7 @@ class TableUiTest : public QObject {
         grid.setText(1, 3, "b");
         QWidget* combo = view.tableDelegate()->createEditor(view.viewport(), {}, model.cellIndex(1, 3));
         QVERIFY(qobject_cast<QComboBox*>(combo));
-        QVERIFY(!qobject_cast<QComboBox*>(combo)->isEditable());
+        QVERIFY(qobject_cast<QComboBox*>(combo)->isEditable()); // typed into, checked against the list
         view.tableDelegate()->setEditorData(combo, model.cellIndex(1, 3));
         QCOMPARE(qobject_cast<QComboBox*>(combo)->currentText(), QStringLiteral("b"));
         QWidget* line = view.tableDelegate()->createEditor(view.viewport(), {}, model.cellIndex(1, 2));
@@ -132,9 +132,10 @@ class TableUiTest : public QObject {
         QVERIFY(line);
         QTest::keyClicks(line, "typed");
         QTest::keyClick(line, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the delegate stores the text after the editor had the key
         QCOMPARE(grid.text(2, 2), std::string("typed"));
         QCOMPARE(view.currentTableRow(), 2);
-        QCOMPARE(view.currentIndex().column(), 3);
+        QCOMPARE(view.currentIndex().column(), 3); // one cell on, never two
         state.EnableJumpFieldTables = false;
     }
 
