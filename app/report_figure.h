@@ -12,6 +12,8 @@ class ReportFigure {
     virtual ~ReportFigure() = default;
     virtual int width() const = 0; // in the figure's units
     virtual std::size_t rows() const = 0;
+    // The first rows, titles that head the figure again on each later page it goes on to.
+    virtual std::size_t headRows() const { return 0; }
     // Where the band of `row` begins: 0 for row 0, the figure's height for `rows()`.
     virtual int bandTop(std::size_t row) const = 0;
     // Paints what reaches between `top` and `bottom` (at least), in the figure's units.

@@ -2,9 +2,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 
 namespace corvane {
 
@@ -12,6 +14,9 @@ namespace {
 
 constexpr int kFirstRow = QTextFormat::UserProperty + 1;
 constexpr int kEndRow = QTextFormat::UserProperty + 2;
+constexpr int kHeaded = QTextFormat::UserProperty + 3; // the band begins a page: the head rows above its rows
+// How far from a page's top a line may begin and still be the page's first (the layout counts in 1/64 units).
+constexpr qreal kPageTopSlack = 0.5;
 // Small bands fill the rest of a page before the figure goes on over the next one.
 constexpr std::size_t kBandRows = 8;
 
@@ -56,25 +61,56 @@ void ReportFigureBands::insert(QTextCursor& cursor) const {
     cursor.endEditBlock();
 }
 
+void ReportFigureBands::repeatHeads(QTextDocument& document) {
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    const qreal pageHeight = document.pageSize().height();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.begin().atEnd()) continue;
+        const QTextFragment fragment = block.begin().fragment();
+        QTextCharFormat format = fragment.charFormat();
+        const auto* bands = dynamic_cast<ReportFigureBands*>(layout->handlerForObject(format.objectType()));
+        if (!bands || format.boolProperty(kHeaded)) continue;
+        const std::size_t head = bands->figure_->headRows();
+        if (head == 0 || rowProperty(format, kFirstRow) < head) continue;
+        layout->blockBoundingRect(block); // lays the document out down to the block
+        const qreal top = block.layout()->position().y() + block.layout()->lineAt(0).y();
+        const qreal intoPage = std::fmod(top, pageHeight);
+        if (intoPage > kPageTopSlack && pageHeight - intoPage > kPageTopSlack) continue;
+        format.setProperty(kHeaded, true);
+        QTextCursor cursor(&document);
+        cursor.setPosition(fragment.position());
+        cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+        cursor.setCharFormat(format);
+    }
+}
+
 QSizeF ReportFigureBands::intrinsicSize(QTextDocument*, int, const QTextFormat& format) {
+    const qreal head = format.boolProperty(kHeaded) ? bandHeight(0, figure_->headRows()) : 0;
     return {figure_->width() * scale_,
-            bandHeight(rowProperty(format, kFirstRow), rowProperty(format, kEndRow))};
+            head + bandHeight(rowProperty(format, kFirstRow), rowProperty(format, kEndRow))};
 }
 
 void ReportFigureBands::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
                                    const QTextFormat& format) {
-    const int top = figure_->bandTop(rowProperty(format, kFirstRow));
-    const int bottom = figure_->bandTop(rowProperty(format, kEndRow));
     // The layout also draws a line lying just below the page, whose clip with the page's then holds no room
     // but would still show hairlines in a PDF.
     if (painter->hasClipping() && painter->clipBoundingRect().intersected(rect).isEmpty()) return;
-    painter->save();
-    painter->setClipRect(rect, Qt::IntersectClip);
-    painter->translate(rect.topLeft());
-    painter->scale(scale_, scale_);
-    painter->translate(0, -top);
-    figure_->paint(*painter, top, bottom);
-    painter->restore();
+    QPointF at = rect.topLeft();
+    if (format.boolProperty(kHeaded)) at.setY(paintBand(*painter, at, 0, figure_->headRows()));
+    paintBand(*painter, at, rowProperty(format, kFirstRow), rowProperty(format, kEndRow));
+}
+
+qreal ReportFigureBands::paintBand(QPainter& painter, QPointF at, std::size_t first, std::size_t end) const {
+    const int top = figure_->bandTop(first);
+    const QRectF band(at, QSizeF(figure_->width() * scale_, bandHeight(first, end)));
+    painter.save();
+    painter.setClipRect(band, Qt::IntersectClip);
+    painter.translate(at);
+    painter.scale(scale_, scale_);
+    painter.translate(0, -top);
+    figure_->paint(painter, top, figure_->bandTop(end));
+    painter.restore();
+    return band.bottom();
 }
 
 } // namespace corvane

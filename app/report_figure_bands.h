@@ -4,6 +4,7 @@
 #include "app/report_figure.h"
 
 #include <QObject>
+#include <QPointF>
 #include <QTextObjectInterface>
 #include <memory>
 
@@ -25,6 +26,9 @@ class ReportFigureBands : public QObject, public QTextObjectInterface {
     void insert(QTextCursor& cursor) const;
     // Makes the document's layout draw the bands; done last, as every edit after it lays the document out.
     void registerWith(QTextDocument& document);
+    // Heads again each band of the document's figures that a page break put at a page's top, in the
+    // document's order: a band grows by its head and moves the later ones down.
+    static void repeatHeads(QTextDocument& document);
 
     QSizeF intrinsicSize(QTextDocument* document, int position, const QTextFormat& format) override;
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int position,
@@ -32,6 +36,8 @@ class ReportFigureBands : public QObject, public QTextObjectInterface {
 
   private:
     qreal bandHeight(std::size_t first, std::size_t end) const;
+    // Paints the rows from `first` to `end` with their top left at `at`; returns where they end.
+    qreal paintBand(QPainter& painter, QPointF at, std::size_t first, std::size_t end) const;
 
     std::unique_ptr<ReportFigure> figure_;
     qreal scale_; // document units per figure unit

@@ -16,6 +16,7 @@ class MatrixFigure : public ReportFigure {
     MatrixFigure(std::vector<DrivenInput> inputs, std::string inputTitle);
     int width() const override;
     std::size_t rows() const override { return inputs_.size() + 1; } // the header, then the inputs
+    std::size_t headRows() const override { return 1; }
     int bandTop(std::size_t row) const override;
     void paint(QPainter& painter, int top, int bottom) const override;
 

@@ -121,6 +121,7 @@ std::string commissioningReportPdf(const ReportContent& content, const TextSourc
             if (figure) figure->registerWith(document);
         // Making the layout lays out the document's start at once, before the figures could be measured.
         document.markContentsDirty(0, document.characterCount());
+        ReportFigureBands::repeatHeads(document);
 
         QPainter painter(&writer);
         const int pages = document.pageCount();

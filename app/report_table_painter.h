@@ -15,6 +15,7 @@ class TableFigure : public ReportFigure {
     explicit TableFigure(ReportTable table);
     int width() const override;
     std::size_t rows() const override { return table_.rows.size() + 1; } // the titles, then the rows
+    std::size_t headRows() const override { return 1; }
     int bandTop(std::size_t row) const override;
     void paint(QPainter& painter, int top, int bottom) const override;
 
