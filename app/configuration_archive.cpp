@@ -1,4 +1,5 @@
 #include "app/configuration_archive.h"
+#include "common/utf8_path.h"
 
 #include "app/app_state.h"
 #include "app/archive_manifest.h"
@@ -26,13 +27,13 @@ std::vector<std::string> archivedFiles(const fs::path& configurationDir) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(configurationDir, error))
         if (entry.is_regular_file(error) && !entry.is_symlink(error) && entry.path().extension() == ".xml")
-            names.push_back(entry.path().filename().string());
+            names.push_back(pathText(entry.path().filename()));
     if (error) throw FileError(configurationDir, "cannot be listed: " + error.message());
     const fs::path bin = configurationDir / "bin";
     if (fs::is_directory(fs::symlink_status(bin, error)))
         for (const auto& entry : fs::directory_iterator(bin, error))
             if (entry.is_regular_file(error) && !entry.is_symlink(error))
-                names.push_back("bin/" + entry.path().filename().string());
+                names.push_back("bin/" + pathText(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -80,7 +81,7 @@ void writeFolder(const fs::path& folder, const std::map<std::string, std::string
     try {
         std::vector<StagedWrite> writes;
         for (const auto& [name, bytes] : files)
-            if (name != kManifestName) writes.emplace_back(folder / name, bytes);
+            if (name != kManifestName) writes.emplace_back(folder / utf8Path(name), bytes);
         commitAll(writes);
     } catch (const FileError& failure) {
         throw ArchiveError(ArchiveError::Kind::WriteFailed, failure.what());
@@ -93,10 +94,10 @@ std::string archiveConfiguration(const ZipCodec& zip, const fs::path& configurat
     ArchiveManifest manifest;
     fs::path folder = fs::absolute(configurationDir).lexically_normal();
     if (!folder.has_filename()) folder = folder.parent_path(); // given with a trailing separator
-    manifest.configuration = folder.filename().string();
+    manifest.configuration = pathText(folder.filename());
     std::vector<ZipMember> members(1); // the manifest first, written once every file is digested
     for (const std::string& name : archivedFiles(configurationDir)) {
-        std::string bytes = readWholeFile(configurationDir / name, kArchiveEntryLimit);
+        std::string bytes = readWholeFile(configurationDir / utf8Path(name), kArchiveEntryLimit);
         manifest.files.push_back({name, bytes.size(), sha256Hex(bytes)});
         members.push_back({name, std::move(bytes)});
     }
@@ -127,15 +128,15 @@ std::string restoreConfiguration(const ZipCodec& zip, std::string_view archive, 
     const std::string target = name.empty() ? manifest.configuration : name;
     if (!isPlainFolderName(target)) throw ArchiveError(ArchiveError::Kind::InvalidName, target);
     std::error_code error;
-    if (fs::exists(fs::symlink_status(projectsDir / target, error)))
+    if (fs::exists(fs::symlink_status(projectsDir / utf8Path(target), error)))
         throw ArchiveError(ArchiveError::Kind::NameTaken, target);
     const fs::path temporary = projectsDir / temporaryConfigurationName(target);
     try {
         writeFolder(temporary, files);
         // rename() would replace an empty folder made meanwhile: the name is looked at once more.
-        if (fs::exists(fs::symlink_status(projectsDir / target, error)))
+        if (fs::exists(fs::symlink_status(projectsDir / utf8Path(target), error)))
             throw ArchiveError(ArchiveError::Kind::NameTaken, target);
-        fs::rename(temporary, projectsDir / target, error);
+        fs::rename(temporary, projectsDir / utf8Path(target), error);
         if (error) throw ArchiveError(ArchiveError::Kind::WriteFailed, error.message());
     } catch (...) {
         fs::remove_all(temporary, error);

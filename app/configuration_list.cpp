@@ -1,4 +1,5 @@
 #include "app/configuration_list.h"
+#include "common/utf8_path.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ std::vector<std::string> listConfigurations(const fs::path& projectsDir) {
     std::error_code error;
     for (fs::directory_iterator it(projectsDir, error), end; !error && it != end; it.increment(error)) {
         std::error_code typeError;
-        const std::string name = it->path().filename().string();
+        const std::string name = pathText(it->path().filename());
         if (it->is_directory(typeError) && !isHidden(name)) names.push_back(name);
     }
     // The listing order of the file system is arbitrary here; a sorted list reads better.
@@ -49,7 +50,7 @@ int Search_Open_Conf(const std::vector<std::string>& names, const std::string& n
 
 std::string currentConfigurationName(const fs::path& projectsDir, const fs::path& projectDir) {
     if (projectDir.empty() || projectDir.parent_path() != projectsDir) return {};
-    return projectDir.filename().string();
+    return pathText(projectDir.filename());
 }
 
 } // namespace corvane

@@ -1,4 +1,5 @@
 #include "app/configuration_management.h"
+#include "common/utf8_path.h"
 
 #include "app/app_state.h"
 #include "app/settings_file.h"
@@ -14,7 +15,8 @@ namespace {
 
 bool isConfiguration(const fs::path& projectsDir, const std::string& name) {
     std::error_code error;
-    return isPlainFolderName(name) && fs::is_directory(fs::symlink_status(projectsDir / name, error));
+    return isPlainFolderName(name) &&
+           fs::is_directory(fs::symlink_status(projectsDir / utf8Path(name), error));
 }
 
 // The new-configuration rules; `oldName` may differ from `newName` in letter
@@ -24,7 +26,7 @@ ManageOutcome checkNewName(const fs::path& projectsDir, const std::string& newNa
     if (newName.empty()) return ManageOutcome::EmptyName;
     if (!isPlainFolderName(newName)) return ManageOutcome::Refused;
     std::error_code error;
-    const fs::path target = projectsDir / newName;
+    const fs::path target = projectsDir / utf8Path(newName);
     const fs::file_status status = fs::symlink_status(target, error);
     if (!fs::exists(status)) return ManageOutcome::Done;
     if (!fs::is_directory(status)) return ManageOutcome::Refused; // as creating the folder would be
@@ -55,9 +57,9 @@ ManageOutcome copyConfiguration(const fs::path& projectsDir, const std::string& 
     const fs::path temporary = projectsDir / temporaryConfigurationName(newName);
     std::error_code error;
     // Links are copied as links, never followed out of the configuration.
-    fs::copy(projectsDir / name, temporary, fs::copy_options::recursive | fs::copy_options::copy_symlinks,
-             error);
-    if (!error) fs::rename(temporary, projectsDir / newName, error);
+    fs::copy(projectsDir / utf8Path(name), temporary,
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+    if (!error) fs::rename(temporary, projectsDir / utf8Path(newName), error);
     if (!error) return ManageOutcome::Done;
     removeQuietly(temporary);
     return ManageOutcome::Failed;
@@ -69,7 +71,7 @@ ManageOutcome renameConfiguration(const fs::path& projectsDir, const std::string
     if (const ManageOutcome outcome = checkNewName(projectsDir, newName, name);
         outcome != ManageOutcome::Done)
         return outcome;
-    const fs::path from = projectsDir / name, to = projectsDir / newName;
+    const fs::path from = projectsDir / utf8Path(name), to = projectsDir / utf8Path(newName);
     std::error_code error;
     // A change of letter case alone where the file system ignores case (Windows): both names are the one
     // folder, which a rename leaves as it is, so the folder goes through a temporary name.
@@ -89,7 +91,7 @@ ManageOutcome removeConfiguration(const fs::path& projectsDir, const std::string
     if (name == activeName) return ManageOutcome::Active;
     const fs::path temporary = projectsDir / temporaryConfigurationName(name);
     std::error_code error;
-    fs::rename(projectsDir / name, temporary, error);
+    fs::rename(projectsDir / utf8Path(name), temporary, error);
     if (error) return ManageOutcome::Failed;
     fs::remove_all(temporary, error);
     return error ? ManageOutcome::Failed : ManageOutcome::Done;

@@ -1,4 +1,5 @@
 #include "app/language_files.h"
+#include "common/utf8_path.h"
 
 #include "common/xml_text.h"
 
@@ -20,8 +21,9 @@ std::string lowerCase(std::string text) {
 // A language whose name the settings file could not hold is not offered: choosing it could never be saved.
 bool isOfferedLanguageFile(const fs::directory_entry& entry) {
     std::error_code error;
-    if (!entry.is_regular_file(error) || lowerCase(entry.path().extension().string()) != ".lng") return false;
-    if (findXmlTextFault(entry.path().filename().string())) return false;
+    if (!entry.is_regular_file(error) || lowerCase(pathText(entry.path().extension())) != ".lng")
+        return false;
+    if (findXmlTextFault(pathText(entry.path().filename()))) return false;
     const fs::perms permissions = entry.status(error).permissions();
     return !error && (permissions & fs::perms::owner_write) != fs::perms::none;
 }
@@ -32,7 +34,7 @@ std::vector<std::string> listLanguageFiles(const fs::path& languageDir) {
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator it(languageDir, error), end; !error && it != end; it.increment(error))
-        if (isOfferedLanguageFile(*it)) names.push_back(it->path().filename().string());
+        if (isOfferedLanguageFile(*it)) names.push_back(pathText(it->path().filename()));
     std::stable_sort(names.begin(), names.end(),
                      [](const std::string& a, const std::string& b) { return lowerCase(a) < lowerCase(b); });
     return names;

@@ -1,4 +1,5 @@
 #include "app/settings_file.h"
+#include "common/utf8_path.h"
 
 #include "common/file_error.h"
 #include "common/safe_write.h"
@@ -67,9 +68,9 @@ std::string keepUnreadableSettingsFile(const std::filesystem::path& path, const 
     std::error_code error;
     std::filesystem::rename(path, kept, error);
     if (error)
-        return reason + "\nIt could not be kept as \"" + kept.string() + "\" (" + error.message() +
+        return reason + "\nIt could not be kept as \"" + pathText(kept) + "\" (" + error.message() +
                "); the settings start from their defaults and replace it when the configurator closes.";
-    return reason + "\nIt was kept as \"" + kept.string() + "\"; the settings start from their defaults.";
+    return reason + "\nIt was kept as \"" + pathText(kept) + "\"; the settings start from their defaults.";
 }
 
 std::string settingsXml(const AppState& state) {

@@ -1,8 +1,9 @@
 #include "common/qt_platform.h"
 
+#include "common/utf8_path.h"
+
 #include <QApplication>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -43,7 +44,7 @@ std::optional<std::filesystem::path> runFileDialog(const FileDialogs::Request& r
     dialog.setDefaultSuffix(qt(request.defaultExtension));
     if (!request.proposedName.empty()) dialog.selectFile(qt(request.proposedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return std::filesystem::path(QFile::encodeName(dialog.selectedFiles().first()).toStdString());
+    return utf8Path(dialog.selectedFiles().first().toStdString());
 }
 
 } // namespace

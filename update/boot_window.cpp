@@ -1,4 +1,5 @@
 #include "update/boot_window.h"
+#include "common/utf8_path.h"
 
 #include "common/field_parsers.h"
 #include "common/file_error.h"
@@ -232,7 +233,7 @@ bool TFBoot::reportMissingFiles() {
     if (missing.empty()) return false;
     std::string message = texts()[kFilesMissing];
     for (const std::filesystem::path& file : missing)
-        message += "\n" + file.string();
+        message += "\n" + pathText(file);
     prompts().error(message);
     return true;
 }
@@ -300,7 +301,7 @@ void TFBoot::reportUpdaterEnd(StartOutcome outcome, const std::filesystem::path&
         prompts().warning(texts()[kUpdaterStillRunningAfter] + seconds + texts()[kNoLongerWaiting]);
         break;
     case StartOutcome::NotStarted:
-        prompts().error(texts()[kUpdaterNotStarted] + program.string());
+        prompts().error(texts()[kUpdaterNotStarted] + pathText(program));
         break;
     }
 }

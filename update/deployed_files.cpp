@@ -1,4 +1,5 @@
 #include "update/deployed_files.h"
+#include "common/utf8_path.h"
 
 #include "common/file_error.h"
 #include "common/local_time.h"
@@ -50,7 +51,7 @@ Deployment startedDeployment(const UpdateJob& job, std::chrono::system_clock::ti
     entry.address = job.IpAddress;
     entry.option = job.OptionIndex;
     entry.readBack = job.ReadBack;
-    entry.configuration = job.ProjectDir.filename().string();
+    entry.configuration = pathText(job.ProjectDir.filename());
     entry.files = deployedFiles(job);
     entry.programVersion = std::string(kSoftwareVersion);
     return entry;

@@ -1,4 +1,5 @@
 #include "update/job_check.h"
+#include "common/utf8_path.h"
 
 #include "common/bounded_read.h"
 #include "common/file_error.h"
@@ -73,8 +74,7 @@ void readSection(pugi::xml_node operations, const std::string& section, ReadJob&
             throw JobFormatError(where + " has no usable start address \"" + address + "\"");
         for (const char* name : {"Ope_Bank_Type", "Ope_Read_Back", "Ope_GoToApp_After"})
             requiredText(node, name, where);
-        job.operations.push_back(
-            {section, number, std::filesystem::path(file), static_cast<std::uint32_t>(*start)});
+        job.operations.push_back({section, number, utf8Path(file), static_cast<std::uint32_t>(*start)});
     }
 }
 
@@ -88,7 +88,7 @@ pugi::xml_node requiredChild(pugi::xml_node parent, const char* name, const std:
 std::optional<std::uint32_t> startOf(const ReadJob& job, const std::string& section,
                                      std::string_view fileName) {
     for (const JobEntry& entry : job.operations)
-        if (entry.section == section && lastComponent(entry.file.string()) == fileName)
+        if (entry.section == section && lastComponent(pathText(entry.file)) == fileName)
             return entry.startAddress;
     return std::nullopt;
 }
@@ -104,7 +104,7 @@ std::uint32_t layoutStartOf(const std::string& section, std::string_view fileNam
 }
 
 std::uint32_t expectedStart(const ReadJob& job, const JobEntry& entry, std::string_view fileName) {
-    if (lastComponent(entry.file.string()) == fileName) return entry.startAddress;
+    if (lastComponent(pathText(entry.file)) == fileName) return entry.startAddress;
     return startOf(job, entry.section, fileName).value_or(layoutStartOf(entry.section, fileName));
 }
 
@@ -149,7 +149,7 @@ OperationCheck checkOperation(const ReadJob& job, const JobEntry& entry) {
         check.verdict = OperationVerdict::Missing;
         return check;
     }
-    const ImageShape* shape = shapeOf(lastComponent(entry.file.string()));
+    const ImageShape* shape = shapeOf(lastComponent(pathText(entry.file)));
     if (!shape) return check; // firmware and web files: their presence is all the updater can know here
     const std::uintmax_t size = std::filesystem::file_size(entry.file, error);
     if (error || size != shape->size) {
@@ -220,7 +220,7 @@ std::string_view verdictText(OperationVerdict verdict) {
 
 std::string describe(const OperationCheck& check) {
     std::string line = check.entry.section + " operation " + std::to_string(check.entry.number) + " (" +
-                       check.entry.file.string() + ") at " + hex(check.entry.startAddress) + ": " +
+                       pathText(check.entry.file) + ") at " + hex(check.entry.startAddress) + ": " +
                        std::string(verdictText(check.verdict));
     if (!check.detail.empty()) line += " (" + check.detail + ")";
     return line;

@@ -1,4 +1,5 @@
 #include "update/start_program.h"
+#include "common/utf8_path.h"
 
 namespace corvane {
 
@@ -6,7 +7,7 @@ StartOutcome Start_Program(ProcessRunner& runner, const std::filesystem::path& p
                            const std::filesystem::path& workingDir, const WaitClock& clock,
                            const std::function<void(std::chrono::milliseconds waited)>& progress,
                            std::chrono::milliseconds limit, std::optional<int>* exitCode) {
-    std::unique_ptr<ProcessRunner::Process> process = runner.start(program.string(), workingDir.string());
+    std::unique_ptr<ProcessRunner::Process> process = runner.start(pathText(program), pathText(workingDir));
     if (!process) return StartOutcome::NotStarted;
     const auto start = clock.now();
     for (;;) {

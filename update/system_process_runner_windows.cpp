@@ -1,5 +1,6 @@
 // SystemProcessRunner on Windows: CreateProcess with a normal window, then a zero-time wait on the handle.
 #ifdef _WIN32
+#include "common/utf8_path.h"
 #include "update/start_program.h"
 #include "update/system_process_runner.h"
 
@@ -30,8 +31,8 @@ class WindowsProcess : public ProcessRunner::Process, public ProcessExitCode {
 
 std::unique_ptr<ProcessRunner::Process> SystemProcessRunner::start(const std::string& program,
                                                                    const std::string& workingDir) {
-    const std::wstring path = std::filesystem::path(program).wstring();
-    const std::wstring folder = std::filesystem::path(workingDir).wstring();
+    const std::wstring path = utf8Path(program).wstring();
+    const std::wstring folder = utf8Path(workingDir).wstring();
     std::wstring commandLine = L"\"" + path + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;

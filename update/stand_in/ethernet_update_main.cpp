@@ -4,6 +4,7 @@
 #include "common/binary_streams.h"
 #include "common/file_error.h"
 #include "common/safe_write.h"
+#include "common/utf8_path.h"
 #include "update/job_check.h"
 #include "update/update_job_layout.h"
 
@@ -48,7 +49,8 @@ std::filesystem::path ownFolder(const char* argv0) {
 // The report: a header, then one line per operation; returns whether every operation is ready.
 bool buildReport(const std::filesystem::path& folder, std::ostream& report) {
     const auto jobPath = folder / corvane::kUpdateJobFileName;
-    report << "Ethernet_Update (stand-in, nothing is sent to any device): " << jobPath.string() << '\n';
+    report << "Ethernet_Update (stand-in, nothing is sent to any device): " << corvane::pathText(jobPath)
+           << '\n';
     corvane::ReadJob job;
     try {
         job = corvane::readUpdateJob(corvane::readWholeFile(jobPath, corvane::kXmlFileLimit));
