@@ -130,7 +130,7 @@ std::string restoreConfiguration(const ZipCodec& zip, std::string_view archive, 
     std::error_code error;
     if (fs::exists(fs::symlink_status(projectsDir / utf8Path(target), error)))
         throw ArchiveError(ArchiveError::Kind::NameTaken, target);
-    const fs::path temporary = projectsDir / temporaryConfigurationName(target);
+    const fs::path temporary = projectsDir / utf8Path(temporaryConfigurationName(target));
     try {
         writeFolder(temporary, files);
         // rename() would replace an empty folder made meanwhile: the name is looked at once more.

@@ -54,7 +54,7 @@ ManageOutcome copyConfiguration(const fs::path& projectsDir, const std::string& 
     if (!isConfiguration(projectsDir, name)) return ManageOutcome::NotFound;
     if (const ManageOutcome outcome = checkNewName(projectsDir, newName, {}); outcome != ManageOutcome::Done)
         return outcome;
-    const fs::path temporary = projectsDir / temporaryConfigurationName(newName);
+    const fs::path temporary = projectsDir / utf8Path(temporaryConfigurationName(newName));
     std::error_code error;
     // Links are copied as links, never followed out of the configuration.
     fs::copy(projectsDir / utf8Path(name), temporary,
@@ -76,7 +76,7 @@ ManageOutcome renameConfiguration(const fs::path& projectsDir, const std::string
     // A change of letter case alone where the file system ignores case (Windows): both names are the one
     // folder, which a rename leaves as it is, so the folder goes through a temporary name.
     if (fs::equivalent(from, to, error)) {
-        const fs::path temporary = projectsDir / temporaryConfigurationName(name);
+        const fs::path temporary = projectsDir / utf8Path(temporaryConfigurationName(name));
         fs::rename(from, temporary, error);
         if (!error) fs::rename(temporary, to, error);
         return error ? ManageOutcome::Refused : ManageOutcome::Done;
@@ -89,7 +89,7 @@ ManageOutcome removeConfiguration(const fs::path& projectsDir, const std::string
                                   const std::string& activeName) {
     if (!isConfiguration(projectsDir, name)) return ManageOutcome::NotFound;
     if (name == activeName) return ManageOutcome::Active;
-    const fs::path temporary = projectsDir / temporaryConfigurationName(name);
+    const fs::path temporary = projectsDir / utf8Path(temporaryConfigurationName(name));
     std::error_code error;
     fs::rename(projectsDir / utf8Path(name), temporary, error);
     if (error) return ManageOutcome::Failed;

@@ -7,6 +7,7 @@
 #include "common/table/stored_columns.h"
 #include "common/table/table_file.h"
 #include "common/text_util.h"
+#include "common/utf8_path.h"
 #include "image/image_builder.h"
 #include "image/image_layout.h"
 #include "settings/par_gen_fields.h"
@@ -175,14 +176,14 @@ class SiteMaker {
             result.problems.push_back("\"" + site.name + "\" cannot name a configuration folder");
             return result;
         }
-        const fs::path target = projectsDir_ / site.name;
+        const fs::path target = projectsDir_ / utf8Path(site.name);
         std::error_code error;
         const bool exists = fs::exists(fs::symlink_status(target, error));
         if (exists && !options_.update) {
             result.problems.push_back("exists already (--update rewrites its overridden cells)");
             return result;
         }
-        const fs::path temporary = projectsDir_ / ("." + site.name + ".fleet-" + token_);
+        const fs::path temporary = projectsDir_ / utf8Path("." + site.name + ".fleet-" + token_);
         try {
             fs::remove_all(temporary);
             if (exists)
@@ -224,7 +225,7 @@ class SiteMaker {
             fs::rename(temporary, target);
             return;
         }
-        const fs::path old = projectsDir_ / ("." + target.filename().string() + ".old-" + token_);
+        const fs::path old = projectsDir_ / utf8Path("." + pathText(target.filename()) + ".old-" + token_);
         fs::rename(target, old);
         std::error_code error;
         fs::rename(temporary, target, error);
