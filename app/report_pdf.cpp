@@ -77,6 +77,16 @@ void paintPageFrame(QPainter& painter, const QRectF& page, const QString& title,
     painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom, QString("%1 / %2").arg(number).arg(count));
 }
 
+// Qt's rich text drops the whole style sheet at the margin boxes of the printed page (drawn here by the
+// painter instead), and reads a cell's padding in pixels only: without this the tables would lose their
+// style and their cells' texts would touch each other.
+QString printableStyle(QString html) {
+    const qsizetype marginBoxes = html.indexOf(QStringLiteral("@page{@top-center"));
+    const qsizetype styleEnd = html.indexOf(QStringLiteral("</style>"));
+    if (marginBoxes >= 0 && styleEnd > marginBoxes) html.remove(marginBoxes, styleEnd - marginBoxes);
+    return html.replace(QStringLiteral("</style>"), QStringLiteral("th,td{padding:1px 5px}</style>"));
+}
+
 } // namespace
 
 std::string commissioningReportPdf(const ReportContent& content, const TextSource& texts,
@@ -103,8 +113,9 @@ std::string commissioningReportPdf(const ReportContent& content, const TextSourc
         QTextDocument document;
         document.setPageSize(laidOut);
         document.setDocumentMargin(0);
-        document.setHtml(
-            QString::fromStdString(commissioningReportHtml(content, texts, stamp, ReportFigures::Marked)));
+        QString html =
+            QString::fromStdString(commissioningReportHtml(content, texts, stamp, ReportFigures::Marked));
+        document.setHtml(printableStyle(html));
         const std::vector<DrivenInput> inputs = drivenInputs(content.dali2);
         ReportFigureBands* figures[] = {
             placeFigure(document, kRulesMark, std::make_unique<TableFigure>(inputRulesTable(content, texts)),
