@@ -43,10 +43,17 @@ std::span<const ParGenRule> parGenRules() {
     return kRules;
 }
 
+std::vector<const ParGenRule*> brokenParGenRules(const ParGenValues& values) {
+    std::vector<const ParGenRule*> broken;
+    for (const ParGenRule& rule : kRules)
+        if (!passes(rule, values)) broken.push_back(&rule);
+    return broken;
+}
+
 std::vector<int> failingParGenRules(const ParGenValues& values) {
     std::vector<int> failing;
-    for (const ParGenRule& rule : kRules)
-        if (!passes(rule, values)) failing.push_back(rule.messageIndex);
+    for (const ParGenRule* rule : brokenParGenRules(values))
+        failing.push_back(rule->messageIndex);
     return failing;
 }
 

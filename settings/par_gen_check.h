@@ -23,6 +23,8 @@ struct ParGenRule {
 };
 std::span<const ParGenRule> parGenRules();
 
+// Every failing rule, in the window's order.
+std::vector<const ParGenRule*> brokenParGenRules(const ParGenValues& values);
 // Catalogue indices of every failing rule, in the window's order.
 std::vector<int> failingParGenRules(const ParGenValues& values);
 

@@ -17,6 +17,8 @@ inline constexpr int kBottomMargin = 15;    // below the last control of an expa
 inline constexpr int kButtonsGap = 13;      // from the DALI box to the buttons
 inline constexpr int kBelowBoxes = 54;      // from the DALI box to the client's bottom edge
 
+inline constexpr int kProblemsTop = 42; // the count of problems: on the description's line, right-aligned
+
 // Ethernet box: four byte fields per row.
 inline constexpr int kByteFieldLefts[4] = {16, 82, 148, 214};
 inline constexpr int kDotLefts[3] = {77, 143, 209};

@@ -1,6 +1,7 @@
 #include "settings/par_gen_window.h"
 
 #include "common/file_error.h"
+#include "common/problem_mark.h"
 #include "settings/caption_box.h"
 #include "settings/par_gen_check.h"
 #include "settings/par_gen_layout.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace corvane {
 
@@ -150,6 +153,8 @@ void TFParGen::buildControls() {
     GB_DALI_.group->hide();
     Collapse_Expand_Creation();
     Move_GroupBoxs();
+    L_Problems = addLabel(this, "L_Problems", {0, kProblemsTop});
+    L_Problems->hide();
     Set_Lang();
 }
 
@@ -187,10 +192,12 @@ void TFParGen::buildDaliBox() {
         if (parGenKeyInfo(info.key).isFlag) {
             auto* checkBox = new QCheckBox(parentBox);
             connect(checkBox, &QCheckBox::toggled, this, &TFParGen::On_Change);
+            connect(checkBox, &QCheckBox::toggled, this, &TFParGen::showProblems);
             field = checkBox;
         } else {
             auto* lineEdit = new QLineEdit(parentBox);
             connect(lineEdit, &QLineEdit::textChanged, this, &TFParGen::On_Change);
+            connect(lineEdit, &QLineEdit::textChanged, this, &TFParGen::showProblems);
             field = lineEdit;
         }
         field->setObjectName(info.objectName);
@@ -321,6 +328,21 @@ void TFParGen::showValues(const ParGenValues& values) {
     }
 }
 
+void TFParGen::showProblems() {
+    if (!L_Problems) return;
+    const std::vector<const ParGenRule*> broken = brokenParGenRules(values());
+    for (const FieldInfo& info : kFields) {
+        auto failing = std::find_if(broken.begin(), broken.end(),
+                                    [&](const ParGenRule* rule) { return rule->key == info.key; });
+        markField(fields_[static_cast<std::size_t>(info.key)],
+                  failing == broken.end() ? QString() : text((*failing)->messageIndex), text(info.hintIndex));
+    }
+    L_Problems->setVisible(!broken.empty());
+    L_Problems->setText(problemCountText(texts(), static_cast<int>(broken.size())));
+    L_Problems->adjustSize();
+    L_Problems->move(kBoxLeft + kBoxWidth - L_Problems->width(), kProblemsTop); // at the right end
+}
+
 bool TFParGen::Controllo_Dati() {
     const std::vector<int> failing = failingParGenRules(values());
     if (failing.empty()) return true;
@@ -418,6 +440,7 @@ void TFParGen::Set_Lang() {
         box->collapse->setToolTip(text(kCollapseHint));
         box->expand->setToolTip(text(kExpandHint));
     }
+    showProblems(); // the marks' tooltips and the count in the new language
 }
 
 } // namespace corvane

@@ -1,7 +1,9 @@
 #pragma once
 // "Set Communication": edits ParGen.xml of the active configuration, the gateway's Ethernet
 // address, mask and optional default gateway in one box and its DALI options in another. Each box
-// collapses to its caption line; the collapse state lasts as long as the window object (the run).
+// collapses to its caption line; the collapse state lasts as long as the window object (the run). While the
+// engineer types, every field OK would refuse is framed with the message OK would show as its tooltip, and
+// the title panel counts them.
 #include "common/corvane_dialog.h"
 #include "settings/par_gen_file.h"
 
@@ -58,6 +60,7 @@ class TFParGen : public CorvaneDialog {
     void Btn_OKClick();
     void Btn_CancelClick();
     void On_Change() { Is_Change = true; }
+    void showProblems();
 
     ParGenValues values() const;
     void showValues(const ParGenValues& values);
@@ -78,6 +81,7 @@ class TFParGen : public CorvaneDialog {
     QLineEdit* E_PORT = nullptr;
     QLabel* L_DALI_Console_Port = nullptr;
     QLabel* L_DALI_TimeOut = nullptr;
+    QLabel* L_Problems = nullptr; // made last, so that the fill while the controls are made marks nothing
     QPushButton* Btn_OK = nullptr;
     QPushButton* Btn_Cancel = nullptr;
 

@@ -1,5 +1,6 @@
 #include "common/table/table_delegate.h"
 
+#include "common/problem_mark.h"
 #include "common/table/column_schema.h"
 #include "common/table/list_entry.h"
 #include "common/table/table_model.h"
@@ -27,12 +28,6 @@ QRect checkRect(const QStyleOptionViewItem& option) {
     QRect box = style->subElementRect(QStyle::SE_CheckBoxIndicator, &button, option.widget);
     box.moveCenter(option.rect.center());
     return box;
-}
-
-// The frame of a cell a problem marks: red, darker on a light base and lighter on a dark one, so that it
-// stands out in light and dark themes alike.
-QColor problemColour(const QPalette& palette) {
-    return palette.color(QPalette::Base).lightness() >= 128 ? QColor(200, 0, 0) : QColor(255, 110, 110);
 }
 
 // A cell the find bar's search finds: the palette's highlight laid over it, light enough to read through.

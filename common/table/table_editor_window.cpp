@@ -3,6 +3,7 @@
 #include "common/decimal_separator.h"
 #include "common/dialog_panels.h"
 #include "common/file_error.h"
+#include "common/problem_mark.h"
 #include "common/table/cell_clipboard.h"
 #include "common/table/find_bar.h"
 #include "common/table/row_operations.h"
@@ -40,10 +41,8 @@ constexpr int kButtonStep = 118;
 constexpr int kExitWithoutSavingText = 424;
 constexpr int kRowsBelowGapText = 910;
 constexpr int kInsertPushesOutText = 911;
-constexpr int kProblemsText = 1360;   // "%d problems"
-constexpr int kOneProblemText = 1361; // "1 problem"
-constexpr int kEditCellText = 1362;   // the name of a step made in a cell
-constexpr int kFindText = 1365;       // the find bar: its text, Match case, Only rows with problems, No match
+constexpr int kEditCellText = 1362; // the name of a step made in a cell
+constexpr int kFindText = 1365;     // the find bar: its text, Match case, Only rows with problems, No match
 constexpr int kMatchCaseText = 1366;
 constexpr int kProblemRowsText = 1367;
 constexpr int kNoMatchText = 1368;
@@ -498,8 +497,7 @@ void TableEditorWindow::showProblemCount() {
     const int count = marks_.count();
     problemCount_->setVisible(count > 0);
     if (count == 0) return;
-    problemCount_->setText(QString::fromStdString(
-        count == 1 ? texts()[kOneProblemText] : formatRowMessage(texts()[kProblemsText], count)));
+    problemCount_->setText(problemCountText(texts(), count));
     placeProblemCount();
 }
 

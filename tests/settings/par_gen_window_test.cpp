@@ -1,4 +1,5 @@
 #include "app/app_state.h"
+#include "common/problem_mark.h"
 #include "settings/par_gen_file.h"
 #include "settings/par_gen_layout.h"
 #include "settings/par_gen_window.h"
@@ -158,6 +159,10 @@ class ParGenWindowTest : public QObject {
         if (gateway) click("CB_ModTCPs_EN_GAT");
         if (switchOff) click("CB_DALI_SwitchOff");
         type(fieldName.toLatin1().constData(), text);
+        // Before OK, the field is marked with the very message OK's box shows.
+        QLineEdit* typed = field(fieldName.toLatin1().constData());
+        QCOMPARE(isFieldMarked(typed), message != 0);
+        if (message != 0) QCOMPARE(typed->toolTip().toStdString(), state_->Texts[message]);
         click("Btn_OK");
         if (message == 0) {
             QVERIFY(prompts_.shown.empty());
@@ -181,6 +186,36 @@ class ParGenWindowTest : public QObject {
         click("Btn_OK");
         QCOMPARE(prompts_.shown.size(), size_t(1));
         QCOMPARE(prompts_.lastText(), state_->Texts[472]);
+    }
+
+    // The marks and the count follow the typing and the check boxes the rules depend on, and the language.
+    void marksFollowEveryChange() {
+        open();
+        auto* count = find<QLabel>("L_Problems");
+        QVERIFY(!count->isVisible());
+        type("E_IP2", "256");
+        type("E_DALI_Console_Port", "10000");
+        type("E_GAT1", "x"); // no problem while the gateway is off
+        QVERIFY(count->isVisible());
+        QCOMPARE(count->text(), "2 problems");
+        QVERIFY(!isFieldMarked(field("E_GAT1")));
+        click("CB_ModTCPs_EN_GAT");
+        QCOMPARE(count->text(), "3 problems");
+        QCOMPARE(field("E_GAT1")->toolTip().toStdString(), state_->Texts[477]);
+        type("E_IP2", "25");
+        type("E_DALI_Console_Port", "1000");
+        QCOMPARE(count->text(), "1 problem");
+        QVERIFY(!isFieldMarked(field("E_IP2")));
+        QCOMPARE(field("E_IP2")->toolTip(), "Insert second byte of IP Address");
+        QVERIFY(count->geometry().right() <= find("GB_DALI")->geometry().right()); // inside the window
+        state_->Texts.set(477, "Gateway sbagliato");
+        state_->Texts.set(1361, "1 problema");
+        window_->Set_Lang();
+        QCOMPARE(field("E_GAT1")->toolTip(), "Gateway sbagliato");
+        QCOMPARE(count->text(), "1 problema");
+        click("CB_ModTCPs_EN_GAT");
+        QVERIFY(!isFieldMarked(field("E_GAT1")));
+        QVERIFY(!count->isVisible());
     }
 
     void dotJumpsToTheNextAddressField() {
