@@ -562,6 +562,27 @@ class TableEditorWindowTest : public QObject {
                  QCoreApplication::processEvents();
              },
              {{{0, 1, 4}, "A"}}},
+            {"after a pick, arrows, Home and End in the list opened again change nothing; Escape keeps the "
+             "pick",
+             [&] {
+                 select(0, 1, 4);
+                 QTest::keyClick(view(0), Qt::Key_F2);
+                 for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return, Qt::Key_End, Qt::Key_Up,
+                                     Qt::Key_Home, Qt::Key_Escape, Qt::Key_Escape})
+                     press(key);
+                 QCoreApplication::processEvents();
+             },
+             {{{0, 1, 4}, "B"}, {{0, 1, 5}, "y"}}},
+            {"a list opened by typing changes nothing on arrows; Escape restores the cell",
+             [&] {
+                 select(0, 2, 4);
+                 QTest::keyClicks(view(0), "D");
+                 QTest::keyClicks(window->focusWidget(), "im");
+                 for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Escape, Qt::Key_Escape})
+                     press(key);
+                 QCoreApplication::processEvents();
+             },
+             {{{0, 2, 4}, "B"}}},
             {"Escape in a typed cell restores it",
              [&] {
                  select(0, 2, 4);
@@ -582,6 +603,38 @@ class TableEditorWindowTest : public QObject {
              },
              {},
              {0, 2, 1}},
+            {"Tab in an open editor of the last column stores it and wraps into the next row",
+             [&] {
+                 select(0, 1, 5);
+                 QTest::keyClicks(view(0), "q");
+                 press(Qt::Key_Tab);
+             },
+             {{{0, 1, 5}, "q"}},
+             {0, 2, 1}},
+            {"Tab in a typed list cell stores its entry and moves one cell",
+             [&] {
+                 select(0, 1, 4);
+                 QTest::keyClicks(view(0), "d");
+                 QTest::keyClicks(window->focusWidget(), "im down");
+                 press(Qt::Key_Tab);
+             },
+             {{{0, 1, 4}, "Dim Down"}},
+             {0, 1, 5}},
+            {"Shift+Tab in an open editor of the first column goes back into the row before",
+             [&] {
+                 select(0, 2, 1);
+                 QTest::keyClick(view(0), Qt::Key_F2);
+                 press(Qt::Key_Backtab, Qt::ShiftModifier);
+             },
+             {},
+             {0, 1, 5}},
+            {"Tab wraps from the last cell of the table to its first",
+             [&] {
+                 select(0, grid(0).dataRows(), 5);
+                 QTest::keyClick(view(0), Qt::Key_Tab);
+             },
+             {},
+             {0, 1, 1}},
             {"Shift+Tab goes back into the row before",
              [&] {
                  select(0, 2, 1);
