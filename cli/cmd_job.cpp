@@ -3,6 +3,7 @@
 #include "cli/cli_command.h"
 #include "common/utf8_path.h"
 #include "common/xml_text.h"
+#include "image/image_set.h"
 #include "update/icmp_echo_client.h"
 #include "update/update_job_file.h"
 
@@ -57,6 +58,8 @@ int runJob(const Arguments& arguments, std::ostream& out, std::ostream& err) {
         err << "corvane-cli job: \"" << pathText(projectDir) << "\" is not a configuration folder\n";
         return kFailed;
     }
+    // A job over images of two builds would flash a mixed set: a killed build is finished first.
+    settleImageSet(projectDir);
     UpdateJob job{appDir / "MASTER", projectDir, ip, option[0] - '0', readBack == "1"};
     Compile_XML_Parameter(job, appDir);
     out << pathText(appDir / "Ethernet_Update.xml") << '\n';

@@ -168,6 +168,10 @@ void commitAll(std::span<StagedWrite> writes) {
         if (flushed.insert(folderOf(write.target_)).second) write.flushFolder();
 }
 
+fs::path resolveWriteTarget(const fs::path& path) {
+    return resolveLinks(path);
+}
+
 void writeFileAtomically(const fs::path& path, std::string_view bytes) {
     StagedWrite(path, bytes).commit();
 }

@@ -35,6 +35,8 @@ class StagedWrite {
     void commit();
 
     const std::filesystem::path& path() const { return path_; }
+    // The staged file, beside the file it replaces; empty once renamed or removed.
+    const std::filesystem::path& temporary() const { return temporary_; }
 
   private:
     void keepOldFileAside();
@@ -55,6 +57,10 @@ class StagedWrite {
 // Commits every staged write in order, then flushes each folder once; throws FileError naming the file
 // that could not be replaced.
 void commitAll(std::span<StagedWrite> writes);
+
+// The file a write of `path` replaces: `path` with its symbolic links followed. Throws FileError as staging
+// does for a link to nothing, a folder or another kind of file.
+std::filesystem::path resolveWriteTarget(const std::filesystem::path& path);
 
 // Stages `bytes` for `path` and commits at once. On failure the old file stays untouched and FileError is
 // thrown.

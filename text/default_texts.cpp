@@ -442,6 +442,7 @@ constexpr DefaultText kTexts[] = {
     {1162, "%s rows %s lie below the first row without a %s: the window does not keep them"},
     {1163, "%s row %s lies below the first row without a %s: the window does not keep it"},
     {1164, "%s to %s"},
+    {1165, "The configuration's images cannot be sent to the device:"},
 
     // communication settings window
     {1290, "Disable DALI Scan"},

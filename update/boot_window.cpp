@@ -3,6 +3,7 @@
 
 #include "common/field_parsers.h"
 #include "common/file_error.h"
+#include "image/image_set.h"
 #include "update/background_echo_client.h"
 #include "update/deployed_files.h"
 #include "update/start_program.h"
@@ -40,6 +41,7 @@ constexpr int kOptionsHint = 832, kReadBackHint = 833, kCancelHint = 834, kUpdat
 constexpr int kDeviceNotFound = 836, kCheckAddress = 837;
 constexpr int kFilesMissing = 838, kUpdaterEndedAfter = 839, kSeconds = 840, kUpdaterNotStarted = 841;
 constexpr int kUpdaterStillRunningAfter = 842, kNoLongerWaiting = 843, kUpdaterRunning = 844;
+constexpr int kImagesNotSent = 1165;
 constexpr int kRecordKeptAs = 1620, kRecordStartedAnew = 1621, kRecordNotWritten = 1622;
 constexpr int kOptionCount = 3;
 
@@ -189,7 +191,7 @@ void TFBoot::Btn_UpdateClick() {
     if (busy_) return;
     // The updater would meet a missing file only half-way through the device; nothing is asked of
     // the device until every file is there.
-    if (reportMissingFiles()) return;
+    if (reportMissingFiles() || reportMixedImages()) return;
     // The fields stay editable while the test runs; the job names the address that answered.
     const std::string target = typedAddress();
     if (!Send_Ping(target)) {
@@ -236,6 +238,18 @@ bool TFBoot::reportMissingFiles() {
         message += "\n" + pathText(file);
     prompts().error(message);
     return true;
+}
+
+// A build killed between renaming its images is finished here; images of two builds are never sent.
+bool TFBoot::reportMixedImages() {
+    if (!optionIncludes(CB_Update_Options->currentIndex(), JobContent::Configuration)) return false;
+    try {
+        settleImageSet(environment_.projectDir);
+        return false;
+    } catch (const FileError& error) {
+        prompts().error(texts()[kImagesNotSent] + "\n" + error.what());
+        return true;
+    }
 }
 
 bool TFBoot::writeJob() {

@@ -54,6 +54,7 @@ class TFBoot : public CorvaneDialog {
     void reportNoAnswer(const PingOutcome& outcome);
     // True, after naming them, when files the job would name are missing.
     bool reportMissingFiles();
+    bool reportMixedImages();
     bool writeJob();
     void runUpdater();
     void reportUpdaterEnd(StartOutcome outcome, const std::filesystem::path& program,

@@ -6,6 +6,7 @@
 #include "common/text_util.h"
 #include "common/xml_file.h"
 #include "image/image_layout.h"
+#include "image/image_set.h"
 #include "image/little_endian.h"
 #include "image/settings_block.h"
 #include "update/icmp_echo_client.h"
@@ -174,6 +175,49 @@ OperationCheck checkOperation(const ReadJob& job, const JobEntry& entry) {
     return check;
 }
 
+OperationCheck* readyImage(std::vector<OperationCheck>& checks, std::string_view name) {
+    for (OperationCheck& check : checks)
+        if (check.verdict == OperationVerdict::Ready && lastComponent(pathText(check.entry.file)) == name)
+            return &check;
+    return nullptr;
+}
+
+std::string imageBytes(const OperationCheck* check) {
+    if (!check) return {};
+    try {
+        return readWholeFile(check->entry.file, kImageFileLimit);
+    } catch (const FileError&) {
+        return {};
+    }
+}
+
+std::span<const std::uint8_t> bytesOf(const std::string& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
+}
+
+// The images of one build carry the same settings and tables: images of two builds, or of a build that has
+// not renamed all of them into place, would be flashed as a mixed set.
+void markMixedSet(std::vector<OperationCheck>& checks) {
+    OperationCheck* const images[] = {readyImage(checks, kConfigImageFile),
+                                      readyImage(checks, kAuxSettingsImageFile),
+                                      readyImage(checks, kAuxTablesImageFile)};
+    if (!images[0]) return;
+    std::string problem;
+    std::error_code error;
+    if (std::filesystem::exists(images[0]->entry.file.parent_path() / kImageSetJournalFile, error)) {
+        problem = "a build has not finished renaming its images into place";
+    } else {
+        const std::string bytes[] = {imageBytes(images[0]), imageBytes(images[1]), imageBytes(images[2])};
+        problem = imageSetMismatch(bytesOf(bytes[0]), bytesOf(bytes[1]), bytesOf(bytes[2])).value_or("");
+    }
+    if (problem.empty()) return;
+    for (OperationCheck* check : images) {
+        if (!check) continue;
+        check->verdict = OperationVerdict::MixedSet;
+        check->detail = problem;
+    }
+}
+
 } // namespace
 
 ReadJob readUpdateJob(std::string_view xml) {
@@ -199,6 +243,7 @@ std::vector<OperationCheck> checkUpdateJob(const ReadJob& job) {
     std::vector<OperationCheck> checks;
     for (const JobEntry& entry : job.operations)
         checks.push_back(checkOperation(job, entry));
+    markMixedSet(checks);
     return checks;
 }
 
@@ -214,6 +259,8 @@ std::string_view verdictText(OperationVerdict verdict) {
         return "bad checksum";
     case OperationVerdict::AddressMismatch:
         return "address mismatch";
+    case OperationVerdict::MixedSet:
+        return "mixed set";
     }
     return "?";
 }

@@ -32,7 +32,9 @@ struct ReadJob {
 // Parses a job file's text; throws JobFormatError naming what is wrong.
 ReadJob readUpdateJob(std::string_view xml);
 
-enum class OperationVerdict { Ready, Missing, WrongSize, BadChecksum, AddressMismatch };
+// MixedSet: the configuration images the job names come from different builds, or a build has not finished
+// renaming them into place.
+enum class OperationVerdict { Ready, Missing, WrongSize, BadChecksum, AddressMismatch, MixedSet };
 
 struct OperationCheck {
     JobEntry entry;

@@ -26,7 +26,7 @@ const char* const kUsage =
     "  corvane-cli check CONFIG_DIR... [--format json]\n"
     "  corvane-cli resave CONFIG_DIR FILE_NAME [--drop-below-gaps]\n"
     "  corvane-cli build [--force] CONFIG_DIR\n"
-    "  corvane-cli inspect FILE\n"
+    "  corvane-cli inspect FILE|CONFIG_DIR\n"
     "  corvane-cli gsdml CONFIG_DIR [--user TEXT] [--date YYYYMMDD] [--out-dir DIR] [--force]\n"
     "  corvane-cli ede FILE [--import CONFIG_DIR --address TEXT]\n"
     "  corvane-cli eds CONFIG_DIR --out FILE [--time YYYY-MM-DDTHH:MM] [--force]\n"

@@ -181,6 +181,34 @@ TEST(CliInspect, DecodesEachImageOfABuild) {
     EXPECT_NE(tables.out.find("  rule 0: Sensor, Type Push Button (1)"), std::string::npos);
 }
 
+// A configuration folder, or its bin folder: the three images one after another, once they are one set.
+TEST(CliInspect, AFolderShowsItsImagesOnlyAsOneSet) {
+    TempDir dir;
+    const fs::path folder = copySample(dir);
+    ASSERT_EQ(runCli({"build", folder.string()}).exitCode, 0);
+    for (const fs::path& given : {folder, folder / "bin"}) {
+        const auto all = runCli({"inspect", given.string()});
+        ASSERT_EQ(all.exitCode, 0) << all.err;
+        EXPECT_EQ(all.out, runCli({"inspect", (folder / "bin/bank.bin").string()}).out + "\n" +
+                               runCli({"inspect", (folder / "bin/bank_ESP32_1.bin").string()}).out + "\n" +
+                               runCli({"inspect", (folder / "bin/bank_ESP32_2.bin").string()}).out);
+    }
+
+    std::string tables = readFile(folder / "bin/bank_ESP32_2.bin");
+    tables[0x2004] ^= 1; // a channel flag of another build
+    std::ofstream(folder / "bin/bank_ESP32_2.bin", std::ios::binary) << tables;
+    const auto mixed = runCli({"inspect", folder.string()});
+    EXPECT_EQ(mixed.exitCode, 1);
+    EXPECT_EQ(mixed.out, "");
+    EXPECT_NE(mixed.err.find("holds images of different builds, not one set: bank.bin and bank_ESP32_2.bin "
+                             "carry different tables"),
+              std::string::npos)
+        << mixed.err;
+
+    fs::remove_all(folder / "bin");
+    EXPECT_NE(runCli({"inspect", folder.string()}).err.find("holds no image"), std::string::npos);
+}
+
 TEST(CliInspect, UnreadableOrUnknownFilesFailWithOneLine) {
     TempDir dir;
     const auto odd = runCli({"inspect", dir.write("odd.bin", "12345").string()});

@@ -114,6 +114,8 @@ class BootWindowTest : public QObject {
     void missingUpdaterReturnsAtOnce();
     void missingFilesAreNamedAndNothingStarts_data();
     void missingFilesAreNamedAndNothingStarts();
+    void imagesOfTwoBuildsAreNeverSent();
+    void aBuildStoppedBetweenItsRenamesIsFinishedFirst();
     void anUpdaterStillRunningAtTheLimitIsTold();
     void cancelWritesNoJob();
     void jobNamesTheAddressThatAnswered();
@@ -391,6 +393,42 @@ void BootWindowTest::missingFilesAreNamedAndNothingStarts() {
     QVERIFY(!fs::exists(f.jobFile()));
     QVERIFY(f.processes.started.empty());
     QVERIFY(f.window->isVisible());
+}
+
+// bank.bin of one build beside bank_ESP32_1.bin of another (another device address): both processors would
+// be flashed with different settings.
+void BootWindowTest::imagesOfTwoBuildsAreNeverSent() {
+    Fixture f;
+    const fs::path bin = f.state.ProjectDir / "bin";
+    std::ofstream(bin / kConfigImageFile, std::ios::binary) << std::string(10496, '\0');
+    std::string aux(2048, '\0');
+    aux[0x28] = 10;
+    std::ofstream(bin / kAuxSettingsImageFile, std::ios::binary) << aux;
+    f.show();
+    f.update();
+    QCOMPARE(f.prompts.shown.size(), size_t(1));
+    QCOMPARE(f.prompts.shown[0].kind, std::string("error"));
+    const std::string& text = f.prompts.shown[0].text;
+    QVERIFY2(text.starts_with("The configuration's images cannot be sent to the device:\nFile \"" +
+                              bin.string() + "\": holds images of different builds"),
+             text.c_str());
+    QVERIFY(f.echo.targets.empty());
+    QVERIFY(!fs::exists(f.jobFile()));
+    QVERIFY(f.processes.started.empty());
+
+    f.child<QComboBox>("CB_Update_Options")->setCurrentIndex(kUpdateFirmware); // no image is sent
+    f.update();
+    QCOMPARE(f.processes.started.size(), size_t(1));
+}
+
+void BootWindowTest::aBuildStoppedBetweenItsRenamesIsFinishedFirst() {
+    Fixture f;
+    const fs::path journal = f.state.ProjectDir / "bin" / "images.journal";
+    std::ofstream(journal) << "corvane file set 1\n"; // every image renamed, the journal not yet removed
+    f.show();
+    f.update();
+    QVERIFY(!fs::exists(journal));
+    QCOMPARE(f.processes.started.size(), size_t(1));
 }
 
 void BootWindowTest::anUpdaterStillRunningAtTheLimitIsTold() {

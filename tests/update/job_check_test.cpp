@@ -150,6 +150,24 @@ TEST_F(CheckUpdateJob, EachImageFault) {
              std::ofstream(t.image("bank_ESP32_1.bin"), std::ios::binary) << main;
          },
          {"address mismatch", "address mismatch", "ready"}},
+        // Each image whole and right, but not of one build: flashed, the processors would disagree.
+        {"settings of another build",
+         [](const CheckUpdateJob& t) {
+             std::string aux = readFile(t.image("bank_ESP32_1.bin"));
+             aux[0x28] = 10;
+             std::uint32_t sum = 0; // the checksum kept right
+             for (size_t i = 0; i < 0x7FC; ++i)
+                 sum += static_cast<std::uint8_t>(aux[i]);
+             testing::putU32(aux, 0x7FC, sum);
+             std::ofstream(t.image("bank_ESP32_1.bin"), std::ios::binary) << aux;
+         },
+         {"mixed set", "mixed set", "mixed set"}},
+        {"tables of another build",
+         [](const CheckUpdateJob& t) { testing::tamper(t.image("bank_ESP32_2.bin"), 5); },
+         {"mixed set", "mixed set", "mixed set"}},
+        {"a build stopped between its renames",
+         [](const CheckUpdateJob& t) { std::ofstream(t.image("images.journal")) << "corvane file set 1\n"; },
+         {"mixed set", "mixed set", "mixed set"}},
     };
     for (const Case& c : cases) {
         testing::writeSampleImages(project());
