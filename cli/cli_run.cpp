@@ -2,8 +2,10 @@
 
 #include "cli/command_registry.h"
 #include "cli/terminal_text.h"
+#include "common/separated_names.h"
 
 #include <exception>
+#include <mutex>
 #include <ostream>
 
 namespace corvane::cli {
@@ -65,6 +67,32 @@ int runEscaped(const std::vector<std::string>& args, std::ostream& out, std::ost
     return command ? runCommand(*command, words, out, err) : unknownCommand(args[0], err);
 }
 
+// The command's error stream while it runs, for what a write tells from any thread.
+std::mutex noticeMutex;
+std::ostream* noticeStream = nullptr;
+
+void tellSeparatedNames(const std::filesystem::path& path, std::uintmax_t otherNames) {
+    const std::lock_guard lock(noticeMutex);
+    if (noticeStream) *noticeStream << "warning: " << separatedNamesMessage(path, otherNames) << '\n';
+}
+
+// Installs the notice for one run and removes it after, whatever the run throws.
+class SeparatedNamesToStream {
+  public:
+    explicit SeparatedNamesToStream(std::ostream& err) {
+        const std::lock_guard lock(noticeMutex);
+        noticeStream = &err;
+        setSeparatedNamesNotice(tellSeparatedNames);
+    }
+    ~SeparatedNamesToStream() {
+        setSeparatedNamesNotice(nullptr);
+        const std::lock_guard lock(noticeMutex);
+        noticeStream = nullptr;
+    }
+    SeparatedNamesToStream(const SeparatedNamesToStream&) = delete;
+    SeparatedNamesToStream& operator=(const SeparatedNamesToStream&) = delete;
+};
+
 } // namespace
 
 int run(const std::vector<std::string>& args, std::ostream& rawOut, std::ostream& rawErr) {
@@ -72,7 +100,11 @@ int run(const std::vector<std::string>& args, std::ostream& rawOut, std::ostream
     std::ostream out(&outBuffer), err(&errBuffer);
     // As the standard streams are: what was printed before a problem is shown before it.
     err.tie(&out);
-    const int code = runEscaped(args, out, err);
+    int code = kFailed;
+    {
+        const SeparatedNamesToStream notices(err);
+        code = runEscaped(args, out, err);
+    }
     out.flush();
     err.flush();
     return code;

@@ -2,6 +2,8 @@
 
 #include "common/file_error.h"
 #include "common/safe_write_system.h"
+#include "common/separated_names.h"
+#include "common/utf8_path.h"
 
 #include <algorithm>
 #include <atomic>
@@ -22,6 +24,15 @@ constexpr int kNameAttempts = 100;      // 64-bit names collide only when plante
 constexpr std::size_t kStemLimit = 200; // leaves room for the suffix within a name's 255 characters
 
 std::atomic<std::uint64_t (*)()> nameSource{nullptr};
+std::atomic<SeparatedNamesNotice> separatedNamesNotice{nullptr};
+
+// The names of `target` besides its own and the second name a set's commit gave it.
+std::uintmax_t otherNamesOf(const fs::path& target, bool keptAside) {
+    std::error_code error;
+    const std::uintmax_t names = fs::hard_link_count(target, error);
+    const std::uintmax_t own = keptAside ? 2 : 1;
+    return error || names <= own ? 0 : names - own;
+}
 
 std::uint64_t nextNumber(const fs::path& path) {
     if (auto* source = nameSource.load()) return source();
@@ -135,10 +146,12 @@ void StagedWrite::keepOldFileAside() {
 
 void StagedWrite::renameIntoPlace() {
     if (temporary_.empty()) throw FileError(path_, "cannot be replaced: its new content was already used");
+    const std::uintmax_t otherNames = otherNamesOf(target_, !aside_.empty());
     const std::string error = sys::renameOver(handle_, temporary_, target_);
     if (!error.empty())
         throw FileError(path_, "cannot be replaced: " + error); // the destructor removes the temporary
     temporary_.clear();
+    if (auto* notice = separatedNamesNotice.load(); notice && otherNames > 0) notice(path_, otherNames);
 }
 
 void StagedWrite::flushFolder() const {
@@ -174,6 +187,17 @@ fs::path resolveWriteTarget(const fs::path& path) {
 
 void writeFileAtomically(const fs::path& path, std::string_view bytes) {
     StagedWrite(path, bytes).commit();
+}
+
+void setSeparatedNamesNotice(SeparatedNamesNotice notice) {
+    separatedNamesNotice.store(notice);
+}
+
+std::string separatedNamesMessage(const fs::path& path, std::uintmax_t otherNames) {
+    const bool one = otherNames == 1;
+    return "File \"" + pathText(path) + "\": had " + std::to_string(otherNames) +
+           (one ? " other name" : " other names") + " (hard links), which keep" + (one ? "s" : "") +
+           " its previous content: it is now a separate file";
 }
 
 namespace safe_write_testing {

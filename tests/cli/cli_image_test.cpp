@@ -142,6 +142,23 @@ TEST(CliBuild, MalformedXmlAndMissingFoldersFail) {
     EXPECT_FALSE(fs::exists(dir / "None"));
 }
 
+#ifndef _WIN32
+// An image kept under a second name (a hard link) keeps the previous build there: the build says so.
+TEST(CliBuild, AnImageWithAnotherNameIsToldToBeNowSeparate) {
+    TempDir dir;
+    const fs::path folder = copySample(dir);
+    ASSERT_EQ(runCli({"build", folder.string()}).exitCode, 0);
+    fs::create_hard_link(folder / "bin/bank.bin", dir / "kept.bin");
+    const auto again = runCli({"build", folder.string()});
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.err,
+              "warning: File \"" + (folder / "bin/bank.bin").string() +
+                  "\": had 1 other name (hard links), which keeps its previous content: it is now a "
+                  "separate file\n");
+    EXPECT_EQ(runCli({"build", folder.string()}).err, "") << "told once";
+}
+#endif
+
 TEST(CliImage, BadUsage) {
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"build"},

@@ -1,5 +1,6 @@
 #include "common/file_error.h"
 #include "common/safe_write.h"
+#include "common/separated_names.h"
 #include "common/system_name.h"
 #include "common/utf8_path.h"
 #include "tests/support/faults.h"
@@ -378,6 +379,47 @@ TEST(SafeWrite, AFullDiskKeepsTheOldFile) {
     EXPECT_EQ(code, 0);
 #endif
 }
+
+#ifndef _WIN32
+// A file with other names (hard links): writing it gives its name a new file, and the write says so; the
+// other names keep the previous content. The second name a set's commit gives each file is not counted.
+std::vector<std::pair<fs::path, std::uintmax_t>> separatedNames;
+void recordSeparatedNames(const fs::path& path, std::uintmax_t otherNames) {
+    separatedNames.emplace_back(path, otherNames);
+}
+
+TEST(SafeWrite, AFileWithOtherNamesIsToldToBeNowSeparate) {
+    TempDir dir;
+    setSeparatedNamesNotice(recordSeparatedNames);
+    const auto file = dir.write("a.xml", "old");
+    dir.write("b.xml", "old b");
+    fs::create_hard_link(file, dir / "backup.xml");
+    fs::create_hard_link(file, dir / "copy.xml");
+    writeFileAtomically(file, "new");
+    writeFileAtomically(dir / "b.xml", "new b"); // a single name: nothing to tell
+    EXPECT_EQ(separatedNames, (std::vector<std::pair<fs::path, std::uintmax_t>>{{file, 2}}));
+    EXPECT_EQ(readFile(dir / "backup.xml"), "old");
+    EXPECT_EQ(fs::hard_link_count(file), 1u);
+
+    separatedNames.clear();
+    std::vector<StagedWrite> set;
+    set.emplace_back(dir / "backup.xml", "set");
+    set.emplace_back(dir / "b.xml", "set b");
+    commitAll(set);
+    EXPECT_EQ(separatedNames, (std::vector<std::pair<fs::path, std::uintmax_t>>{{dir / "backup.xml", 1}}));
+    setSeparatedNamesNotice(nullptr);
+
+    EXPECT_EQ(
+        separatedNamesMessage("/p/a.xml", 1),
+        "File \"/p/a.xml\": had 1 other name (hard links), which keeps its previous content: it is now a "
+        "separate file");
+    EXPECT_EQ(
+        separatedNamesMessage("/p/a.xml", 2),
+        "File \"/p/a.xml\": had 2 other names (hard links), which keep its previous content: it is now a "
+        "separate file");
+}
+
+#endif
 
 } // namespace
 } // namespace corvane
