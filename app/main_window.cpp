@@ -14,6 +14,7 @@
 #include "common/corvane_dialog.h"
 #include "common/decimal_separator.h"
 #include "common/file_error.h"
+#include "common/table/interrupted_save.h"
 #include "descriptors/gsdml_save.h"
 #include "descriptors/mib_save.h"
 #include "descriptors/profinet_file_name_window.h"
@@ -349,6 +350,12 @@ void TFCorvanoFirmWare::Update_Device() {
     // cannot be read or taken by the device, or an image that cannot be written, stops here: the
     // update window never offers stale images.
     const char separator = GetDecimalSeparator(platform_.regional);
+    try {
+        finishInterruptedSave(state_.Files); // a pair of DALI files a kill left half saved
+    } catch (const FileError& error) {
+        platform_.prompts->error(error.what());
+        return;
+    }
     // First the checks the editors' OK runs: an image never carries what a window would refuse.
     const std::vector<FileProblem> problems =
         checkConfiguration(state_.Files, state_.Texts, {separator}, CheckedFiles::ImageSources);

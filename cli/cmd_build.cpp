@@ -5,6 +5,7 @@
 #include "cli/source_check.h"
 #include "common/file_error.h"
 #include "common/locale_regional_settings.h"
+#include "common/table/interrupted_save.h"
 #include "common/utf8_path.h"
 #include "dali/decimal_number.h"
 #include "image/image_builder.h"
@@ -50,6 +51,7 @@ int runBuild(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     LocaleRegionalSettings regional;
     const char separator = GetDecimalSeparator(&regional);
     const ProjectFileSet files = ProjectFileSet::inside(folder);
+    finishInterruptedSave(files); // a pair of DALI files a kill left half saved is finished first
     // The checks Update Device UDP runs first; --force builds what the files hold all the same.
     if (!force && refusedBySourceCheck(buildCommand, files, CheckedFiles::ImageSources, {separator}, "image",
                                        " CONFIG_DIR", err))

@@ -1,5 +1,7 @@
 #include "common/table/table_document.h"
 
+#include "common/file_set_journal.h"
+#include "common/table/interrupted_save.h"
 #include "common/table/table_file.h"
 #include "common/xml_file.h"
 #include "common/xml_text.h"
@@ -12,6 +14,21 @@ namespace {
 
 std::size_t at(int index) {
     return static_cast<std::size_t>(index);
+}
+
+bool sameFolder(const std::vector<SetFile>& set) {
+    for (const SetFile& file : set)
+        if (file.path.parent_path() != set.front().path.parent_path()) return false;
+    return true;
+}
+
+// Staged all before any is replaced, as a set without a journal.
+void writeSeparately(const std::vector<SetFile>& set) {
+    std::vector<StagedWrite> staged;
+    staged.reserve(set.size());
+    for (const SetFile& file : set)
+        staged.emplace_back(file.path, file.bytes);
+    commitAll(staged);
 }
 
 } // namespace
@@ -56,6 +73,14 @@ const TableSpec& TableDocument::tableSpec(int table) const {
 
 void TableDocument::load(const ProjectFileSet& files, const TextSource& texts) {
     loadProblems_.clear();
+    // A save that cannot be finished leaves the files as they are: they load, with a warning, and the next
+    // save replaces them as a set.
+    try {
+        if (files_.size() > 1) finishInterruptedSave(files);
+    } catch (const FileError& error) {
+        loadProblems_.push_back(
+            {.file = 0, .table = 0, .severity = Severity::Warning, .message = error.what()});
+    }
     found_.assign(files_.size(), false);
     int firstTable = 0;
     for (std::size_t f = 0; f < files_.size(); ++f) {
@@ -198,22 +223,33 @@ std::vector<std::string> TableDocument::unwritable() const {
 
 // The files as one set (a window of two files, DALI_Access.xml and DALI2_Access.xml, never leaves a new one
 // beside an old one): every file serialized and staged before any is replaced, so that a file that cannot be
-// written (read-only, a full disk) leaves them all as they were.
+// written (read-only, a full disk) leaves them all as they were; files of one folder are renamed under a
+// journal, so that a save killed between the renames is finished by the next reader.
 void TableDocument::save(const ProjectFileSet& files) const {
-    std::vector<StagedWrite> staged;
-    staged.reserve(files_.size());
+    std::vector<std::string> texts;
+    std::vector<SetFile> set;
+    texts.reserve(files_.size());
     for (std::size_t f = 0; f < files_.size(); ++f) {
         const std::filesystem::path path = files.path(files_[f].file);
-        std::string text;
         try {
-            text = serializeTableFile(files_[f], tables_[f]);
+            texts.push_back(serializeTableFile(files_[f], tables_[f]));
         } catch (const XmlTextError& error) {
             throw FileError(path, std::string("cannot be written: ") + error.what());
         }
-        if (std::string reason = oversizeReason(text.size()); !reason.empty()) throw FileError(path, reason);
-        staged.emplace_back(path, text);
+        if (std::string reason = oversizeReason(texts.back().size()); !reason.empty())
+            throw FileError(path, reason);
+        set.push_back({path, texts.back()});
     }
-    commitAll(staged);
+    if (set.size() > 1 && sameFolder(set))
+        writeFilesAsSet(set, set.front().path.parent_path() / kSaveJournalFile);
+    else
+        writeSeparately(set);
+}
+
+bool finishInterruptedSave(const ProjectFileSet& files) {
+    const std::filesystem::path folder = files.path(ProjectFile{}).parent_path();
+    if (folder.empty()) return false;
+    return finishInterruptedSet(folder / kSaveJournalFile, kProjectFileNames);
 }
 
 } // namespace corvane
