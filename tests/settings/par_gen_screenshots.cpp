@@ -1,5 +1,6 @@
 // Saves pictures of the Set Communication window into the folder given as argument:
-// settings_expanded.png, settings_ethernet_collapsed.png, settings_dali_collapsed.png.
+// settings_expanded.png, settings_ethernet_collapsed.png, settings_dali_collapsed.png, and
+// settings_problems.png (two fields OK would refuse, marked and counted, the first one's message shown).
 #include "app/app_state.h"
 #include "settings/par_gen_window.h"
 #include "tests/support/fake_platform.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <cstdio>
 
 namespace {
@@ -45,5 +47,11 @@ int main(int argc, char* argv[]) {
     saved = output->save(window, "settings_dali_collapsed") && saved;
     click(window, "Btn_Modbus_TCP_Slave_Collapse");
     saved = output->save(window, "settings_both_collapsed") && saved;
+    click(window, "Btn_Modbus_TCP_Slave_Expande");
+    click(window, "Btn_DALI_Expande");
+    auto* ip = window.findChild<QLineEdit*>("E_IP2");
+    ip->setText("256");
+    window.findChild<QLineEdit*>("E_DALI_Console_Port")->setText("10000");
+    saved = output->saveWithToolTip(window, *ip, ip->rect().center(), "settings_problems") && saved;
     return saved ? 0 : 1;
 }
