@@ -32,7 +32,7 @@ bool ownField(std::size_t offset) {
 
 std::string hex(std::size_t offset) {
     char text[16];
-    std::snprintf(text, sizeof text, "0x%03zX", offset);
+    std::snprintf(text, sizeof text, "0x%03X", static_cast<unsigned>(offset));
     return text;
 }
 
