@@ -6,6 +6,7 @@
 #include "common/curl_http_client.h"
 #include "common/locale_regional_settings.h"
 #include "common/qt_platform.h"
+#include "common/separated_names_warning.h"
 #include "common/serial_port_probe.h"
 #include "common/stream_prompts.h"
 #include "update/icmp_echo_client.h"
@@ -58,8 +59,11 @@ int main(int argc, char* argv[]) {
     for (const std::string& problem : corvane::startUp(state, corvane::executableDir()))
         prompts.error(problem);
 
+    corvane::showSeparatedNamesWarnings(prompts, state.Texts);
     corvane::WindowSet windows(state, platform);
     windows.main().show();
     if (quit) QTimer::singleShot(0, &windows.main(), [&windows] { windows.main().close(); });
-    return application.exec();
+    const int code = application.exec();
+    corvane::stopSeparatedNamesWarnings();
+    return code;
 }

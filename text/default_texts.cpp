@@ -443,6 +443,8 @@ constexpr DefaultText kTexts[] = {
     {1163, "%s row %s lies below the first row without a %s: the window does not keep it"},
     {1164, "%s to %s"},
     {1165, "The configuration's images cannot be sent to the device:"},
+    {1166,
+     "This file had other names (hard links), which keep its previous content: it is now a separate file:"},
 
     // communication settings window
     {1290, "Disable DALI Scan"},
