@@ -20,15 +20,14 @@ fi
 dir=$(mktemp -d)
 out="$dir/out.txt"
 app=
-openbox >/dev/null 2>&1 &
-wm=$!
-trap '[ -n "$app" ] && kill $app 2>/dev/null; kill $wm 2>/dev/null; rm -rf "$dir"' EXIT
+wm=
+trap '[ -n "$app" ] && kill $app 2>/dev/null; [ -n "$wm" ] && kill $wm 2>/dev/null; rm -rf "$dir"' EXIT
 
 fail() {
   echo "FAILED: $1"
   echo "-- the window reported:"
   cat "$out" 2>/dev/null || true
-  cat "$dir/err.txt" 2>/dev/null || true
+  cat "$dir/err.txt" "$dir/wm.txt" 2>/dev/null || true
   exit 1
 }
 # Polls (every 50 ms, for at most 20 s) until the command succeeds.
@@ -50,7 +49,16 @@ click() {
   wait_until "the click on $1 did not make it the current cell" last_is current "$(cell "$1")"
 }
 
-wait_until "openbox did not start" xdotool get_desktop
+# xvfb-run may start the command before the display takes connections: openbox is started again until it
+# runs the desktop.
+wm_running() {
+  if [ -z "$wm" ] || ! kill -0 "$wm" 2>/dev/null; then
+    openbox >>"$dir/wm.txt" 2>&1 &
+    wm=$!
+  fi
+  xdotool get_desktop
+}
+wait_until "openbox did not start" wm_running
 QT_QPA_PLATFORM=xcb "$program" "$dir" >"$out" 2>"$dir/err.txt" &
 app=$!
 wait_until "the window did not open and take the focus" grep -q '^ok ' "$out"
