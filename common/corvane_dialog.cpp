@@ -38,6 +38,9 @@ QFont programFont(int pointSize, bool bold) {
     }();
     QFont font(family, pointSize);
     font.setBold(bold);
+    // Latin texts are laid out without the shaper, as Windows draws its controls' texts (no kerning):
+    // the same widths as there, and no shaping work at start-up.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

@@ -27,7 +27,7 @@ QFont tableFont(bool bold) {
     static const bool tahoma = fontInstalled(QStringLiteral("Tahoma"));
     if (!tahoma) return programFont(8, bold);
     QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
     font.setPointSize(8);
     font.setBold(bold);
     return font;
