@@ -1,6 +1,7 @@
 #include "app/report_diagram_painter.h"
 
-#include <QFont>
+#include "app/report_font.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -48,8 +49,7 @@ void paintArrow(QPainter& painter, const DiagramArrow& arrow) {
 void paintDiagram(QPainter& painter, const DiagramLayout& layout, int top, int bottom) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont font("Arial");
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = reportFont();
     font.setPixelSize(kDiagramFontSize);
     painter.setFont(font);
     for (const DiagramBox& box : layout.boxes)

@@ -1,6 +1,7 @@
 #include "app/report_matrix_painter.h"
 
-#include <QFont>
+#include "app/report_font.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -85,8 +86,7 @@ void MatrixFigure::paintInput(QPainter& painter, std::size_t index) const {
 void MatrixFigure::paint(QPainter& painter, int top, int bottom) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont font("Arial");
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = reportFont();
     font.setPixelSize(kFontSize);
     painter.setFont(font);
     if (top < kHeaderHeight) paintHeader(painter);

@@ -2,6 +2,7 @@
 
 #include "app/report_diagram_painter.h"
 #include "app/report_figure_bands.h"
+#include "app/report_font.h"
 #include "app/report_matrix_painter.h"
 #include "app/report_table_painter.h"
 
@@ -66,8 +67,7 @@ ReportFigureBands* placeFigure(QTextDocument& document, const char* mark,
 
 // The title centred in the top margin, "page / pages" at the right of the bottom one.
 void paintPageFrame(QPainter& painter, const QRectF& page, const QString& title, int number, int count) {
-    QFont font("Arial");
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = reportFont();
     font.setPointSizeF(kFramePoints);
     painter.setFont(font);
     painter.setPen(Qt::black);

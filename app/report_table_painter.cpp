@@ -1,5 +1,7 @@
 #include "app/report_table_painter.h"
 
+#include "app/report_font.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
@@ -17,10 +19,8 @@ const QPen kLine(QColor(0x99, 0x99, 0x99), 1);
 const QColor kTitleFill(0xe8, 0xe8, 0xe8);
 
 QFont tableFont(bool bold) {
-    QFont font("Arial");
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = reportFont(bold);
     font.setPixelSize(kFontSize);
-    font.setBold(bold);
     return font;
 }
 
