@@ -445,6 +445,8 @@ constexpr DefaultText kTexts[] = {
     {1165, "The configuration's images cannot be sent to the device:"},
     {1166,
      "This file had other names (hard links), which keep its previous content: it is now a separate file:"},
+    {1167, "Texts longer than their cells hold were cut:"},
+    {1168, "row %d, %s: cut to %d characters"},
 
     // communication settings window
     {1290, "Disable DALI Scan"},

@@ -1,4 +1,5 @@
 #include "common/table/cell_clipboard.h"
+#include "common/table/cell_length.h"
 
 #include "common/table/list_entry.h"
 
@@ -93,6 +94,7 @@ PasteOutcome pasteCells(TableGrid& grid, CellPosition at, std::string_view text)
                 ++outcome.leftOut;
                 continue;
             }
+            if (cutToCellLength(*taken, grid.column(col))) outcome.cut.push_back({row, col});
             grid.setText(row, col, std::move(*taken));
             ++outcome.pasted;
         }

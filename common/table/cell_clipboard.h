@@ -25,6 +25,7 @@ struct PasteOutcome {
     int leftOut = 0;      // values not taken (no entry of their list, or a cell that cannot be edited)
     int lastRow = 0;      // the rows first … lastRow may have changed
     int pasted = 0;       // values taken
+    std::vector<CellPosition> cut; // values taken cut to the most characters their cells hold
 };
 
 // Pastes tab-separated lines from `at` on, over the visible columns: line k into row at.row + k.

@@ -1,4 +1,5 @@
 #include "common/table/table_model.h"
+#include "common/table/cell_length.h"
 
 #include <QColor>
 #include <QStringList>
@@ -68,7 +69,7 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
         return hint.empty() ? QVariant() : QVariant(qs(hint));
     }
     case MaxLengthRole:
-        return column.maxLength;
+        return cellLengthLimit(column);
     default:
         return {};
     }

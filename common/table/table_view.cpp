@@ -2,6 +2,7 @@
 
 #include "common/corvane_dialog.h"
 #include "common/table/cell_clipboard.h"
+#include "common/table/cell_length.h"
 #include "common/table/row_rules.h"
 
 #include <QClipboard>
@@ -213,6 +214,8 @@ int TableView::pasteFromClipboard() {
     model_->rowsChanged(row, outcome.lastRow);
     if (outcome.leftOut > 0)
         emit warning(QString::fromStdString(formatRowMessage(texts[kPasteLeftOutText], outcome.leftOut)));
+    if (!outcome.cut.empty())
+        emit warning(QString::fromStdString(cutCellsMessage(model_->grid(), outcome.cut, texts)));
     return outcome.pasted;
 }
 

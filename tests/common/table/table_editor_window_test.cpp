@@ -375,6 +375,15 @@ class TableEditorWindowTest : public QObject {
                                          QItemSelectionModel::ClearAndSelect);
         QTest::keyClick(inputs, Qt::Key_Delete);
         QCOMPARE(grid(0).text(3, 2), std::string(""));
+
+        // A text longer than the cell holds (no declared maximum: 255 characters) is cut, and the cut cells
+        // are named; typing stops at the same length.
+        QGuiApplication::clipboard()->setText(QString(300, 'x'));
+        inputs->setCurrentCell(5, 2);
+        QTest::keyClick(inputs, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(grid(0).text(5, 2), std::string(255, 'x'));
+        QCOMPARE(prompts.lastText(), std::string("<1167>\n<1168>"));
+        QCOMPARE(window->model(0)->cellIndex(5, 2).data(TableModel::MaxLengthRole).toInt(), 255);
     }
 
     void problemsAreMarkedInTheirCellsAsCellsAreTyped() {
