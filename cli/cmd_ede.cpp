@@ -85,6 +85,10 @@ int importObjects(const std::vector<TBACnet_Var>& objects, const Arguments& argu
                          document.grid(BacnetReadTable), document.grid(BacnetWriteTable));
     for (std::string& problem : importProblems(outcome, texts))
         problems.push_back(std::move(problem));
+    // Texts cut to what their cells hold: told, and the import goes on.
+    for (const std::string& message :
+         importCutMessages(outcome, document.grid(BacnetReadTable), document.grid(BacnetWriteTable), texts))
+        err << name << ": warning: " << message << '\n';
     for (DocumentProblem& problem : document.check(texts, CheckEnvironment{}))
         problems.push_back(std::move(problem.message));
     for (std::string& problem : document.rowsDroppedOnSaveProblems(texts))

@@ -112,6 +112,8 @@ void TFBACnetAccess::Btn_Import_CSVClick() {
     refreshTable(WriteTable);
     for (const std::string& problem : importProblems(outcome, texts()))
         prompts().warning(problem);
+    for (const std::string& message : importCutMessages(outcome, grid(ReadTable), grid(WriteTable), texts()))
+        prompts().warning(message);
 }
 
 } // namespace corvane

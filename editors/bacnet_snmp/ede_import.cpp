@@ -1,6 +1,7 @@
 #include "editors/bacnet_snmp/ede_import.h"
 
 #include "common/field_parsers.h"
+#include "common/table/cell_length.h"
 #include "common/table/row_rules.h"
 #include "editors/bacnet_snmp/bacnet_columns.h"
 #include "editors/bacnet_snmp/bacnet_configuration.h"
@@ -69,9 +70,18 @@ TableRow writeRow(const TBACnet_Var& object, const std::string& address) {
 
 // Fills the table from its first blank row with the rows of the objects `wanted` picks; returns the rows
 // filled and counts the objects left out.
+// The row's texts cut to what their cells hold, each cut cell noted.
+TableRow cutToCells(TableRow cells, const TableGrid& grid, int row, std::vector<CellPosition>& cut) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const int col = static_cast<int>(i) + 1;
+        if (cutToCellLength(cells[i], grid.column(col))) cut.push_back({row, col});
+    }
+    return cells;
+}
+
 template <class Wanted, class MakeRow>
 int fill(TableGrid& grid, int keyColumn, const std::vector<TBACnet_Var>& objects, Wanted wanted,
-         MakeRow makeRow, int& leftOut) {
+         MakeRow makeRow, int& leftOut, std::vector<CellPosition>& cut) {
     int row = grid.extent(keyColumn) + 1;
     int filled = 0;
     for (const TBACnet_Var& object : objects) {
@@ -80,7 +90,8 @@ int fill(TableGrid& grid, int keyColumn, const std::vector<TBACnet_Var>& objects
             ++leftOut;
             continue;
         }
-        grid.setRowCells(row++, makeRow(object));
+        grid.setRowCells(row, cutToCells(makeRow(object), grid, row, cut));
+        ++row;
         ++filled;
     }
     return filled;
@@ -106,10 +117,12 @@ EdeImportOutcome importEdeObjects(const std::vector<TBACnet_Var>& objects, const
     EdeImportOutcome outcome;
     outcome.readRows = fill(
         read, keyColumn, objects, [](const TBACnet_Var& object) { return object.import && object.read; },
-        [&](const TBACnet_Var& object) { return readRow(object, address); }, outcome.readLeftOut);
+        [&](const TBACnet_Var& object) { return readRow(object, address); }, outcome.readLeftOut,
+        outcome.readCut);
     outcome.writeRows = fill(
         write, keyColumn, objects, [](const TBACnet_Var& object) { return object.import && object.write; },
-        [&](const TBACnet_Var& object) { return writeRow(object, address); }, outcome.writeLeftOut);
+        [&](const TBACnet_Var& object) { return writeRow(object, address); }, outcome.writeLeftOut,
+        outcome.writeCut);
     return outcome;
 }
 
@@ -124,6 +137,20 @@ std::vector<std::string> importProblems(const EdeImportOutcome& outcome, const T
             problems.push_back(texts[table.page] + " - " +
                                formatRowMessage(texts[kObjectsLeftOutText], table.leftOut));
     return problems;
+}
+
+std::vector<std::string> importCutMessages(const EdeImportOutcome& outcome, const TableGrid& read,
+                                           const TableGrid& write, const TextSource& texts) {
+    std::vector<std::string> messages;
+    const struct {
+        const std::vector<CellPosition>& cut;
+        const TableGrid& grid;
+        int page;
+    } tables[] = {{outcome.readCut, read, kReadPageText}, {outcome.writeCut, write, kWritePageText}};
+    for (const auto& table : tables)
+        if (!table.cut.empty())
+            messages.push_back(texts[table.page] + " - " + cutCellsMessage(table.grid, table.cut, texts));
+    return messages;
 }
 
 } // namespace corvane

@@ -3,6 +3,7 @@
 // dialog accepts, the rows made of each object, and what did not fit. The window's Import EDE button and
 // `corvane-cli ede --import` both import through here.
 #include "common/table/table_grid.h"
+#include "common/table/table_navigation.h"
 #include "common/text_source.h"
 #include "editors/bacnet_snmp/ede_file.h"
 
@@ -22,10 +23,12 @@ inline constexpr int kObjectsLeftOutText = 1493;
 std::optional<int> edeAddressProblem(int bacnetType, std::string_view address);
 
 struct EdeImportOutcome {
-    int readRows = 0;     // rows filled in the read table
-    int writeRows = 0;    // rows filled in the write table
-    int readLeftOut = 0;  // objects to read that found no free row
-    int writeLeftOut = 0; // objects to write that found no free row
+    int readRows = 0;                   // rows filled in the read table
+    int writeRows = 0;                  // rows filled in the write table
+    int readLeftOut = 0;                // objects to read that found no free row
+    int writeLeftOut = 0;               // objects to write that found no free row
+    std::vector<CellPosition> readCut;  // read cells whose text was cut to what the cell holds
+    std::vector<CellPosition> writeCut; // the same in the write table
 };
 
 // Copies the objects to import and read into the read table and those to import and write into the write
@@ -37,5 +40,10 @@ EdeImportOutcome importEdeObjects(const std::vector<TBACnet_Var>& objects, const
 
 // One message per table that could not take every object: the page's name and how many were left out.
 std::vector<std::string> importProblems(const EdeImportOutcome& outcome, const TextSource& texts);
+
+// One message per table with texts longer than their cells hold (a name and description over 255
+// characters): the page's name, then each cut cell by row and column. The import stands; these only tell.
+std::vector<std::string> importCutMessages(const EdeImportOutcome& outcome, const TableGrid& read,
+                                           const TableGrid& write, const TextSource& texts);
 
 } // namespace corvane

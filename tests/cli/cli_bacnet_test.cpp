@@ -83,6 +83,24 @@ TEST(CliBacnet, ImportWritesTheObjectsAfterTheRowsOfTheFile) {
     EXPECT_EQ(readFile(dir / "BACnet_Master_Access.xml"), readFile(kData / "imported_plant.xml"));
 }
 
+// A name over what its cell holds is cut and told, and the import is written.
+TEST(CliBacnet, ImportCutsANameLongerThanItsCellAndSaysSo) {
+    TempDir dir;
+    writeConfiguration(dir);
+    std::string ede = readFile(kPlant);
+    ede.replace(ede.find("Temp South"), 10, std::string(300, 'n'));
+    const auto file = dir.write("long.csv", ede);
+    auto result =
+        runCli({"ede", file.string(), "--import", dir.path().string(), "--address", "192.168.0.30"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(
+        result.err.starts_with("BACnet_Master_Access.xml: warning: BACnet Read - Texts longer than their "
+                               "cells hold were cut:\nrow 1, "))
+        << result.err;
+    EXPECT_NE(readFile(dir / "BACnet_Master_Access.xml").find("Mnemonic=\"" + std::string(255, 'n') + "\""),
+              std::string::npos);
+}
+
 // On any problem nothing is written: a refused address, a row the checks refuse, objects without a free row.
 TEST(CliBacnet, ImportWritesNothingOnAProblem) {
     const struct {

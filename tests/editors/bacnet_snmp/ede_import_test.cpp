@@ -1,5 +1,6 @@
 // The EDE import: the device address the dialog's OK accepts, the rows the chosen objects become (golden file
 // of an import), where they go, and what happens when a table runs out of rows.
+#include "common/table/cell_length.h"
 #include "common/table/table_file.h"
 #include "editors/bacnet_snmp/bacnet_configuration.h"
 #include "editors/bacnet_snmp/bacnet_master_access_file.h"
@@ -170,6 +171,28 @@ TEST(EdeImport, WithoutAnAddressColumnTheObjectTypeEndsTheRows) {
     EXPECT_EQ(tables[BacnetReadTable].text(1, RdMnemonic), "");
     EXPECT_EQ(tables[BacnetReadTable].text(2, RdMnemonic), "Temp South - Room temperature");
     EXPECT_EQ(tables[BacnetReadTable].extent(bacnetKeyColumn(2)), 5);
+}
+
+// An EDE file's names and descriptions are any length: a text longer than its cell holds is cut, at the
+// column's limit, and each cut cell is told by its page, row and column; the import stands.
+TEST(EdeImport, TextsLongerThanTheirCellsAreCutAndTold) {
+    std::vector<TBACnet_Var> objects = Load_EDE_File(kData / "plant.csv");
+    objects[0].object_name = std::string(300, 'n'); // the first object to read
+    std::vector<TableGrid> tables = makeTables(bacnetMasterAccessFile({}));
+    const EdeImportOutcome outcome =
+        importEdeObjects(objects, "10.0.0.1", RdAddress, tables[BacnetReadTable], tables[BacnetWriteTable]);
+    const ColumnSpec& mnemonic = tables[BacnetReadTable].column(RdMnemonic);
+    const int limit = cellLengthLimit(mnemonic);
+    ASSERT_GT(limit, 0);
+    EXPECT_EQ(tables[BacnetReadTable].text(1, RdMnemonic), std::string(static_cast<std::size_t>(limit), 'n'));
+    EXPECT_EQ(outcome.readRows, 4);
+    EXPECT_EQ(outcome.readCut, (std::vector<CellPosition>{{1, RdMnemonic}}));
+    EXPECT_TRUE(outcome.writeCut.empty());
+    EXPECT_TRUE(importProblems(outcome, english()).empty());
+    EXPECT_EQ(importCutMessages(outcome, tables[BacnetReadTable], tables[BacnetWriteTable], english()),
+              std::vector<std::string>{"BACnet Read - Texts longer than their cells hold were cut:\nrow 1, " +
+                                       english()[mnemonic.headerIndex] + ": cut to " + std::to_string(limit) +
+                                       " characters"});
 }
 
 } // namespace
