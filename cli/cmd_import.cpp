@@ -1,6 +1,7 @@
 // corvane-cli import CONFIG_DIR FILE_NAME CSV_FILE: a spreadsheet into a table of a table file, as the
 // editor's "Import from spreadsheet" preview and OK do it.
 #include "cli/opened_table.h"
+#include "common/table/cell_length.h"
 #include "common/table/table_file.h"
 #include "spreadsheet/table_csv.h"
 
@@ -83,6 +84,10 @@ int runImport(const Arguments& arguments, std::ostream& out, std::ostream& err) 
     printPreview(opened, before, result, out);
 
     opened.document.setRows(opened.table, result.rows);
+    if (!result.cut.empty()) // told, and the import goes on
+        err << arguments.value("FILE_NAME")
+            << ": warning: " << cutCellsMessage(opened.document.grid(opened.table), result.cut, opened.texts)
+            << '\n';
     std::vector<std::string> problems;
     for (DocumentProblem& problem : opened.document.check(opened.texts, opened.environment))
         problems.push_back(std::move(problem.message));

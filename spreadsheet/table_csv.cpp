@@ -1,5 +1,6 @@
 #include "spreadsheet/table_csv.h"
 
+#include "common/table/cell_length.h"
 #include "common/table/stored_columns.h"
 #include "common/table/table_file.h"
 
@@ -23,11 +24,6 @@ std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-std::size_t characters(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // A check box's cell as a spreadsheet may write it: y and n in either case, empty for unticked.
@@ -128,13 +124,11 @@ TableImport importTableCsv(const TableSpec& spec, const TableGrid& grid, const C
         for (std::size_t f = 0; f < record.fields.size(); ++f) {
             const int col = mapping[f];
             if (col < 0) continue;
-            const std::string& text = record.fields[f];
+            std::string text = record.fields[f];
             const ColumnSpec& column = grid.column(col);
-            if (column.maxLength > 0 && characters(text) > static_cast<std::size_t>(column.maxLength))
-                throw CsvError(record.line, "\"" + title(column, english) + "\" holds more than " +
-                                                std::to_string(column.maxLength) + " characters");
+            if (cutToCellLength(text, column)) result.cut.push_back({row, col});
             if (column.masked && text.empty()) continue;
-            scratch.setText(row, col, isCheck(column) ? checkText(text) : text);
+            scratch.setText(row, col, isCheck(column) ? checkText(text) : std::move(text));
         }
         std::string reason;
         for (int col : mapping)
@@ -142,6 +136,7 @@ TableImport importTableCsv(const TableSpec& spec, const TableGrid& grid, const C
                 reason = refusal(scratch, row, col, scratch.text(row, col), english);
         if (!reason.empty()) {
             result.unplaced.push_back({record.line, reason});
+            std::erase_if(result.cut, [row](const CellPosition& cell) { return cell.row == row; });
             continue;
         }
         result.rows.push_back(scratch.rowCells(row));

@@ -3,6 +3,7 @@
 // one record per row of the table's content, every column the file stores (hidden ones too), check boxes as
 // Y/N and masked columns empty unless secrets are asked for. Reading accepts the English titles, the user's
 // language titles and the file's attribute names, in any order.
+#include "common/table/table_navigation.h"
 #include "common/table/table_spec.h"
 #include "spreadsheet/csv_text.h"
 
@@ -32,12 +33,13 @@ struct TableImport {
     std::vector<TableRow> rows;           // the table's content as it will be, row 1 first
     std::vector<int> lines;               // per row, the file's line it came from
     std::vector<UnplacedRecord> unplaced; // also the header's titles that name no column (line 1)
+    std::vector<CellPosition> cut;        // cells of `rows` whose field was cut to what the cell holds
 };
 
 // The rows the records give in the table's order (replacing its content). Every cell of a column the file
 // lacks, and of a masked column left empty, keeps the table's cell of the same row. Throws CsvError for a
-// file that matches no column title, names a column twice, has a record with more fields than the header
-// or a field longer than its column allows.
+// file that matches no column title, names a column twice or has a record with more fields than the
+// header. A field longer than its cell holds (the column's declared maximum, or 255 characters) is cut.
 TableImport importTableCsv(const TableSpec& spec, const TableGrid& grid, const CsvText& csv,
                            const TextSource& english, const TextSource& user);
 

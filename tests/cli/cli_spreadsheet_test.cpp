@@ -86,6 +86,18 @@ TEST(CliSpreadsheet, ImportPrintsWhatChangesAndWritesOnlyWithoutDryRun) {
     EXPECT_EQ(contentOf(folder.file), before);
 }
 
+// A field longer than its cell holds is cut to 255 characters and told; the import goes on.
+TEST(CliSpreadsheet, ImportCutsAFieldLongerThanItsCell) {
+    Folder folder;
+    std::string csv = folder.exported({"--separator", ";"});
+    ASSERT_TRUE(csv.ends_with(";\r\n")) << csv; // the mnemonic, last, is empty
+    csv.insert(csv.size() - 2, std::string(300, 'm'));
+    const auto result = folder.imported(folder.dir.write("long.csv", csv));
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.err.find("DALI2_Access.xml: warning: "), std::string::npos) << result.err;
+    EXPECT_NE(contentOf(folder.file).find("Mnemonic=\"" + std::string(255, 'm') + "\""), std::string::npos);
+}
+
 TEST(CliSpreadsheet, BadSpreadsheetsAreNamedWithTheLineAndChangeNothing) {
     Folder folder;
     const std::string csv = folder.exported({"--separator", ","});

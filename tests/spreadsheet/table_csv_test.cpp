@@ -115,6 +115,23 @@ TEST(TableCsv, ImportsRecordsIntoTheTablesRows) {
     }
 }
 
+// A field longer than its cell holds is cut, at the column's declared maximum (Name: 8) or at 255
+// characters, and the cell is named; the cuts of a record left out are not told.
+TEST(TableCsv, AFieldLongerThanItsCellIsCut) {
+    const TableSpec spec = sampleTable();
+    const TableGrid grid = sampleGrid(spec);
+    const std::string csv = "Name,Note,Mode\nninechars," + std::string(300, 'x') + ",A\nok,short,B\n" +
+                            std::string(20, 'z') + ",,C\n";
+    const TableImport result = importTableCsv(spec, grid, parseCsv(csv), kEnglish, kItalian);
+    ASSERT_EQ(result.rows.size(), 2u);
+    EXPECT_EQ(result.rows[0][1], "ninechar");
+    EXPECT_EQ(result.rows[0][4], std::string(255, 'x'));
+    EXPECT_EQ(result.rows[1][1], "ok");
+    EXPECT_EQ(result.cut, (std::vector<CellPosition>{{1, 2}, {1, 5}}));
+    ASSERT_EQ(result.unplaced.size(), 1u); // "C" is no entry of the list
+    EXPECT_EQ(result.unplaced[0].line, 4);
+}
+
 TEST(TableCsv, RefusesAFileItCannotPlaceAsAWhole) {
     const struct {
         const char* name;
@@ -124,7 +141,6 @@ TEST(TableCsv, RefusesAFileItCannotPlaceAsAWhole) {
         {"another table's file", "Port,Speed\n1,2\n", 1},
         {"a column named twice", "Name,Nome\na,b\n", 1},
         {"more fields than the header", "Name,Mode\na,A\nb,B,extra\n", 3},
-        {"a field over the column's limit", "Name\nshort\nninechars\n", 3},
     };
     const TableSpec spec = sampleTable();
     const TableGrid grid = sampleGrid(spec);
