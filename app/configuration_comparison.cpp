@@ -8,7 +8,11 @@
 #include "settings/par_gen_fields.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
+#include <iterator>
 #include <optional>
+#include <thread>
 
 namespace corvane {
 
@@ -73,8 +77,7 @@ std::optional<SideFile> readSide(const TableFileRow& row, const std::filesystem:
 bool loadSide(const TableFileRow& row, const std::filesystem::path& folder, const char* side, SideFile& file,
               Comparison& comparison) {
     const std::filesystem::path path = ProjectFileSet::inside(folder).path(row.file);
-    file.tables = makeTables(file.spec);
-    try {
+    try { // the load makes the tables
         if (file.content)
             parseTableFile(file.spec, *file.content, path, file.tables);
         else
@@ -181,14 +184,42 @@ void compareTableFile(const TableFileRow& row, const std::filesystem::path& a, c
     }
 }
 
+// `work(i)` for every i below `count`, shared out among the processor's cores; an exception of any of them
+// is thrown again once all have ended.
+template <class Work> void shareOut(std::size_t count, const Work& work) {
+    std::atomic<std::size_t> next{0};
+    const auto worker = [&] {
+        for (std::size_t i = next++; i < count; i = next++)
+            work(i);
+    };
+    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    std::vector<std::future<void>> helpers;
+    for (std::size_t h = 1; h < std::min(cores, count); ++h)
+        helpers.push_back(std::async(std::launch::async, worker));
+    worker();
+    for (std::future<void>& helper : helpers)
+        helper.get();
+}
+
+void append(Comparison& to, Comparison&& from) {
+    std::move(from.differences.begin(), from.differences.end(), std::back_inserter(to.differences));
+    std::move(from.problems.begin(), from.problems.end(), std::back_inserter(to.problems));
+}
+
 } // namespace
 
+// The table files are independent, and loading them is nearly all of the time: they are compared at once,
+// each into its own result, and the results joined in the registry's order, whatever the cores.
 Comparison compareConfigurations(const std::filesystem::path& a, const std::filesystem::path& b,
                                  const TextSource& english, const CheckEnvironment& environment) {
     Comparison comparison;
     compareParGen(a, b, comparison);
-    for (const TableFileRow& row : tableFileRegistry())
-        compareTableFile(row, a, b, english, environment, comparison);
+    const auto& files = tableFileRegistry();
+    std::vector<Comparison> perFile(files.size());
+    shareOut(files.size(),
+             [&](std::size_t i) { compareTableFile(files[i], a, b, english, environment, perFile[i]); });
+    for (Comparison& file : perFile)
+        append(comparison, std::move(file));
     return comparison;
 }
 

@@ -1,6 +1,6 @@
 // Two full configurations compared by meaning: the DALI files full (64 channels, 250 functions, 250 rules)
 // and every other table of every table file filled in every row, the second side with a few edits in the DALI
-// files only, or in every file. Goal: at most 20 ms.
+// files only, or in every file. Goal: at most 20 ms of wall clock.
 #include "app/configuration_comparison.h"
 #include "app/table_file_registry.h"
 #include "common/table/stored_columns.h"
@@ -68,6 +68,8 @@ BENCHMARK(DiffOfTwoFullConfigurations)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime() // the files are compared on every core: CPU is all of them, Time the wall clock
+    ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

@@ -39,6 +39,13 @@ struct FileText {
     }
 };
 
+// Whether an attribute's name is `wanted`: inline, as a load asks it of every attribute it reads.
+bool isNamed(const char* name, std::string_view wanted) {
+    for (char c : wanted)
+        if (*name++ != c) return false;
+    return *name == '\0';
+}
+
 bool isRowElement(pugi::xml_node node) {
     return node.type() == pugi::node_element;
 }
@@ -62,7 +69,7 @@ void readRows(const TableSpec& spec, pugi::xml_node section, TableGrid& grid, co
             const ColumnSpec& column = grid.column(col);
             present[static_cast<std::size_t>(col)] = false;
             if (column.xmlAttribute.empty()) continue;
-            const bool inOrder = next && column.xmlAttribute == next.name();
+            const bool inOrder = next && isNamed(next.name(), column.xmlAttribute);
             pugi::xml_attribute attribute = inOrder ? next : element.attribute(column.xmlAttribute.c_str());
             if (inOrder) next = next.next_attribute();
             present[static_cast<std::size_t>(col)] = static_cast<bool>(attribute);
@@ -152,14 +159,8 @@ std::string filled(std::string text, std::initializer_list<std::string> values) 
     return text;
 }
 
-} // namespace
-
-void resetTable(const TableSpec& spec, TableGrid& grid) {
-    if (spec.resetCustom) {
-        spec.resetCustom(grid);
-        return;
-    }
-    grid.clear();
+// What a reset puts into the cells of a grid already cleared.
+void fillResetCells(const TableSpec& spec, TableGrid& grid) {
     std::vector<int> checkColumns; // a check box of the plain family is a text like the others
     if (spec.family == RowFamily::Plain)
         for (int col = 2; col < grid.ColCount(); ++col)
@@ -171,12 +172,27 @@ void resetTable(const TableSpec& spec, TableGrid& grid) {
     }
 }
 
+} // namespace
+
+void resetTable(const TableSpec& spec, TableGrid& grid) {
+    if (spec.resetCustom) {
+        spec.resetCustom(grid);
+        return;
+    }
+    grid.clear();
+    fillResetCells(spec, grid);
+}
+
 std::vector<TableGrid> makeTables(const TableFileSpec& spec) {
     std::vector<TableGrid> tables;
     tables.reserve(spec.tables.size());
     for (const TableSpec& table : spec.tables) {
         tables.emplace_back(table.columns, table.dataRows);
-        resetTable(table, tables.back());
+        // A new grid is clear already: clearing it again would double the cost of making it.
+        if (table.resetCustom)
+            table.resetCustom(tables.back());
+        else
+            fillResetCells(table, tables.back());
     }
     return tables;
 }

@@ -9,9 +9,15 @@ namespace corvane {
 TableGrid::TableGrid(TableSchema schema, int dataRows)
     : schema_(std::move(schema)), rowCount_(dataRows + 1),
       cells_(static_cast<std::size_t>(rowCount_) * schema_.size()) {
-    for (int row = 1; row < rowCount_; ++row)
+    // The cells are made empty, editable and of their column's colour: only the check boxes need their "N".
+    std::vector<int> checks;
+    for (int col = 1; col < ColCount(); ++col)
+        if (isCheck(column(col))) checks.push_back(col);
+    for (int row = 1; row < rowCount_; ++row) {
         cell(row, 0).text = std::to_string(row);
-    clear();
+        for (int col : checks)
+            cell(row, col).text.assign(1, 'N');
+    }
 }
 
 TableGrid::Cell& TableGrid::cell(int row, int col) {
