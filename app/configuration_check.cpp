@@ -67,9 +67,11 @@ bool isChecked(CheckedFiles which, ProjectFile file) {
 // What stops the image builder, in its words, under the file it names: the windows' checks pass content the
 // builder cannot take (a rule row without a Function attribute reads as an empty cell), and a build must not
 // stop on what check passed. A file that cannot be read is told by its own checks.
-std::optional<FileProblem> buildStop(const ProjectFileSet& files, const CheckEnvironment& environment) {
+std::optional<FileProblem> buildStop(const ProjectFileSet& files, const CheckEnvironment& environment,
+                                     std::optional<BuiltImages>* built) {
     try {
-        BuildImages(files, environment.decimalSeparator);
+        BuiltImages images = BuildImages(files, environment.decimalSeparator);
+        if (built) *built = std::move(images);
     } catch (const ImageBuildError& error) {
         for (ProjectFile file : {ProjectFile::ParGen, ProjectFile::DaliAccess, ProjectFile::Dali2Access})
             if (files.path(file) == error.path()) return FileProblem{fileName(file), error.reason()};
@@ -82,10 +84,11 @@ std::optional<FileProblem> buildStop(const ProjectFileSet& files, const CheckEnv
 } // namespace
 
 std::vector<FileProblem> checkConfiguration(const ProjectFileSet& files, const TextSource& texts,
-                                            const CheckEnvironment& environment, CheckedFiles which) {
+                                            const CheckEnvironment& environment, CheckedFiles which,
+                                            std::optional<BuiltImages>* trialBuild) {
     std::vector<FileProblem> problems;
     const bool images = isChecked(which, ProjectFile::ParGen);
-    const std::optional<FileProblem> stop = images ? buildStop(files, environment) : std::nullopt;
+    const std::optional<FileProblem> stop = images ? buildStop(files, environment, trialBuild) : std::nullopt;
     // After the file's errors, before its warnings.
     const auto stopOf = [&](ProjectFile file) {
         if (!stop || stop->fileName != fileName(file)) return;

@@ -7,11 +7,14 @@
 #include "common/table/row_rules.h"
 #include "common/text_source.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace corvane {
+
+struct BuiltImages;
 
 struct FileProblem {
     std::string_view fileName;
@@ -32,9 +35,11 @@ enum class CheckedFiles {
 
 // File by file, errors before warnings inside a file; what would stop the image builder is an error of the
 // file it names, in the builder's words. A missing table file is no problem; a missing ParGen.xml is a
-// warning (the device keeps its own address).
+// warning (the device keeps its own address). The images of that trial build go to `trialBuild` when it is
+// given and they could be built, so that a build after the check need not build them again.
 std::vector<FileProblem> checkConfiguration(const ProjectFileSet& files, const TextSource& texts,
-                                            const CheckEnvironment& environment, CheckedFiles which);
+                                            const CheckEnvironment& environment, CheckedFiles which,
+                                            std::optional<BuiltImages>* trialBuild = nullptr);
 
 // The first problem that is not a warning; nullptr when there is none.
 const FileProblem* firstError(const std::vector<FileProblem>& problems);

@@ -210,12 +210,15 @@ class SiteMaker {
         applySettings(site, files, problems);
         applyCells(site, files, english_, options_.environment, problems);
         if (!problems.empty()) return problems;
-        const std::vector<FileProblem> found =
-            checkConfiguration(files, english_, options_.environment, CheckedFiles::All);
+        // The check builds the images on trial: those are the images to write.
+        std::optional<BuiltImages> images;
+        const std::vector<FileProblem> found = checkConfiguration(
+            files, english_, options_.environment, CheckedFiles::All, options_.build ? &images : nullptr);
         for (const FileProblem& problem : found)
             if (!problem.warning) problems.push_back(describe(problem));
         if (problems.empty() && options_.build)
-            WriteImageFiles(BuildImages(files, options_.environment.decimalSeparator), folder);
+            WriteImageFiles(images ? *images : BuildImages(files, options_.environment.decimalSeparator),
+                            folder);
         return problems;
     }
 
