@@ -2,8 +2,10 @@
 
 #include "app/app_state.h"
 #include "app/configuration_check.h"
+#include "app/fleet_leftovers.h"
 #include "app/table_file_registry.h"
 #include "common/file_error.h"
+#include "common/held_lock_file.h"
 #include "common/table/stored_columns.h"
 #include "common/table/table_file.h"
 #include "common/text_util.h"
@@ -18,7 +20,6 @@
 #include <charconv>
 #include <map>
 #include <optional>
-#include <random>
 #include <thread>
 
 namespace corvane {
@@ -168,7 +169,9 @@ class SiteMaker {
     SiteMaker(const fs::path& templateDir, const fs::path& projectsDir, const FleetOptions& options,
               const TextSource& english)
         : templateDir_(templateDir), projectsDir_(projectsDir), options_(options), english_(english),
-          token_(std::to_string(std::random_device{}() % 1000000000)) {}
+          run_(newFleetRun()) {}
+
+    const std::string& run() const { return run_; }
 
     SiteResult make(const Site& site) const {
         SiteResult result;
@@ -183,7 +186,7 @@ class SiteMaker {
             result.problems.push_back("exists already (--update rewrites its overridden cells)");
             return result;
         }
-        const fs::path temporary = projectsDir_ / utf8Path("." + site.name + ".fleet-" + token_);
+        const fs::path temporary = fleetSitePath(projectsDir_, site.name, run_);
         try {
             fs::remove_all(temporary);
             if (exists)
@@ -228,7 +231,7 @@ class SiteMaker {
             fs::rename(temporary, target);
             return;
         }
-        const fs::path old = projectsDir_ / utf8Path("." + pathText(target.filename()) + ".old-" + token_);
+        const fs::path old = fleetAsidePath(projectsDir_, pathText(target.filename()), run_);
         fs::rename(target, old);
         std::error_code error;
         fs::rename(temporary, target, error);
@@ -243,7 +246,7 @@ class SiteMaker {
     const fs::path& projectsDir_;
     const FleetOptions& options_;
     const TextSource& english_;
-    std::string token_; // the run's part of every temporary name
+    std::string run_; // the run's part of every temporary name
 };
 
 } // namespace
@@ -259,6 +262,9 @@ std::vector<SiteResult> makeFleet(const fs::path& templateDir, const std::vector
                                   const fs::path& projectsDir, const FleetOptions& options,
                                   const TextSource& english) {
     const SiteMaker maker(templateDir, projectsDir, options, english);
+    // Held while the sites are made, so that a later run tells this run's hidden folders from a killed one's.
+    const HeldLockFile lock(fleetLockPath(projectsDir, maker.run()));
+    clearFleetLeftovers(projectsDir);
     std::vector<SiteResult> results(sites.size());
     std::atomic<std::size_t> next{0};
     const auto work = [&] {

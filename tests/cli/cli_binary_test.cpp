@@ -87,7 +87,7 @@ TEST(CliBinary, ExitCodesAndStreams) {
 
 #if !defined(_WIN32) && defined(CORVANE_WITH_SPREADSHEETS)
 // A run killed while it makes sites leaves every site it lists whole: checked, and built as alone; what it
-// was making lies under a hidden name, which no list shows.
+// was making lies under a hidden name, which no list shows, and the next run clears it.
 TEST(CliBinary, AKilledFleetLeavesNoHalfSite) {
     namespace fs = std::filesystem;
     TempDir dir;
@@ -107,12 +107,13 @@ TEST(CliBinary, AKilledFleetLeavesNoHalfSite) {
         _exit(127);
     }
     // Killed once a few sites are in place, while others are being made.
-    const auto visible = [&] {
+    const auto listed = [&](bool hidden) {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(dir / "PROJECTS"))
-            if (!entry.path().filename().string().starts_with(".")) found.push_back(entry.path());
+            if (entry.path().filename().string().starts_with(".") == hidden) found.push_back(entry.path());
         return found;
     };
+    const auto visible = [&] { return listed(false); };
     for (int wait = 0; wait < 2000 && visible().size() < 5; ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     kill(child, SIGKILL);
@@ -131,6 +132,14 @@ TEST(CliBinary, AKilledFleetLeavesNoHalfSite) {
         for (const char* image : {"bank.bin", "bank_ESP32_1.bin", "bank_ESP32_2.bin"})
             EXPECT_EQ(readFile(site / "bin" / image), readFile(alone / "bin" / image)) << site << image;
     }
+    // The killed run's hidden folders and lock file are the next run's to clear.
+    EXPECT_FALSE(listed(true).empty());
+    dir.write("one site.csv", "Name\r\nSite 1000\r\n");
+    const ProgramResult next = runProgram(
+        CORVANE_CLI, {"fleet", templateDir, (dir / "one site.csv").string(), "--projects", projects});
+    EXPECT_EQ(next.exitCode, 0) << next.out << next.err;
+    EXPECT_EQ(listed(true), std::vector<fs::path>{});
+    EXPECT_EQ(visible().size(), made.size() + 1);
 }
 #endif
 
