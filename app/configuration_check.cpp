@@ -102,7 +102,7 @@ std::vector<FileProblem> checkConfiguration(const ProjectFileSet& files, const T
     for (const TableFileRow& row : tableFileRegistry()) {
         if (!isChecked(which, row.file)) continue;
         for (TableFileProblem& problem : checkTableFile(row, files, texts, environment))
-            problems.push_back({fileName(row.file), std::move(problem.message), false,
+            problems.push_back({fileName(row.file), std::move(problem.message), problem.warning,
                                 std::move(problem.table), std::move(problem.row), std::move(problem.column)});
         stopOf(row.file);
     }

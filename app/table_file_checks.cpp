@@ -13,6 +13,7 @@ struct OpenedFile {
     // Where the lines of the rows below the tables' gaps lie among the problems (OK asks before it drops
     // those rows).
     std::size_t firstGap = 0, gaps = 0;
+    std::vector<TableFileProblem> warnings; // stop no save
 };
 
 // A problem of the document, named by the noun of its table's rows, the row's number and the column's title.
@@ -53,6 +54,18 @@ OpenedFile open(const TableFileRow& row, const ProjectFileSet& files, const Text
         if (row.moreChecks && document.fileFound(0))
             for (std::string& problem : row.moreChecks(files.path(row.file), texts))
                 opened.problems.push_back({std::move(problem)});
+        if (row.warnings)
+            for (RowProblem& warning : row.warnings(document.fileTables(0), texts)) {
+                const DocumentProblem problem{.table = warning.table,
+                                              .row = warning.row,
+                                              .column = warning.column,
+                                              .pair = warning.pair,
+                                              .severity = Severity::Warning,
+                                              .message = std::move(warning.message),
+                                              .text = warning.text};
+                opened.warnings.push_back(located(row, document, problem, texts));
+                opened.warnings.back().warning = true;
+            }
     } catch (const FileError& error) {
         opened.problems = {{error.reason()}};
         opened.gaps = 0;
@@ -64,7 +77,10 @@ OpenedFile open(const TableFileRow& row, const ProjectFileSet& files, const Text
 
 std::vector<TableFileProblem> checkTableFile(const TableFileRow& row, const ProjectFileSet& files,
                                              const TextSource& texts, const CheckEnvironment& environment) {
-    return open(row, files, texts, environment).problems;
+    OpenedFile opened = open(row, files, texts, environment);
+    for (TableFileProblem& warning : opened.warnings)
+        opened.problems.push_back(std::move(warning));
+    return opened.problems;
 }
 
 std::vector<std::string> resaveTableFile(const TableFileRow& row, const ProjectFileSet& files,

@@ -15,11 +15,13 @@ struct TableFileProblem {
     std::string table{};
     std::string row{};
     std::string column{};
+    bool warning = false; // told, never refused
 };
 
 // Every problem of the file: a file that cannot be loaded (its reason, alone), else every row's first problem
 // in the window's order (so the first is what OK shows), the file-wide problems, the rows below a table's
-// first blank key cell, the rows beyond its tables, then the row's further checks. None for a missing file.
+// first blank key cell, the rows beyond its tables, the row's further checks, then the warnings. None for a
+// missing file.
 std::vector<TableFileProblem> checkTableFile(const TableFileRow& row, const ProjectFileSet& files,
                                              const TextSource& texts, const CheckEnvironment& environment);
 

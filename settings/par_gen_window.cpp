@@ -328,17 +328,28 @@ void TFParGen::showValues(const ParGenValues& values) {
     }
 }
 
+// A field's error, else every warning about the value it starts, one a line.
+QString TFParGen::fieldProblem(ParGenKey key, const std::vector<const ParGenRule*>& broken,
+                               const std::vector<const ParGenWarningRule*>& warnings) const {
+    for (const ParGenRule* rule : broken)
+        if (rule->key == key) return text(rule->messageIndex);
+    QStringList lines;
+    for (const ParGenWarningRule* rule : warnings)
+        if (rule->field == key) lines << text(rule->messageIndex);
+    return lines.join(u'\n');
+}
+
 void TFParGen::showProblems() {
     if (!L_Problems) return;
-    const std::vector<const ParGenRule*> broken = brokenParGenRules(values());
-    for (const FieldInfo& info : kFields) {
-        auto failing = std::find_if(broken.begin(), broken.end(),
-                                    [&](const ParGenRule* rule) { return rule->key == info.key; });
-        markField(fields_[static_cast<std::size_t>(info.key)],
-                  failing == broken.end() ? QString() : text((*failing)->messageIndex), text(info.hintIndex));
-    }
-    L_Problems->setVisible(!broken.empty());
-    L_Problems->setText(problemCountText(texts(), static_cast<int>(broken.size())));
+    const ParGenValues current = values();
+    const std::vector<const ParGenRule*> broken = brokenParGenRules(current);
+    const std::vector<const ParGenWarningRule*> warnings = brokenParGenWarningRules(current);
+    for (const FieldInfo& info : kFields)
+        markField(fields_[static_cast<std::size_t>(info.key)], fieldProblem(info.key, broken, warnings),
+                  text(info.hintIndex));
+    const int count = static_cast<int>(broken.size() + warnings.size());
+    L_Problems->setVisible(count > 0);
+    L_Problems->setText(problemCountText(texts(), count));
     L_Problems->adjustSize();
     L_Problems->move(kBoxLeft + kBoxWidth - L_Problems->width(), kProblemsTop); // at the right end
 }

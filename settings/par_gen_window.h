@@ -3,11 +3,14 @@
 // address, mask and optional default gateway in one box and its DALI options in another. Each box
 // collapses to its caption line; the collapse state lasts as long as the window object (the run). While the
 // engineer types, every field OK would refuse is framed with the message OK would show as its tooltip, and
-// the title panel counts them.
+// the title panel counts them; so is every field whose value the device would take wrongly (a network
+// warning), with every such warning as its tooltip.
 #include "common/corvane_dialog.h"
-#include "settings/par_gen_file.h"
+#include "settings/par_gen_check.h"
+#include "settings/par_gen_warnings.h"
 
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -61,6 +64,8 @@ class TFParGen : public CorvaneDialog {
     void Btn_CancelClick();
     void On_Change() { Is_Change = true; }
     void showProblems();
+    QString fieldProblem(ParGenKey key, const std::vector<const ParGenRule*>& broken,
+                         const std::vector<const ParGenWarningRule*>& warnings) const;
 
     ParGenValues values() const;
     void showValues(const ParGenValues& values);

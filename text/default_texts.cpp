@@ -145,7 +145,7 @@ constexpr DefaultText kTexts[] = {
     {483, "Ethernet!! IP Address is the broadcast address of its subnet"},
     {484, "Ethernet!! GATEWAY IP is outside the subnet of the IP Address"},
     {485, "Do you want to save these settings anyway?"},
-    {486, "File missing: the device keeps the IP Address "},
+    {486, "File missing: the images carry the default address "},
     {487, " until the communication settings are saved with OK"},
     {553, "Switch Off DALI on TimeOut"},
     {554, "TimeOut (ms)"},
@@ -572,6 +572,23 @@ constexpr DefaultText kTexts[] = {
     {1491, "Enable"},
     {1492, "NByte needed by this Property: %d"},
     {1493, "%d objects could not be imported, the table has no more free rows"},
+
+    // Warnings on what the device would do wrongly
+    {1550, "Ethernet!! SUBNET Mask 0.0.0.0 or 255.255.255.255 gives the device no subnet"},
+    {1551, "Ethernet!! IP Address is a loopback address (127.x.x.x): the device cannot be reached at it"},
+    {1552, "Ethernet!! IP Address is a multicast address (224.x.x.x to 239.x.x.x): no device can take it"},
+    {1553, "Ethernet!! GATEWAY IP is the device's own IP Address"},
+    {1554, "Ethernet!! GATEWAY IP is a loopback or multicast address"},
+    {1555, "Set Access - Warning Row %d!! Its data shares places of the internal data array with row %d"},
+    {1556, "Functions - Warning Row %d!! Next Function is the function itself: it runs again and again"},
+    {1557,
+     "Functions - Warning Row %d!! Next Function closes a loop back to function %d: the chain never ends"},
+    {1558,
+     "Set Access - Warning Row %d!! Its functions end at function %d, which does nothing (Function Null)"},
+    {1559, "Functions - Warning Row %d!! Next Function is function %d, which does nothing (Function Null) "
+           "and ends the chain"},
+    {1560,
+     "Functions - Warning Row %d!! Brightness is empty: the device sends 0, which switches the target off"},
 
     // BACnet EDE import dialog
     {1600, "Import BACnet EDE File"},

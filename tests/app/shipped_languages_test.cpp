@@ -16,8 +16,9 @@ const fs::path kLanguageDir = CORVANE_LANGUAGE_DIR;
 
 // The texts of the windows this product shows: every non-blank English entry here must be translated.
 constexpr std::pair<int, int> kProductBlocks[] = {
-    {0, 40},    {100, 110},   {200, 207},   {300, 321},   {400, 599},   {600, 784},   {800, 844},
-    {900, 913}, {1200, 1294}, {1620, 1699}, {1756, 1799}, {1800, 1871}, {2500, 2567}, {2569, 2577},
+    {0, 40},      {100, 110},   {200, 207},   {300, 321},   {400, 599},
+    {600, 784},   {800, 844},   {900, 913},   {1200, 1294}, {1550, 1599},
+    {1620, 1699}, {1756, 1799}, {1800, 1871}, {2500, 2567}, {2569, 2577},
 };
 
 TEST(ShippedLanguages, EnglishIsTheCatalogueAsTheCliPrintsIt) {

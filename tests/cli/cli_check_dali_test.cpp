@@ -36,7 +36,7 @@ void writeConfiguration(testing::TempDir& dir, const std::string& content) {
 
 TEST(CliCheckDali, ValidTablesHaveNoProblems) {
     testing::TempDir dir;
-    writeConfiguration(dir, file(function("No Condition", "12,5", "1"), rule("Y", "3", "1 - a", "1440")));
+    writeConfiguration(dir, file(function("No Condition", "12,5", "0"), rule("Y", "3", "1 - a", "1440")));
     auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "no problems\n");

@@ -33,9 +33,10 @@ TEST_P(CliCheck, PrintsEveryFailingRuleOfEachFile) {
 INSTANTIATE_TEST_SUITE_P(
     ParGen, CliCheck,
     ::testing::Values(
-        Case{"noFile", nullptr, 0,
-             "ParGen.xml: warning: File missing: the device keeps the IP Address 192.168.2.205 until the "
-             "communication settings are saved with OK\nno problems\n"},
+        Case{
+            "noFile", nullptr, 0,
+            "ParGen.xml: warning: File missing: the images carry the default address 192.168.2.205 until the "
+            "communication settings are saved with OK\nno problems\n"},
         Case{"defaultsForMissingKeys", "<Par_Gen/>", 0, "no problems\n"},
         Case{"onePort", "<Par_Gen><DALI_CONSOLE_PORT>10000</DALI_CONSOLE_PORT></Par_Gen>", 1,
              "ParGen.xml: Error DALI!! DALI Console Port must be between 0 and 65535 and different from "
@@ -108,6 +109,36 @@ TEST(CliCheckErrors, BadUsage) {
         EXPECT_NE(result.err.find("usage: corvane-cli check CONFIG_DIR"), std::string::npos);
         EXPECT_TRUE(result.out.empty());
     }
+}
+
+// Content that passes the checks but that the device would act on wrongly: warning lines, exit 0, and the
+// place of each in the report for pipelines.
+TEST(CliCheckWarnings, DaliTablesTheDeviceWouldRunWrongly) {
+    testing::TempDir dir;
+    dir.write("ParGen.xml", "<Par_Gen/>");
+    const std::string rule =
+        "<row Enable=\"Y\" DeviceSensor=\"Sensor\" Type=\"Push Button\" ChannelNumber=\"1\" "
+        "Instance=\"0\" Command=\"0\" TimeSend=\"0\" TimeOut=\"0\" Function=\"0 - None\" ";
+    dir.write("DALI2_Access.xml",
+              "<DALI2_Access><DALI2_Functions_Rules><row Function=\"Set Out\" Condition=\"No Condition\" "
+              "Value=\"1\" Channel=\"DALI Channel 1\" Val=\"\" Next_Function=\"1\" Mnemonic=\"\"/>"
+              "</DALI2_Functions_Rules><DALI2_SetAccess_Rules>" +
+                  rule + "Position=\"4\" NumBytes=\"2\" Mnemonic=\"\"/>" + rule +
+                  "Position=\"5\" NumBytes=\"1\" Mnemonic=\"\"/></DALI2_SetAccess_Rules></DALI2_Access>");
+    auto result = runCli({"check", dir.path().string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "DALI2_Access.xml: warning: Functions - Warning Row 1!! Next Function is the function "
+              "itself: it runs again and again\n"
+              "DALI2_Access.xml: warning: Functions - Warning Row 1!! Brightness is empty: the device "
+              "sends 0, which switches the target off\n"
+              "DALI2_Access.xml: warning: Set Access - Warning Row 2!! Its data shares places of the "
+              "internal data array with row 1\n"
+              "no problems\n");
+    result = runCli({"check", dir.path().string(), "--format", "json"});
+    EXPECT_NE(result.out.find("\"row\": \"2\", \"column\": \"Position\", \"severity\": \"warning\""),
+              std::string::npos)
+        << result.out;
 }
 
 // Several folders, as `check PROJECTS/*` gives them: each line after the folder's name, each folder's "no

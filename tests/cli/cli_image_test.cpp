@@ -107,8 +107,9 @@ TEST(CliBuild, WarningsAreToldAndTheImagesWritten) {
     fs::remove(folder / "ParGen.xml");
     const auto result = runCli({"build", folder.string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_TRUE(result.err.starts_with("ParGen.xml: warning: File missing: the device keeps the IP Address "
-                                       "192.168.2.205"))
+    EXPECT_TRUE(
+        result.err.starts_with("ParGen.xml: warning: File missing: the images carry the default address "
+                               "192.168.2.205"))
         << result.err;
     EXPECT_TRUE(fs::exists(folder / "bin/bank.bin"));
 }

@@ -24,10 +24,12 @@ std::string dali2(const std::string& functions, const std::string& rules) {
            "</DALI2_SetAccess_Rules></DALI2_Access>";
 }
 
-std::string rule(const std::string& enableAttribute) {
+// Rules meant to differ only in what a test looks at take their own data places.
+std::string rule(const std::string& enableAttribute, int position = 0) {
     return "<row " + enableAttribute +
            " DeviceSensor=\"Device\" Type=\"Led Lamp\" ChannelNumber=\"1\" Instance=\"0\" Command=\"0\" "
-           "TimeSend=\"0\" TimeOut=\"0\" Function=\"\" Position=\"0\" NumBytes=\"1\" Mnemonic=\"\"/>";
+           "TimeSend=\"0\" TimeOut=\"0\" Function=\"\" Position=\"" +
+           std::to_string(position) + "\" NumBytes=\"1\" Mnemonic=\"\"/>";
 }
 
 TEST(CliTableFiles, FilesThatCannotBeLoadedAreReportedOneLineEach) {
@@ -60,7 +62,7 @@ TEST(CliTableFiles, RowsBeyondATableAreReported) {
     dir.write("ParGen.xml", kParGen);
     std::string rules;
     for (int i = 0; i < 258; ++i)
-        rules += rule("Enable=\"Y\"");
+        rules += rule("Enable=\"Y\"", i);
     dir.write("DALI2_Access.xml", dali2("", rules));
     auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
@@ -74,8 +76,8 @@ TEST(CliTableFiles, RowsBeyondATableAreReported) {
 TEST(CliTableFiles, ARuleEnableThatIsNeitherYNorNIsToldAfterTheWindowsOwnLines) {
     testing::TempDir dir;
     dir.write("ParGen.xml", kParGen);
-    dir.write("DALI2_Access.xml",
-              dali2("", rule("Enable=\"Y\"") + rule("Enable=\"y\"") + rule("") + rule("Enable=\"N\"")));
+    dir.write("DALI2_Access.xml", dali2("", rule("Enable=\"Y\"", 0) + rule("Enable=\"y\"", 1) + rule("", 2) +
+                                                rule("Enable=\"N\"", 3)));
     auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out,

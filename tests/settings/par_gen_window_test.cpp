@@ -442,6 +442,32 @@ class ParGenWindowTest : public QObject {
         if (!yes) QCOMPARE(field(fieldName.toLatin1().constData())->text(), text);
     }
 
+    // Every warning at once, in one question, and each on the field that starts its value before OK.
+    void everyNetworkWarningIsListedAndMarkedAtOnce() {
+        open();
+        click("CB_ModTCPs_EN_GAT");
+        for (const auto& [name, text] : {std::pair{"E_IP1", "127"},
+                                         {"E_IP2", "0"},
+                                         {"E_IP3", "0"},
+                                         {"E_IP4", "1"},
+                                         {"E_GAT1", "127"},
+                                         {"E_GAT2", "0"},
+                                         {"E_GAT3", "0"},
+                                         {"E_GAT4", "1"}})
+            type(name, text);
+        const std::string ip = state_->Texts[1551];
+        const std::string gateway = state_->Texts[1553] + "\n" + state_->Texts[1554];
+        QCOMPARE(field("E_IP1")->toolTip().toStdString(), ip);
+        QCOMPARE(field("E_GAT1")->toolTip().toStdString(), gateway);
+        QVERIFY(!isFieldMarked(field("E_SM1")));
+        QCOMPARE(find<QLabel>("L_Problems")->text(), "3 problems");
+        prompts_.answers = {false};
+        click("Btn_OK");
+        QCOMPARE(prompts_.shown.size(), size_t(1));
+        QCOMPARE(prompts_.shown[0].text, ip + "\n" + gateway + "\n\n" + state_->Texts[485]);
+        QVERIFY(!std::filesystem::exists(parGenPath()));
+    }
+
     void aFailedSaveIsReportedAndTheWindowStaysOpen() {
         state_->ProjectDir = dir_->path() / "gone";
         state_->Set_Files();
