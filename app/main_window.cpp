@@ -14,7 +14,9 @@
 #include "common/corvane_dialog.h"
 #include "common/decimal_separator.h"
 #include "common/file_error.h"
+#include "common/risk_question.h"
 #include "common/table/interrupted_save.h"
+#include "common/table/row_rules.h"
 #include "descriptors/gsdml_save.h"
 #include "descriptors/mib_save.h"
 #include "descriptors/profinet_file_name_window.h"
@@ -363,6 +365,7 @@ void TFCorvanoFirmWare::Update_Device() {
         platform_.prompts->error(describe(*problem));
         return;
     }
+    if (!sendDespiteWarnings(problems)) return;
     try {
         WriteImageFiles(BuildImages(state_.Files, separator), state_.ProjectDir);
     } catch (const FileError& error) { // an ImageBuildError too
@@ -371,6 +374,21 @@ void TFCorvanoFirmWare::Update_Device() {
     }
     boot->Form_Type = 1; // Ethernet
     boot->exec();
+}
+
+// What the images would make the device do wrongly, as `corvane-cli check` prints it; Cancel is the default.
+bool TFCorvanoFirmWare::sendDespiteWarnings(const std::vector<FileProblem>& warnings) {
+    std::string lines;
+    int count = 0;
+    for (const FileProblem& problem : warnings) {
+        lines += '\n' + describe(problem);
+        ++count;
+    }
+    if (count == 0) return true;
+    const std::string intro = count == 1 ? state_.Texts[kWarningBeforeSending]
+                                         : formatRowMessage(state_.Texts[kWarningsBeforeSending], count);
+    return confirmRisk(*platform_.prompts, intro + '\n' + lines, state_.Texts[kSendAnyway],
+                       state_.Texts[kCancelSending]);
 }
 
 void TFCorvanoFirmWare::PROFINET_XML() {

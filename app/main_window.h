@@ -11,12 +11,15 @@
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QPushButton;
 class QTimer;
 
 namespace corvane {
+
+struct FileProblem;
 
 class VersionChecker;
 
@@ -64,6 +67,8 @@ class TFCorvanoFirmWare : public QWidget {
     void changeEvent(QEvent* event) override;                   // activation: the images may have changed
 
   private:
+    // Asks before images the checks warn about are sent; true to send them.
+    bool sendDespiteWarnings(const std::vector<FileProblem>& warnings);
     void layOut();
     void addTitle();
     void addStepButtons();

@@ -61,6 +61,9 @@ inline constexpr int kTextUseStep1 = 10;
 inline constexpr int kTextOpenedConfiguration = 11;
 inline constexpr int kTextProjectNotValid = 18;
 inline constexpr int kTextNewVersion = 19;
+// The question before images that carry warnings are sent.
+inline constexpr int kWarningBeforeSending = 1563, kWarningsBeforeSending = 1564, kSendAnyway = 1561,
+                     kCancelSending = 1562;
 
 // The notice beside Update Device UDP when bin's images are missing or older than the files they are made
 // from; its place does not depend on any other control of the configuration area.

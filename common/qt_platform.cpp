@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 namespace corvane {
@@ -64,6 +65,17 @@ void QtPrompts::information(const std::string& text) {
 bool QtPrompts::confirm(const std::string& text) {
     return QMessageBox::question(activeWindow(), QApplication::applicationName(), qt(text),
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool QtPrompts::confirmRisk(const std::string& text, const std::string& proceed, const std::string& cancel) {
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), qt(text), QMessageBox::NoButton,
+                    activeWindow());
+    QPushButton* go = box.addButton(qt(proceed), QMessageBox::AcceptRole);
+    QPushButton* stay = box.addButton(qt(cancel), QMessageBox::RejectRole);
+    box.setDefaultButton(stay);
+    box.setEscapeButton(stay);
+    box.exec();
+    return box.clickedButton() == go;
 }
 
 std::optional<std::filesystem::path> QtFileDialogs::saveFile(const Request& request) {

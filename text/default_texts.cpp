@@ -590,6 +590,12 @@ constexpr DefaultText kTexts[] = {
     {1560,
      "Functions - Warning Row %d!! Brightness is empty: the device sends 0, which switches the target off"},
 
+    // Update Device UDP: the question before sending, the updater's result
+    {1561, "Send anyway"},
+    {1562, "Cancel"},
+    {1563, "The images to send carry this warning:"},
+    {1564, "The images to send carry these %d warnings:"},
+
     // BACnet EDE import dialog
     {1600, "Import BACnet EDE File"},
     {1601, "Import EDE File of a BACnet Slave"},

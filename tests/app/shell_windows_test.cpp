@@ -334,6 +334,7 @@ class ShellWindowsTest : public QObject {
         QFETCH(QString, name);
         QFETCH(QString, window);
         fs::create_directories(*dir / "PROJECTS" / "Plant A");
+        dir->write("PROJECTS/Plant A/ParGen.xml", "<Par_Gen/>"); // images without a warning
         dir->write("Corvane.xml",
                    "<Conf_Settings><lastproj><projectname>Plant A</projectname></lastproj></Conf_Settings>");
         start();
@@ -467,6 +468,7 @@ class ShellWindowsTest : public QObject {
         createThroughDialog("Plant");
         const fs::path project = *dir / "PROJECTS" / "Plant";
         fs::remove_all(project / "bin");
+        dir->write("PROJECTS/Plant/ParGen.xml", "<Par_Gen/>"); // images without a warning
         dir->write("PROJECTS/Plant/" + file.toStdString(), content.toStdString());
         ModalWatch watch;
         button("Btn_CreateBin")->click();
@@ -511,8 +513,7 @@ class ShellWindowsTest : public QObject {
                "not keep it";
         QTest::newRow("channels not well-formed")
             << QStringList{"DALI_Access.xml", "<DALI_Access>"} << "DALI_Access.xml: is not valid XML";
-        QTest::newRow("only a warning")
-            << QStringList{"ParGen.xml", "<Par_Gen><MTCPs_IP4>0</MTCPs_IP4></Par_Gen>"} << "";
+        QTest::newRow("no problem") << QStringList{"ParGen.xml", "<Par_Gen/>"} << "";
     }
     void updateDeviceChecksTheFilesFirst() {
         QFETCH(QStringList, written);
@@ -536,6 +537,40 @@ class ShellWindowsTest : public QObject {
         QVERIFY2(QString::fromStdString(prompts.shown[0].text).startsWith(shown),
                  prompts.shown[0].text.c_str());
         QVERIFY(!fs::exists(image));
+    }
+
+    // Warnings stop nothing, but the images are sent only after the question lists every one of them as
+    // `corvane-cli check` prints them; Cancel is the safe answer and builds nothing.
+    void warningsAreListedBeforeSending_data() {
+        QTest::addColumn<bool>("send");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("Send anyway") << true;
+    }
+    void warningsAreListedBeforeSending() {
+        QFETCH(bool, send);
+        start();
+        createThroughDialog("Plant");
+        fs::remove(*dir / "PROJECTS" / "Plant" / "ParGen.xml");
+        dir->write(
+            "PROJECTS/Plant/DALI2_Access.xml",
+            "<DALI2_Access><DALI2_Functions_Rules><row Function=\"Set Out\" Condition=\"No Condition\" "
+            "Value=\"1\" Channel=\"DALI Group 1\" Val=\"\" Next_Function=\"0\" Mnemonic=\"\"/>"
+            "</DALI2_Functions_Rules><DALI2_SetAccess_Rules/></DALI2_Access>");
+        prompts.answers = {send};
+        ModalWatch watch;
+        button("Btn_CreateBin")->click();
+        QCOMPARE(prompts.shown.size(), size_t(1));
+        QCOMPARE(prompts.shown[0].kind, std::string("risk"));
+        QCOMPARE(
+            prompts.shown[0].text,
+            "The images to send carry these 2 warnings:\n\n"
+            "ParGen.xml: warning: File missing: the images carry the default address 192.168.2.205 until "
+            "the communication settings are saved with OK\n"
+            "DALI2_Access.xml: warning: Functions - Warning Row 1!! Brightness is empty: the device sends 0, "
+            "which switches the target off");
+        QCOMPARE(prompts.shown[0].buttons, (std::vector<std::string>{"Send anyway", "Cancel"}));
+        QCOMPARE(watch.opened, send ? QStringList{"TFBoot"} : QStringList{});
+        QCOMPARE(fs::exists(*dir / "PROJECTS" / "Plant" / "bin" / "bank.bin"), send);
     }
 
     // An editor whose file cannot be loaded tells so, naming the file, and does not open.

@@ -1,6 +1,7 @@
 #pragma once
 // Scriptable stand-ins for the platform facilities, for tests.
 #include "common/platform.h"
+#include "common/risk_question.h"
 
 #include <deque>
 #include <filesystem>
@@ -11,11 +12,12 @@
 namespace corvane::testing {
 
 // Records every message box and answers confirmations from a script (Yes when the script is empty).
-class FakePrompts : public Prompts {
+class FakePrompts : public Prompts, public RiskQuestion {
   public:
     struct Shown {
-        std::string kind; // "error", "warning", "information" or "confirm"
+        std::string kind; // "error", "warning", "information", "confirm" or "risk"
         std::string text;
+        std::vector<std::string> buttons{}; // a risk's: proceed, then cancel
     };
     std::vector<Shown> shown;
     std::deque<bool> answers;
@@ -25,10 +27,18 @@ class FakePrompts : public Prompts {
     void information(const std::string& text) override { shown.push_back({"information", text}); }
     bool confirm(const std::string& text) override {
         shown.push_back({"confirm", text});
+        return answer();
+    }
+    bool confirmRisk(const std::string& text, const std::string& proceed,
+                     const std::string& cancel) override {
+        shown.push_back({"risk", text, {proceed, cancel}});
+        return answer();
+    }
+    bool answer() {
         if (answers.empty()) return true;
-        bool answer = answers.front();
+        const bool next = answers.front();
         answers.pop_front();
-        return answer;
+        return next;
     }
     std::string lastText() const { return shown.empty() ? std::string() : shown.back().text; }
 };

@@ -1,0 +1,73 @@
+// The real message boxes where their buttons matter: a question before a step that cannot be taken back
+// answers No unless its proceed button is chosen on purpose.
+#include "common/qt_platform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace corvane;
+
+class QtPromptsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void aRiskDefaultsToCancel_data();
+    void aRiskDefaultsToCancel();
+};
+
+namespace {
+
+// Runs `act` on the message box once it is shown.
+void onBox(std::function<void(QMessageBox&)> act) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        poll->stop();
+        poll->deleteLater();
+        act(*box);
+    });
+    poll->start(5);
+}
+
+} // namespace
+
+void QtPromptsTest::aRiskDefaultsToCancel_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("clickProceed");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Enter takes the default") << int(Qt::Key_Return) << false << false;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false << false;
+    QTest::newRow("the proceed button") << 0 << true << true;
+}
+
+void QtPromptsTest::aRiskDefaultsToCancel() {
+    QFETCH(int, key);
+    QFETCH(bool, clickProceed);
+    QFETCH(bool, answer);
+    QtPrompts prompts;
+    QString defaultText, icon;
+    QStringList buttons;
+    onBox([&](QMessageBox& box) {
+        defaultText = box.defaultButton()->text();
+        icon = box.icon() == QMessageBox::Warning ? "warning" : "other";
+        for (QAbstractButton* button : box.buttons())
+            buttons << button->text();
+        if (clickProceed)
+            box.buttons().at(buttons.indexOf("Send anyway"))->click();
+        else
+            QTest::keyClick(&box, Qt::Key(key));
+    });
+    QCOMPARE(prompts.confirmRisk("check says so", "Send anyway", "Cancel"), answer);
+    QCOMPARE(defaultText, "Cancel");
+    QCOMPARE(icon, "warning");
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{"Cancel", "Send anyway"}));
+}
+
+QTEST_MAIN(QtPromptsTest)
+#include "qt_prompts_test.moc"
