@@ -595,6 +595,10 @@ constexpr DefaultText kTexts[] = {
     {1562, "Cancel"},
     {1563, "The images to send carry this warning:"},
     {1564, "The images to send carry these %d warnings:"},
+    {1565, "Exit code: "},
+    {1566, "Error!!! The update program has failed after "},
+    {1567, "Last lines of its report "},
+    {1568, "It gave no exit code (it was ended from outside)"},
 
     // BACnet EDE import dialog
     {1600, "Import BACnet EDE File"},

@@ -9,6 +9,7 @@
 #include "update/start_program.h"
 #include "update/update_job_file.h"
 #include "update/update_job_layout.h"
+#include "update/updater_report.h"
 #include "update/updater_wait_dialog.h"
 
 #include <QCheckBox>
@@ -40,6 +41,8 @@ constexpr int kFirstOption = 815, kReadBack = 818, kCancel = 819, kUpdate = 820,
 constexpr int kOptionsHint = 832, kReadBackHint = 833, kCancelHint = 834, kUpdateHint = 835;
 constexpr int kDeviceNotFound = 836, kCheckAddress = 837;
 constexpr int kFilesMissing = 838, kUpdaterEndedAfter = 839, kSeconds = 840, kUpdaterNotStarted = 841;
+constexpr int kExitCode = 1565, kUpdaterFailedAfter = 1566, kReportLines = 1567, kNoExitCode = 1568;
+constexpr int kReportLinesShown = 8;
 constexpr int kUpdaterStillRunningAfter = 842, kNoLongerWaiting = 843, kUpdaterRunning = 844;
 constexpr int kImagesNotSent = 1165;
 constexpr int kRecordKeptAs = 1620, kRecordStartedAnew = 1621, kRecordNotWritten = 1622;
@@ -274,6 +277,8 @@ void TFBoot::runUpdater() {
     const UpdateJob job{environment_.masterDir, environment_.projectDir, choices().LastIpAddress,
                         choices().UpdateOptionIndex, choices().UpdateReadBack};
     Deployment entry = startedDeployment(job, wallClock());
+    const std::filesystem::path report = environment_.appDir / kUpdaterReportName;
+    const auto reportBefore = reportWritten(report);
     const std::chrono::milliseconds start = waitClock.now();
     StartOutcome outcome = StartOutcome::NotStarted;
     {
@@ -288,7 +293,9 @@ void TFBoot::runUpdater() {
     }
     busy_ = false;
     entry.ran = waitClock.now() - start;
-    reportUpdaterEnd(outcome, program, entry.ran);
+    const auto reportAfter = reportWritten(report);
+    const bool reportWrittenNow = reportAfter && reportAfter != reportBefore;
+    reportUpdaterEnd(outcome, program, entry, reportWrittenNow ? std::optional(report) : std::nullopt);
     if (outcome == StartOutcome::NotStarted) return;
     entry.end = outcome == StartOutcome::Ended ? UpdaterEnd::Ended : UpdaterEnd::StillRunning;
     recordDeployment(entry);
@@ -303,13 +310,30 @@ void TFBoot::recordDeployment(const Deployment& entry) {
     }
 }
 
+// The updater has ended: its exit code and the last lines of the report it wrote, as an information box when
+// every operation went well (exit code 0), else as an error box.
+void TFBoot::reportUpdaterResult(std::optional<int> exitCode, const std::string& seconds,
+                                 const std::optional<std::filesystem::path>& report) {
+    const bool succeeded = exitCode == 0;
+    std::string message = texts()[succeeded ? kUpdaterEndedAfter : kUpdaterFailedAfter] + seconds +
+                          texts()[kSeconds] + '\n' +
+                          (exitCode ? texts()[kExitCode] + std::to_string(*exitCode) : texts()[kNoExitCode]);
+    if (report)
+        message += "\n\n" + texts()[kReportLines] + pathText(*report) + ":\n" +
+                   lastReportLines(*report, kReportLinesShown);
+    if (succeeded)
+        prompts().information(message);
+    else
+        prompts().error(message);
+}
+
 // The user waited for the updater in another window: this one tells how it went.
 void TFBoot::reportUpdaterEnd(StartOutcome outcome, const std::filesystem::path& program,
-                              std::chrono::milliseconds ran) {
-    const std::string seconds = std::to_string((ran.count() + 500) / 1000);
+                              const Deployment& entry, const std::optional<std::filesystem::path>& report) {
+    const std::string seconds = std::to_string((entry.ran.count() + 500) / 1000);
     switch (outcome) {
     case StartOutcome::Ended:
-        prompts().information(texts()[kUpdaterEndedAfter] + seconds + texts()[kSeconds]);
+        reportUpdaterResult(entry.exitCode, seconds, report);
         break;
     case StartOutcome::StillRunning:
         prompts().warning(texts()[kUpdaterStillRunningAfter] + seconds + texts()[kNoLongerWaiting]);

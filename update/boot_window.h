@@ -10,7 +10,10 @@
 
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -57,8 +60,11 @@ class TFBoot : public CorvaneDialog {
     bool reportMixedImages();
     bool writeJob();
     void runUpdater();
-    void reportUpdaterEnd(StartOutcome outcome, const std::filesystem::path& program,
-                          std::chrono::milliseconds ran);
+    // `report`: the updater's report, when this run wrote it.
+    void reportUpdaterEnd(StartOutcome outcome, const std::filesystem::path& program, const Deployment& entry,
+                          const std::optional<std::filesystem::path>& report);
+    void reportUpdaterResult(std::optional<int> exitCode, const std::string& seconds,
+                             const std::optional<std::filesystem::path>& report);
     void recordDeployment(const Deployment& entry);
 
     QWidget* P_Title = nullptr;

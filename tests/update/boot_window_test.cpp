@@ -112,6 +112,9 @@ class BootWindowTest : public QObject {
     void unwritableJobIsReportedAndUpdaterNotStarted();
     void updaterRunningShowsTheWaitAndBlocksClosing();
     void missingUpdaterReturnsAtOnce();
+    void aFailedUpdaterIsAnErrorWithItsReport_data();
+    void aFailedUpdaterIsAnErrorWithItsReport();
+    void aFailedStandInUpdaterIsReportedAsFailed();
     void missingFilesAreNamedAndNothingStarts_data();
     void missingFilesAreNamedAndNothingStarts();
     void imagesOfTwoBuildsAreNeverSent();
@@ -228,7 +231,7 @@ void BootWindowTest::answeringDeviceWritesJobAndRunsUpdater() {
     QCOMPARE(f.window->ping_res, 1);
     QCOMPARE(QString::fromStdString(f.state.LastIpAddress), QString("192.168.0.010"));
     QCOMPARE(f.prompts.shown.size(), size_t(1));
-    QCOMPARE(f.prompts.shown[0].text, std::string("The update program has ended after 0 s"));
+    QCOMPARE(f.prompts.shown[0].text, std::string("The update program has ended after 0 s\nExit code: 0"));
     const std::string job = testing::readFile(f.jobFile());
     QVERIFY(job.find("<IP_Address_Dev>192.168.0.010</IP_Address_Dev>") != std::string::npos);
     QVERIFY(job.find((f.state.ProjectDir / "bin" / "bank.bin").string()) != std::string::npos);
@@ -332,7 +335,7 @@ void BootWindowTest::updaterRunningShowsTheWaitAndBlocksClosing() {
     QVERIFY(stayedOpen);
     QCOMPARE(f.prompts.shown.size(), size_t(1)); // once it has ended, the window says so
     QCOMPARE(f.prompts.shown[0].kind, std::string("information"));
-    QCOMPARE(f.prompts.shown[0].text, std::string("The update program has ended after 3 s"));
+    QCOMPARE(f.prompts.shown[0].text, std::string("The update program has ended after 3 s\nExit code: 0"));
     QVERIFY(QApplication::activeModalWidget() == nullptr ||
             QApplication::activeModalWidget() == f.window.get());
     f.window->reject();
@@ -527,6 +530,74 @@ void BootWindowTest::damagedRecordIsKeptAsideWithAMessage() {
                                           record.string() + ".bad; a new record has been started");
     QCOMPARE(testing::readFile(record.string() + ".bad"), std::string("<Deployments><Deployment"));
     QCOMPARE(readDeployments(f.state.ProjectDir).size(), size_t(1));
+}
+
+// The updater's end as it was: its exit code, and the last lines of the report it wrote in this run (an older
+// report tells nothing about this run); any exit code but 0, or none, is a failure.
+void BootWindowTest::aFailedUpdaterIsAnErrorWithItsReport_data() {
+    QTest::addColumn<int>("exitCode"); // -1: none (ended by a signal)
+    QTest::addColumn<bool>("writesReport");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    const QString report = "\n\nLast lines of its report %1:\n"
+                           "line 3\nline 4\nline 5\nline 6\nline 7\nline 8\nline 9\nline 10";
+    QTest::newRow("failed, with its report")
+        << 1 << true << "error"
+        << "Error!!! The update program has failed after 0 s\nExit code: 1" + report;
+    QTest::newRow("failed, an old report")
+        << 3 << false << "error"
+        << "Error!!! The update program has failed after 0 s\nExit code: 3";
+    QTest::newRow("ended from outside") << -1 << false << "error"
+                                        << "Error!!! The update program has failed after 0 s\nIt gave no "
+                                           "exit code (it was ended from outside)";
+    QTest::newRow("succeeded, with its report")
+        << 0 << true << "information"
+        << "The update program has ended after 0 s\nExit code: 0" + report;
+}
+
+void BootWindowTest::aFailedUpdaterIsAnErrorWithItsReport() {
+    QFETCH(int, exitCode);
+    QFETCH(bool, writesReport);
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    Fixture f;
+    const fs::path report = f.state.AppDir / "Ethernet_Update.log";
+    std::ofstream(report) << "an earlier run\n";
+    fs::last_write_time(report, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    f.processes.exitCode = exitCode < 0 ? std::nullopt : std::optional<int>(exitCode);
+    f.processes.whilePolled = [&] {
+        if (!writesReport) return;
+        std::string lines;
+        for (int line = 1; line <= 10; ++line)
+            lines += "line " + std::to_string(line) + "\n";
+        std::ofstream(report) << lines;
+    };
+    f.show();
+    f.type({"192", "168", "0", "10"});
+    f.update();
+    QCOMPARE(f.prompts.shown.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(f.prompts.shown[0].kind), kind);
+    if (writesReport) text = text.arg(QString::fromStdString(report.string()));
+    QCOMPARE(QString::fromStdString(f.prompts.shown[0].text), text);
+}
+
+// The stand-in updater that cannot write its report beside itself exits with 1: the window says it failed.
+void BootWindowTest::aFailedStandInUpdaterIsReportedAsFailed() {
+    Fixture f;
+    SystemProcessRunner processes;
+    f.platform.processes = &processes;
+    f.window = std::make_unique<TFBoot>(f.state.updateEnvironment(f.platform));
+    testing::saveAndBuildConfiguration(f.state.ProjectDir);
+    fs::copy_file(ETHERNET_UPDATE, f.state.AppDir / "Ethernet_Update");
+    fs::create_directory(f.state.AppDir / "Ethernet_Update.log"); // no report can be written there
+    f.show();
+    f.type({"192", "168", "0", "10"});
+    f.child<QComboBox>("CB_Update_Options")->setCurrentIndex(2);
+    f.update();
+    QCOMPARE(f.prompts.shown.size(), size_t(1));
+    QCOMPARE(f.prompts.shown[0].kind, std::string("error"));
+    QVERIFY2(f.prompts.lastText().ends_with("\nExit code: 1"), f.prompts.lastText().c_str());
+    QCOMPARE(readDeployments(f.state.ProjectDir).at(0).exitCode, std::optional<int>(1));
 }
 
 // As a user would: a saved configuration with its images, the update window against this machine

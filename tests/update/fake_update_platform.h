@@ -1,8 +1,10 @@
 #pragma once
 // Scripted echo client and process runner for the update window's tests.
 #include "common/platform.h"
+#include "update/start_program.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,8 @@ class FakeEchoClient : public EchoClient {
     }
 };
 
-// Records started programs; each runs for `polls` polls, calling `whilePolled` on every poll.
+// Records started programs; each runs for `polls` polls, calling `whilePolled` on every poll, and ends with
+// `exitCode` (none: ended by a signal).
 class FakeProcessRunner : public ProcessRunner {
   public:
     struct Start {
@@ -31,6 +34,7 @@ class FakeProcessRunner : public ProcessRunner {
     bool canStart = true;
     int polls = 0;
     std::function<void()> whilePolled;
+    std::optional<int> exitCode = 0;
 
     std::unique_ptr<Process> start(const std::string& program, const std::string& workingDir) override {
         if (!canStart) return nullptr;
@@ -39,12 +43,13 @@ class FakeProcessRunner : public ProcessRunner {
     }
 
   private:
-    struct Running : Process {
+    struct Running : Process, ProcessExitCode {
         Running(FakeProcessRunner& owner, int polls) : owner_(owner), left_(polls) {}
         bool finished() override {
             if (owner_.whilePolled) owner_.whilePolled();
             return left_-- <= 0;
         }
+        std::optional<int> exitCode() const override { return owner_.exitCode; }
         FakeProcessRunner& owner_;
         int left_;
     };
