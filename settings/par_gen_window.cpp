@@ -215,7 +215,7 @@ void TFParGen::buildButtons() {
     Btn_OK = addButton("Btn_OK", {kOkLeft, 0, kButtonWidth, kButtonHeight});
     Btn_Cancel = addButton("Btn_Cancel", {kCancelLeft, 0, kButtonWidth, kButtonHeight});
     connect(Btn_OK, &QPushButton::clicked, this, &TFParGen::Btn_OKClick);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &TFParGen::Btn_CancelClick);
+    connect(Btn_Cancel, &QPushButton::clicked, this, &TFParGen::reject);
 }
 
 void TFParGen::setTabOrder() {
@@ -382,18 +382,9 @@ void TFParGen::Btn_OKClick() {
     accept();
 }
 
-void TFParGen::Btn_CancelClick() {
-    if (Is_Change && !prompts().confirm(texts()[kExitWithoutSaving])) return;
-    reject();
-}
-
-// Escape goes the way of the Cancel button, so typed values are never dropped without the question.
-void TFParGen::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        Btn_CancelClick();
-        return;
-    }
-    CorvaneDialog::keyPressEvent(event);
+void TFParGen::reject() {
+    if (isVisible() && Is_Change && !prompts().confirm(texts()[kExitWithoutSaving])) return;
+    CorvaneDialog::reject();
 }
 
 bool TFParGen::eventFilter(QObject* watched, QEvent* event) {

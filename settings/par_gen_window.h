@@ -29,11 +29,12 @@ class TFParGen : public CorvaneDialog {
     // Resets every field, then fills it from ParGen.xml (defaults for a missing file or element).
     // A file that cannot be read is reported and keeps the window closed.
     bool loadForShowing() override;
+    // Cancel, Escape and the close box: after a change, only when the user agrees to lose it.
+    void reject() override;
 
   protected:
     void buildControls() override;
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -61,7 +62,6 @@ class TFParGen : public CorvaneDialog {
     bool Controllo_Dati();
     bool confirmWarnings();
     void Btn_OKClick();
-    void Btn_CancelClick();
     void On_Change() { Is_Change = true; }
     void showProblems();
     QString fieldProblem(ParGenKey key, const std::vector<const ParGenRule*>& broken,

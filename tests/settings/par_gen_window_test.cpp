@@ -277,11 +277,21 @@ class ParGenWindowTest : public QObject {
         QVERIFY(window_->isVisible());
     }
 
-    void theCloseBoxCancelsWithoutQuestion() {
+    void theCloseBoxAsksLikeCancel() {
+        open();
+        window_->close(); // nothing changed: no question
+        QVERIFY(prompts_.shown.empty());
+        QVERIFY(!window_->isVisible());
         open();
         type("E_IP1", "10");
+        prompts_.answers = {false};
         window_->close();
-        QVERIFY(prompts_.shown.empty());
+        QCOMPARE(prompts_.shown.size(), size_t(1));
+        QCOMPARE(prompts_.shown[0].text, std::string("Do you want to exit without saving changes?"));
+        QVERIFY(window_->isVisible());
+        QCOMPARE(field("E_IP1")->text(), "10");
+        prompts_.answers = {true};
+        window_->close();
         QVERIFY(!window_->isVisible());
         QCOMPARE(window_->result(), int(QDialog::Rejected));
         QVERIFY(!std::filesystem::exists(parGenPath()));
@@ -290,7 +300,8 @@ class ParGenWindowTest : public QObject {
     void reopeningReloadsTheFile() {
         open();
         type("E_IP1", "10");
-        window_->close();
+        window_->close(); // answered Yes
+        prompts_.shown.clear();
         open();
         QCOMPARE(field("E_IP1")->text(), "192");
         prompts_.answers = {false};
@@ -367,7 +378,8 @@ class ParGenWindowTest : public QObject {
         QFETCH(QString, reason);
         open();
         type("E_IP1", "11");
-        window_->close();
+        window_->close(); // answered Yes
+        prompts_.shown.clear();
         if (content.isEmpty())
             std::filesystem::create_directories(parGenPath());
         else
