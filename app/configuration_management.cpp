@@ -28,7 +28,9 @@ ManageOutcome checkNewName(const fs::path& projectsDir, const std::string& newNa
     std::error_code error;
     const fs::path target = projectsDir / utf8Path(newName);
     const fs::file_status status = fs::symlink_status(target, error);
-    if (!fs::exists(status)) return ManageOutcome::Done;
+    if (!fs::exists(status))
+        return configurationNamedAlike(projectsDir, newName, oldName).empty() ? ManageOutcome::Done
+                                                                              : ManageOutcome::SameButForCase;
     if (!fs::is_directory(status)) return ManageOutcome::Refused; // as creating the folder would be
     // On a file system that ignores letter case the old folder answers to the new
     // name too.
@@ -50,7 +52,8 @@ std::string temporaryConfigurationName(const std::string& name) {
 }
 
 ManageOutcome copyConfiguration(const fs::path& projectsDir, const std::string& name,
-                                const std::string& newName) {
+                                const std::string& typedName) {
+    const std::string newName = configurationName(typedName);
     if (!isConfiguration(projectsDir, name)) return ManageOutcome::NotFound;
     if (const ManageOutcome outcome = checkNewName(projectsDir, newName, {}); outcome != ManageOutcome::Done)
         return outcome;
@@ -66,7 +69,8 @@ ManageOutcome copyConfiguration(const fs::path& projectsDir, const std::string& 
 }
 
 ManageOutcome renameConfiguration(const fs::path& projectsDir, const std::string& name,
-                                  const std::string& newName) {
+                                  const std::string& typedName) {
+    const std::string newName = configurationName(typedName);
     if (!isConfiguration(projectsDir, name)) return ManageOutcome::NotFound;
     if (const ManageOutcome outcome = checkNewName(projectsDir, newName, name);
         outcome != ManageOutcome::Done)
@@ -131,6 +135,9 @@ std::string describe(ManageOutcome outcome) {
         return "a configuration of the new name already exists";
     case ManageOutcome::Refused:
         return "the new name is not a valid folder name";
+    case ManageOutcome::SameButForCase:
+        return "a configuration whose name differs only in letter case already exists (one folder on "
+               "Windows)";
     case ManageOutcome::NotFound:
         return "there is no such configuration";
     case ManageOutcome::Active:

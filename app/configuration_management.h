@@ -11,14 +11,17 @@ namespace corvane {
 
 enum class ManageOutcome {
     Done,
-    EmptyName,     // text 107
-    AlreadyExists, // text 106
-    Refused,       // text 105: the file system refuses the new name, or it would leave
-                   // PROJECTS
-    NotFound,      // no configuration of that name
-    Active,        // the active configuration cannot be removed
-    Failed,        // the file system failed half-way; a copy begun is removed again
+    EmptyName,      // text 107
+    AlreadyExists,  // text 106
+    Refused,        // text 105: the file system refuses the new name, or it would leave
+                    // PROJECTS
+    SameButForCase, // text 1506: another configuration's name in other letter case
+    NotFound,       // no configuration of that name
+    Active,         // the active configuration cannot be removed
+    Failed,         // the file system failed half-way; a copy begun is removed again
 };
+
+// `newName` is taken without the blanks around it (configurationName).
 
 // Copies the configuration `name` with every file under it to `newName`. The
 // copy is made under a hidden temporary name and renamed into place at the end.
@@ -26,7 +29,7 @@ ManageOutcome copyConfiguration(const std::filesystem::path& projectsDir, const 
                                 const std::string& newName);
 
 // Renames the configuration `name` to `newName` (a new name differing only in
-// letter case is allowed).
+// letter case from `name` is allowed, not from another configuration's).
 ManageOutcome renameConfiguration(const std::filesystem::path& projectsDir, const std::string& name,
                                   const std::string& newName);
 

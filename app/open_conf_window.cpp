@@ -67,6 +67,8 @@ int messageOf(ManageOutcome outcome) {
         return messageText(NewConfigurationOutcome::AlreadyExists);
     case ManageOutcome::Refused:
         return messageText(NewConfigurationOutcome::Refused);
+    case ManageOutcome::SameButForCase:
+        return messageText(NewConfigurationOutcome::SameButForCase);
     case ManageOutcome::NotFound:
         return kNoLonger;
     case ManageOutcome::Active:
@@ -250,9 +252,10 @@ void TFOpenConf::Btn_DuplicateClick() {
     const QListWidgetItem* item = ListBox1->currentItem();
     if (!item) return;
     const std::string name = item->text().toStdString();
-    const std::optional<std::string> newName = askName(text(kCopyName), name);
-    if (!newName) return;
-    if (reportOutcome(copyConfiguration(state_.ProjectsDir, name, *newName))) reloadSelecting(*newName);
+    const std::optional<std::string> typed = askName(text(kCopyName), name);
+    if (!typed) return;
+    const std::string newName = configurationName(*typed);
+    if (reportOutcome(copyConfiguration(state_.ProjectsDir, name, newName))) reloadSelecting(newName);
 }
 
 // The active configuration keeps being the active one under its new name, in Corvane.xml too.
@@ -260,16 +263,17 @@ void TFOpenConf::Btn_RenameClick() {
     const QListWidgetItem* item = ListBox1->currentItem();
     if (!item) return;
     const std::string name = item->text().toStdString();
-    const std::optional<std::string> newName = askName(text(kNewName), name);
-    if (!newName) return;
-    if (!reportOutcome(renameConfiguration(state_.ProjectsDir, name, *newName))) return;
-    if (state_.ProjectName == name) state_.activateProject(*newName);
+    const std::optional<std::string> typed = askName(text(kNewName), name);
+    if (!typed) return;
+    const std::string newName = configurationName(*typed);
+    if (!reportOutcome(renameConfiguration(state_.ProjectsDir, name, newName))) return;
+    if (state_.ProjectName == name) state_.activateProject(newName);
     try {
-        followRename(state_.AppDir, name, *newName);
+        followRename(state_.AppDir, name, newName);
     } catch (const FileError& error) {
         prompts().error(texts()[kSettingsNotWritten] + error.what());
     }
-    reloadSelecting(*newName);
+    reloadSelecting(newName);
 }
 
 void TFOpenConf::Btn_DeleteClick() {
@@ -322,10 +326,10 @@ std::optional<std::string> TFOpenConf::restore(const std::filesystem::path& arch
             if (error.kind() == ArchiveError::Kind::NameTaken) {
                 const auto typed = askName(text(kNameTakenAsk), error.subject());
                 if (!typed) return std::nullopt;
-                if (typed->empty())
+                if (configurationName(*typed).empty())
                     prompts().error(texts()[messageText(NewConfigurationOutcome::EmptyName)]);
                 else
-                    name = *typed;
+                    name = configurationName(*typed);
                 continue;
             }
             const auto refusal =

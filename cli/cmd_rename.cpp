@@ -17,7 +17,7 @@ constexpr Argument kArguments[] = {positional("PROJECTS_DIR"), positional("NAME"
 int runRename(const Arguments& arguments, std::ostream&, std::ostream& err) {
     const std::filesystem::path projects = utf8Path(arguments.value("PROJECTS_DIR"));
     const std::string& name = arguments.value("NAME");
-    const std::string& newName = arguments.value("NEW_NAME");
+    const std::string newName = configurationName(arguments.value("NEW_NAME"));
     const ManageOutcome outcome = renameConfiguration(projects, name, newName);
     if (outcome != ManageOutcome::Done) {
         err << "corvane-cli rename: \"" << name << "\" not renamed: " << describe(outcome) << '\n';

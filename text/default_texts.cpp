@@ -573,6 +573,11 @@ constexpr DefaultText kTexts[] = {
     {1492, "NByte needed by this Property: %d"},
     {1493, "%d objects could not be imported, the table has no more free rows"},
 
+    // configuration names
+    {1506,
+     "Error! A configuration whose name differs only in letter case already exists: on Windows both are "
+     "one folder"},
+
     // Warnings on what the device would do wrongly
     {1550, "Ethernet!! SUBNET Mask 0.0.0.0 or 255.255.255.255 gives the device no subnet"},
     {1551, "Ethernet!! IP Address is a loopback address (127.x.x.x): the device cannot be reached at it"},

@@ -39,10 +39,18 @@ TEST_F(ConfigurationManagement, NewNamesFollowTheRulesOfANewConfiguration) {
         std::string newName;
         ManageOutcome outcome;
     } cases[] = {
-        {"", ManageOutcome::EmptyName},          {"Other", ManageOutcome::AlreadyExists},
-        {"Plant", ManageOutcome::AlreadyExists}, {"plain file", ManageOutcome::Refused},
-        {".", ManageOutcome::Refused},           {"..", ManageOutcome::Refused},
-        {"../Outside", ManageOutcome::Refused},  {"a/b", ManageOutcome::Refused},
+        {"", ManageOutcome::EmptyName},
+        {" \t ", ManageOutcome::EmptyName},
+        {"Other", ManageOutcome::AlreadyExists},
+        {" Other ", ManageOutcome::AlreadyExists},
+        {"OTHER", ManageOutcome::SameButForCase},
+        {" other", ManageOutcome::SameButForCase},
+        {"Plant", ManageOutcome::AlreadyExists},
+        {"plain file", ManageOutcome::Refused},
+        {".", ManageOutcome::Refused},
+        {"..", ManageOutcome::Refused},
+        {"../Outside", ManageOutcome::Refused},
+        {"a/b", ManageOutcome::Refused},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.newName);
@@ -51,6 +59,18 @@ TEST_F(ConfigurationManagement, NewNamesFollowTheRulesOfANewConfiguration) {
         EXPECT_EQ(listed(), (std::vector<std::string>{"Other", "Plant"}));
         EXPECT_FALSE(fs::exists(dir / "Outside"));
     }
+}
+
+// The new name without the blanks around it; letter case alone makes no new name, except for the
+// configuration's own.
+TEST_F(ConfigurationManagement, NewNamesAreTrimmedAndNeverDifferOnlyInCase) {
+    EXPECT_EQ(copyConfiguration(projects(), "Plant", " PLANT "), ManageOutcome::SameButForCase);
+    ASSERT_EQ(copyConfiguration(projects(), "Plant", " Plant 2 "), ManageOutcome::Done);
+    ASSERT_EQ(renameConfiguration(projects(), "Other", "\tOther B "), ManageOutcome::Done);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Other B", "Plant", "Plant 2"}));
+    EXPECT_EQ(renameConfiguration(projects(), "Other B", "plant 2"), ManageOutcome::SameButForCase);
+    EXPECT_EQ(renameConfiguration(projects(), "Other B", " other b"), ManageOutcome::Done);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"other b", "Plant", "Plant 2"}));
 }
 
 TEST_F(ConfigurationManagement, UnknownConfigurationsAreNotFound) {

@@ -25,10 +25,10 @@ TEST_F(Configurations, ANewConfigurationGetsItsFoldersAndBecomesActive) {
     EXPECT_EQ(state.Files.path(corvane::ProjectFile::ParGen), dir / "PROJECTS" / "Plant A" / "ParGen.xml");
 }
 
-TEST_F(Configurations, BlanksOfTheTypedNameAreKept) {
-    ASSERT_EQ(createConfiguration(state, " Plant "), NewConfigurationOutcome::Created);
-    EXPECT_EQ(state.ProjectName, " Plant ");
-    EXPECT_TRUE(fs::is_directory(dir / "PROJECTS" / " Plant "));
+TEST_F(Configurations, BlanksAroundTheTypedNameAreRemoved) {
+    ASSERT_EQ(createConfiguration(state, " Plant A\t"), NewConfigurationOutcome::Created);
+    EXPECT_EQ(state.ProjectName, "Plant A");
+    EXPECT_TRUE(fs::is_directory(dir / "PROJECTS" / "Plant A"));
 }
 
 // Every refused name leaves the previous configuration active and creates nothing anywhere.
@@ -43,7 +43,12 @@ TEST_F(Configurations, RefusedNamesChangeNothing) {
         int text;
     } cases[] = {
         {"", NewConfigurationOutcome::EmptyName, 107},
+        {"   ", NewConfigurationOutcome::EmptyName, 107},
         {"Existing", NewConfigurationOutcome::AlreadyExists, 106},
+        {" Existing ", NewConfigurationOutcome::AlreadyExists, 106},
+        // One folder on Windows: refused everywhere, so a configuration moves between systems whole.
+        {"existing", NewConfigurationOutcome::SameButForCase, 1506},
+        {" ACTIVE ", NewConfigurationOutcome::SameButForCase, 1506},
         {"plain file", NewConfigurationOutcome::Refused, 105},
         {".", NewConfigurationOutcome::Refused, 105},
         {"..", NewConfigurationOutcome::Refused, 105},

@@ -613,10 +613,10 @@ class ShellWindowsTest : public QObject {
         QVERIFY(prompts.shown.empty());
     }
 
-    void newConfigurationKeepsLeadingBlanks() {
+    void newConfigurationLosesTheBlanksAroundItsName() {
         start();
-        createThroughDialog(" Plant");
-        expectConfiguration(" Plant");
+        createThroughDialog(" Plant ");
+        expectConfiguration("Plant");
     }
 
     void refusedNamesKeepTheDialogOpen_data() {
@@ -624,6 +624,8 @@ class ShellWindowsTest : public QObject {
         QTest::addColumn<int>("message");
         QTest::newRow("empty") << "" << 107;
         QTest::newRow("existing") << "Old" << 106;
+        QTest::newRow("blanks only") << "   " << 107;
+        QTest::newRow("existing in other letter case") << " OLD" << 1506;
         QTest::newRow("dot") << "." << 105;
         QTest::newRow("dot dot") << ".." << 105;
         QTest::newRow("parent path") << "../Outside" << 105;
@@ -771,7 +773,8 @@ class ShellWindowsTest : public QObject {
         QVERIFY(closed);
     }
 
-    // Duplicate, Rename and Delete in the open dialog, with the new-configuration name rules; a rename of the
+    // Duplicate, Rename and Delete in the open dialog, with the new-configuration name rules (blanks around a
+    // typed name removed, another name in other letter case refused); a rename of the
     // active configuration is followed by the main window and Corvane.xml, even when the dialog is cancelled.
     void manageConfigurationsInTheOpenDialog() {
         for (const char* name : {"A", "B"})
@@ -780,7 +783,7 @@ class ShellWindowsTest : public QObject {
                    "<Conf_Settings><lastproj><projectname>A</projectname></lastproj></Conf_Settings>");
         start();
         expectConfiguration("A");
-        std::deque<std::optional<std::string>> typed = {"A copy", std::nullopt, "", "Renamed"};
+        std::deque<std::optional<std::string>> typed = {" A copy ", std::nullopt, "  ", "Renamed ", "a COPY"};
         QStringList listed;
         ModalWatch watch([&](QDialog* dialog) {
             auto* open = qobject_cast<TFOpenConf*>(dialog);
@@ -798,6 +801,7 @@ class ShellWindowsTest : public QObject {
             press("Btn_Rename", "A");       // cancelled: nothing
             press("Btn_Rename", "A");       // empty: text 107
             press("Btn_Rename", "A");       // "Renamed", the active configuration
+            press("Btn_Rename", "B");       // the name of "A copy" in other letter case: text 1506
             press("Btn_Delete", "Renamed"); // refused: active
             prompts.answers = {false, true};
             press("Btn_Delete", "B"); // No
@@ -813,6 +817,9 @@ class ShellWindowsTest : public QObject {
             shown.emplace_back(prompt.kind, prompt.text);
         const std::vector<std::pair<std::string, std::string>> expected = {
             {"error", "Error! Name Project is not valid"},
+            {"error",
+             "Error! A configuration whose name differs only in letter case already exists: on Windows "
+             "both are one folder"},
             {"error", "Error! The active configuration cannot be deleted"},
             {"confirm", "Do you want to delete the configuration B with all its files?"},
             {"confirm", "Do you want to delete the configuration B with all its files?"}};

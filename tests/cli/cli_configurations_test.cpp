@@ -29,7 +29,7 @@ TEST(CliConfigurations, CopyRenameRemove) {
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(readFile(f.dir / "PROJECTS" / "Plant 2" / "bin" / "bank.bin"), "image");
 
-    result = runCli({"rename", f.projects(), "Active", "Renamed"});
+    result = runCli({"rename", f.projects(), "Active", " Renamed "}); // the blanks around it removed
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_TRUE(fs::exists(f.dir / "PROJECTS" / "Renamed" / "ParGen.xml"));
     EXPECT_NE(readFile(f.dir / "Corvane.xml").find("<projectname>Renamed</projectname>"), std::string::npos);
@@ -54,6 +54,11 @@ TEST(CliConfigurations, RefusalsNameTheReason) {
          "configuration\n"},
         {{"rename", f.projects(), "Plant", ""},
          "corvane-cli rename: \"Plant\" not renamed: the new name is empty\n"},
+        {{"rename", f.projects(), "Plant", "  "},
+         "corvane-cli rename: \"Plant\" not renamed: the new name is empty\n"},
+        {{"copy", f.projects(), "Plant", " active"},
+         "corvane-cli copy: \"Plant\" not copied: a configuration whose name differs only in letter case "
+         "already exists (one folder on Windows)\n"},
         {{"rename", f.projects(), "Plant", "../Out"},
          "corvane-cli rename: \"Plant\" not renamed: the new name is not a valid "
          "folder name\n"},
