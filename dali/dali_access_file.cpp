@@ -94,6 +94,7 @@ TableFileSpec daliAccessFile() {
         appendChannels(root, channelsFromGrid(grid));
     };
     channels.resetCustom = resetChannels;
+    channels.key = {.column = 0, .first = 0}; // a channel is its DALI address, its row's place from 0
     TableFileSpec spec{
         .file = ProjectFile::DaliAccess, .root = kRoot, .comment = kSoftwareVersionComment.data()};
     spec.tables.push_back(std::move(channels));

@@ -29,6 +29,14 @@ enum class TableExtent { UpToBlankKey, AllRows };
 // silently where the table's size follows a setting.
 enum class ExcessRows { Reported, Dropped };
 
+// What names a row of a table across two copies of it (a spreadsheet merged into it, another configuration's
+// table), so that rows are matched by what they are rather than where they stand. A table without one is
+// matched by place only.
+struct RowKey {
+    int column = -1; // the column whose text names the row; 0: the row's place; -1: the table has no key
+    int first = 1;   // with column 0, the name of row 1 (DALI channels count from 0, as the device does)
+};
+
 struct TableSpec {
     std::string gridName{}; // object name of the table control
     TableSchema columns{};  // column 0 is the row number
@@ -56,6 +64,7 @@ struct TableSpec {
     // The catalogue text that names the table to the user: its page's caption, or the window's caption where
     // the window shows the table alone.
     int caption = -1;
+    RowKey key{};
 };
 
 // The checks of a whole file, after the rows of every table: unique names, duplicate pairs, budgets.

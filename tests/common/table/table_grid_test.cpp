@@ -1,5 +1,7 @@
 #include "common/table/table_grid.h"
 
+#include "common/table/row_key.h"
+
 #include "tests/common/table/table_test_grids.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +74,34 @@ TEST(TableGrid, RowCellsRoundTrip) {
     TableGrid grid = testing::plainGrid(3);
     grid.setRowCells(2, {"Y", "t", "a", "h"});
     EXPECT_EQ(grid.rowCells(2), (TableRow{"Y", "t", "a", "h", ""}));
+}
+
+// A declared key finds a row by its cell (trimmed) or by its place counted from the key's first; a blank, a
+// foreign or an out-of-range key finds none, and so does a row past the rows searched.
+TEST(TableGrid, RowsAreFoundByTheirDeclaredKey) {
+    TableSpec byCell{.columns = testing::plainGrid(1).schema(), .dataRows = 4};
+    byCell.key = {.column = 2};
+    TableSpec byPlace = byCell;
+    byPlace.key = {.column = 0, .first = 0};
+    TableGrid grid = testing::plainGrid(4);
+    for (int row = 1; row <= 4; ++row)
+        grid.setText(row, 2, "k" + std::to_string(row));
+    grid.setText(3, 2, " k3 ");
+    struct Case {
+        const TableSpec& spec;
+        const char* key;
+        int rows;
+        int found;
+    };
+    const Case cases[] = {{byCell, "k2", 4, 2},  {byCell, " k3", 4, 3}, {byCell, "k4", 3, 0},
+                          {byCell, "", 4, 0},    {byCell, "k9", 4, 0},  {byPlace, "0", 4, 1},
+                          {byPlace, "3", 4, 4},  {byPlace, "4", 4, 0},  {byPlace, "-1", 4, 0},
+                          {byPlace, "1x", 4, 0}, {byPlace, " 2 ", 4, 3}};
+    for (const Case& c : cases)
+        EXPECT_EQ(rowWithKey(c.spec, grid, c.rows, c.key), c.found) << c.key;
+    EXPECT_EQ(rowKey(byCell, grid, 3), "k3");
+    EXPECT_EQ(rowKey(byPlace, grid, 3), "2");
+    EXPECT_FALSE(hasKey(TableSpec{}));
 }
 
 } // namespace
