@@ -2,6 +2,7 @@
 // editor's "Import from spreadsheet" preview and OK do it.
 #include "cli/opened_table.h"
 #include "common/table/cell_length.h"
+#include "common/table/row_key.h"
 #include "common/table/table_file.h"
 #include "spreadsheet/table_csv.h"
 
@@ -57,7 +58,8 @@ std::optional<int> readSpreadsheet(const Arguments& arguments, const OpenedTable
     try {
         const CsvText csv = readCsvFile(utf8Path(name));
         result = importTableCsv(opened.document.tableSpec(opened.table), opened.document.grid(opened.table),
-                                csv, opened.texts, opened.texts);
+                                csv, opened.texts, opened.texts,
+                                arguments.has("--merge") ? ImportMode::Merge : ImportMode::Replace);
     } catch (const FileError& error) {
         err << name << ": " << error.reason() << '\n';
         return kFailed;
@@ -71,7 +73,7 @@ std::optional<int> readSpreadsheet(const Arguments& arguments, const OpenedTable
 int runImport(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     OpenedTable opened;
     if (const std::optional<int> failed = openTable(importCommand, arguments, opened, err)) return *failed;
-    if (arguments.has("--merge")) {
+    if (arguments.has("--merge") && !hasKey(opened.document.tableSpec(opened.table))) {
         err << arguments.value("FILE_NAME") << ": table " << opened.table + 1
             << " declares no key to merge by; import it without --merge to replace its content\n";
         return kFailed;
@@ -110,8 +112,9 @@ int runImport(const Arguments& arguments, std::ostream& out, std::ostream& err) 
 
 const Command importCommand{
     "import", kArguments,
-    "a spreadsheet (CSV) into a table of a table file: prints what changes and the file's problems, and "
-    "writes the file only when every line is placed and no check fails (never with --dry-run)",
+    "a spreadsheet (CSV) into a table of a table file, replacing its content or, with --merge, the rows "
+    "whose key the file names: prints what changes and the file's problems, and writes the file only when "
+    "every line is placed and no check fails (never with --dry-run)",
     runImport};
 
 } // namespace corvane::cli

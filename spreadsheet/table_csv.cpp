@@ -1,10 +1,12 @@
 #include "spreadsheet/table_csv.h"
 
 #include "common/table/cell_length.h"
+#include "common/table/row_key.h"
 #include "common/table/stored_columns.h"
 #include "common/table/table_file.h"
 
 #include <algorithm>
+#include <map>
 
 namespace corvane {
 
@@ -47,10 +49,17 @@ int columnNamed(const TableSpec& spec, const std::vector<int>& columns, const st
     return -1;
 }
 
+// The spreadsheet's columns: the row's place first where it is the key, then the cells.
+std::vector<int> csvColumns(const TableSpec& spec) {
+    std::vector<int> columns = spreadsheetColumns(spec);
+    if (spec.key.column == 0) columns.insert(columns.begin(), 0);
+    return columns;
+}
+
 // Per field of the header, the column it fills (-1: none); titles naming no column are listed as unplaced.
 std::vector<int> mapHeader(const TableSpec& spec, const CsvRecord& header, const TextSource& english,
                            const TextSource& user, std::vector<UnplacedRecord>& unplaced) {
-    const std::vector<int> columns = spreadsheetColumns(spec);
+    const std::vector<int> columns = csvColumns(spec);
     std::vector<int> mapping;
     for (const std::string& name : header.fields) {
         const int col = columnNamed(spec, columns, name, english, user);
@@ -59,7 +68,7 @@ std::vector<int> mapHeader(const TableSpec& spec, const CsvRecord& header, const
         if (col < 0) unplaced.push_back({header.line, "the table has no column \"" + name + "\""});
         mapping.push_back(col);
     }
-    if (std::all_of(mapping.begin(), mapping.end(), [](int col) { return col < 0; }))
+    if (std::all_of(mapping.begin(), mapping.end(), [](int col) { return col <= 0; }))
         throw CsvError(header.line, "no column title is one of this table's");
     return mapping;
 }
@@ -89,7 +98,7 @@ std::vector<int> spreadsheetColumns(const TableSpec& spec) {
 
 std::string exportTableCsv(const TableSpec& spec, const TableGrid& grid, const TextSource& english,
                            const CsvExportOptions& options) {
-    const std::vector<int> columns = spreadsheetColumns(spec);
+    const std::vector<int> columns = csvColumns(spec);
     std::vector<CsvFields> records;
     CsvFields& header = records.emplace_back();
     for (int col : columns)
@@ -97,50 +106,144 @@ std::string exportTableCsv(const TableSpec& spec, const TableGrid& grid, const T
     const int rows = contentRows(spec, grid);
     for (int row = 1; row <= rows; ++row) {
         CsvFields& record = records.emplace_back();
-        for (int col : columns)
-            record.push_back(grid.column(col).masked && !options.withSecrets ? std::string{}
-                                                                             : grid.text(row, col));
+        for (int col : columns) {
+            if (col == 0)
+                record.push_back(rowKey(spec, grid, row));
+            else
+                record.push_back(grid.column(col).masked && !options.withSecrets ? std::string{}
+                                                                                 : grid.text(row, col));
+        }
     }
     return writeCsv(records, options.separator);
 }
 
+namespace {
+
+// Where the records of a file go: in file order, or by the key the table declares.
+class Placement {
+  public:
+    Placement(const TableSpec& spec, const TableGrid& grid, const std::vector<int>& mapping, ImportMode mode,
+              const TextSource& english, int headerLine)
+        : spec_(spec), grid_(grid),
+          keyTitle_(title(spec.columns.at(static_cast<std::size_t>(std::max(spec.key.column, 0))), english)) {
+        const auto key = std::find(mapping.begin(), mapping.end(), spec.key.column);
+        keyField_ = hasKey(spec) && key != mapping.end() ? static_cast<int>(key - mapping.begin()) : -1;
+        byKey_ = keyField_ >= 0 && (mode == ImportMode::Merge || spec.key.column == 0);
+        if (mode == ImportMode::Merge && keyField_ < 0)
+            throw CsvError(headerLine, hasKey(spec) ? "no column \"" + keyTitle_ + "\" to merge by"
+                                                    : "the table declares no key to merge by");
+        if (mode == ImportMode::Merge) {
+            held_ = spec.key.column == 0 ? grid.dataRows() : contentRows(spec, grid);
+            base_ = grid.rows(held_);
+        } else if (spec.key.column == 0) {
+            TableGrid reset = grid;
+            resetTable(spec, reset);
+            held_ = grid.dataRows();
+            base_ = reset.rows(held_);
+        }
+    }
+
+    // The rows the records start from: the table's in a merge, reset ones where the place is the key.
+    const std::vector<TableRow>& base() const { return base_; }
+
+    // The row (1 …) a record fills, given the rows placed so far; 0 after saying why in `reason`.
+    int rowOf(const CsvRecord& record, int placed, std::string& reason) {
+        if (!byKey_) return rowWithin(placed + 1, reason);
+        const std::size_t field = static_cast<std::size_t>(keyField_);
+        const std::string key = field < record.fields.size() ? trimmed(record.fields[field]) : std::string{};
+        if (key.empty()) {
+            reason = "the line has no \"" + keyTitle_ + "\"";
+            return 0;
+        }
+        const int row = rowWithKey(spec_, grid_, held_, key);
+        if (row == 0 && spec_.key.column == 0) {
+            reason = "the table has no \"" + keyTitle_ + "\" " + key;
+            return 0;
+        }
+        // "01" names the same place as "1": a row found is remembered by its number.
+        const auto [seen, fresh] = keyLines_.emplace(row > 0 ? "#" + std::to_string(row) : key, record.line);
+        if (!fresh)
+            throw CsvError(record.line, "\"" + keyTitle_ + "\" " + key + " is also on line " +
+                                            std::to_string(seen->second));
+        return row > 0 ? row : rowWithin(static_cast<int>(base_.size()) + ++added_, reason);
+    }
+
+  private:
+    int rowWithin(int row, std::string& reason) const {
+        if (row <= grid_.dataRows()) return row;
+        reason = "the table holds " + std::to_string(grid_.dataRows()) + " rows";
+        return 0;
+    }
+
+    const TableSpec& spec_;
+    const TableGrid& grid_;
+    std::string keyTitle_;
+    int keyField_ = -1;
+    bool byKey_ = false;
+    int held_ = 0;
+    int added_ = 0;
+    std::vector<TableRow> base_;
+    std::map<std::string, int> keyLines_;
+};
+
+// The record's cells over `base` in row `row` of `scratch`, each cut to what its cell holds (listed in
+// `cut`); the reason it cannot stand there, if any.
+std::string fillRow(TableGrid& scratch, int row, const TableRow& base, const CsvRecord& record,
+                    const std::vector<int>& mapping, const TextSource& english,
+                    std::vector<CellPosition>& cut) {
+    scratch.setRowCells(row, base);
+    for (std::size_t f = 0; f < record.fields.size(); ++f) {
+        const int col = mapping[f];
+        if (col <= 0) continue;
+        std::string text = record.fields[f];
+        const ColumnSpec& column = scratch.column(col);
+        if (cutToCellLength(text, column)) cut.push_back({row, col});
+        if (column.masked && text.empty()) continue;
+        scratch.setText(row, col, isCheck(column) ? checkText(text) : std::move(text));
+    }
+    for (int col : mapping)
+        if (col > 0)
+            if (std::string reason = refusal(scratch, row, col, scratch.text(row, col), english);
+                !reason.empty())
+                return reason;
+    return {};
+}
+
+} // namespace
+
 TableImport importTableCsv(const TableSpec& spec, const TableGrid& grid, const CsvText& csv,
-                           const TextSource& english, const TextSource& user) {
+                           const TextSource& english, const TextSource& user, ImportMode mode) {
     TableImport result;
-    const std::vector<int> mapping = mapHeader(spec, csv.records.front(), english, user, result.unplaced);
+    const CsvRecord& header = csv.records.front();
+    const std::vector<int> mapping = mapHeader(spec, header, english, user, result.unplaced);
+    Placement placement(spec, grid, mapping, mode, english, header.line);
+    result.rows = placement.base();
+    result.lines.assign(result.rows.size(), 0);
     TableGrid scratch = grid; // each row is judged with its other cells in place, as a list may follow them
+    int placed = 0;
     for (std::size_t r = 1; r < csv.records.size(); ++r) {
         const CsvRecord& record = csv.records[r];
         if (record.fields.size() > mapping.size())
             throw CsvError(record.line, "the line has " + std::to_string(record.fields.size()) +
                                             " fields, the header " + std::to_string(mapping.size()));
-        const int row = static_cast<int>(result.rows.size()) + 1;
-        if (row > grid.dataRows()) {
-            result.unplaced.push_back(
-                {record.line, "the table holds " + std::to_string(grid.dataRows()) + " rows"});
-            continue;
-        }
-        scratch.setRowCells(row, grid.rowCells(row));
-        for (std::size_t f = 0; f < record.fields.size(); ++f) {
-            const int col = mapping[f];
-            if (col < 0) continue;
-            std::string text = record.fields[f];
-            const ColumnSpec& column = grid.column(col);
-            if (cutToCellLength(text, column)) result.cut.push_back({row, col});
-            if (column.masked && text.empty()) continue;
-            scratch.setText(row, col, isCheck(column) ? checkText(text) : std::move(text));
-        }
         std::string reason;
-        for (int col : mapping)
-            if (col >= 0 && reason.empty())
-                reason = refusal(scratch, row, col, scratch.text(row, col), english);
-        if (!reason.empty()) {
+        const int row = placement.rowOf(record, placed, reason);
+        const auto at = static_cast<std::size_t>(row - 1);
+        if (row > 0)
+            reason = fillRow(scratch, row, at < result.rows.size() ? result.rows[at] : grid.rowCells(row),
+                             record, mapping, english, result.cut);
+        if (row == 0 || !reason.empty()) {
             result.unplaced.push_back({record.line, reason});
             std::erase_if(result.cut, [row](const CellPosition& cell) { return cell.row == row; });
             continue;
         }
-        result.rows.push_back(scratch.rowCells(row));
-        result.lines.push_back(record.line);
+        ++placed;
+        if (at >= result.rows.size()) {
+            result.rows.resize(at + 1);
+            result.lines.resize(at + 1, 0);
+        }
+        result.rows[at] = scratch.rowCells(row);
+        result.lines[at] = record.line;
     }
     return result;
 }

@@ -17,7 +17,8 @@ struct CsvExportOptions {
     bool withSecrets = false;
 };
 
-// The columns a spreadsheet holds: the table's stored columns.
+// The columns of a spreadsheet that hold cells: the table's stored columns. A table whose key is the row's
+// place has that place first, under the row number's title.
 std::vector<int> spreadsheetColumns(const TableSpec& spec);
 
 std::string exportTableCsv(const TableSpec& spec, const TableGrid& grid, const TextSource& english,
@@ -29,18 +30,26 @@ struct UnplacedRecord {
     std::string reason;
 };
 
+// Replace: the records become the table's content, in file order (by key where the key is the row's place,
+// the rows they do not name reset). Merge: a record replaces the row its key names and adds one for a key
+// the table lacks; the other rows stay.
+enum class ImportMode { Replace, Merge };
+
 struct TableImport {
     std::vector<TableRow> rows;           // the table's content as it will be, row 1 first
-    std::vector<int> lines;               // per row, the file's line it came from
+    std::vector<int> lines;               // per row, the file's line it came from; 0: none
     std::vector<UnplacedRecord> unplaced; // also the header's titles that name no column (line 1)
     std::vector<CellPosition> cut;        // cells of `rows` whose field was cut to what the cell holds
 };
 
-// The rows the records give in the table's order (replacing its content). Every cell of a column the file
-// lacks, and of a masked column left empty, keeps the table's cell of the same row. Throws CsvError for a
-// file that matches no column title, names a column twice or has a record with more fields than the
-// header. A field longer than its cell holds (the column's declared maximum, or 255 characters) is cut.
+// The rows the records give. Every cell of a column the file lacks, and of a masked column left empty, keeps
+// the table's cell of the row the record fills (a reset row's in a replace of a table whose key is the
+// row's place). A field longer than its cell holds (the column's declared maximum, or 255 characters) is
+// cut. Throws CsvError for a file that matches no column title, names a column twice or has a record with
+// more fields than the header, and in a merge (of a table declaring a key) for a file without the key's
+// column or with a key on two lines.
 TableImport importTableCsv(const TableSpec& spec, const TableGrid& grid, const CsvText& csv,
-                           const TextSource& english, const TextSource& user);
+                           const TextSource& english, const TextSource& user,
+                           ImportMode mode = ImportMode::Replace);
 
 } // namespace corvane

@@ -132,6 +132,41 @@ TEST(CliSpreadsheet, BadSpreadsheetsAreNamedWithTheLineAndChangeNothing) {
     EXPECT_EQ(contentOf(folder.file), before);
 }
 
+// The DALI channel table declares its channel address as its key: --merge changes only the channels a file
+// names, a replace resets the others; a channel on two lines is refused; a table without a key refuses
+// --merge.
+TEST(CliSpreadsheet, MergeChangesOnlyTheRowsTheKeysName) {
+    Folder folder;
+    const std::string dir = folder.dir.path().string();
+    const auto dali = [&](const std::string& csv, std::vector<std::string> options) {
+        std::vector<std::string> args = {"import", dir, "DALI_Access.xml",
+                                         folder.dir.write("channels.csv", csv).string()};
+        args.insert(args.end(), options.begin(), options.end());
+        return runCli(args);
+    };
+    const auto exported = runCli({"export", dir, "DALI_Access.xml", "--separator", ","});
+    EXPECT_EQ(exported.out.substr(0, 77), "\xEF\xBB\xBF"
+                                          "DALI ID Device,Enable,Min-Max Value,Recall Level\r\n"
+                                          "0,N,N,None\r\n1,N,N,None\r\n");
+    const std::string header = "DALI ID Device,Enable\r\n";
+    EXPECT_EQ(dali(header + "5,Y\r\n63,Y\r\n", {"--merge"}).out,
+              "row 6: changed: Enable N -> Y\nrow 64: changed: Enable N -> Y\n" +
+                  (folder.dir / "DALI_Access.xml").string() + "\n");
+    const auto replaced = dali(header + "63,Y\r\n", {"--dry-run"});
+    EXPECT_EQ(replaced.out, "row 6: changed: Enable Y -> N\n");
+    const auto twice = dali(header + "5,N\r\n5,Y\r\n", {"--merge"});
+    EXPECT_EQ(twice.exitCode, 1);
+    EXPECT_NE(twice.err.find("channels.csv: line 3: \"DALI ID Device\" 5 is also on line 2"),
+              std::string::npos)
+        << twice.err;
+    const auto outside = dali(header + "64,Y\r\n", {"--merge"});
+    EXPECT_EQ(outside.exitCode, 1);
+    EXPECT_EQ(outside.out, "line 2: cannot be placed: the table has no \"DALI ID Device\" 64\n");
+    const auto noKey = folder.imported(folder.dir / "channels.csv", {"--merge"});
+    EXPECT_EQ(noKey.exitCode, 1);
+    EXPECT_NE(noKey.err.find("declares no key to merge by"), std::string::npos) << noKey.err;
+}
+
 TEST(CliSpreadsheet, ArgumentsNamingNoTableOrSeparatorAreUsageErrors) {
     Folder folder;
     const std::string dir = folder.dir.path().string();

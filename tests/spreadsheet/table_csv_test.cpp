@@ -155,5 +155,107 @@ TEST(TableCsv, RefusesAFileItCannotPlaceAsAWhole) {
     }
 }
 
+// A table declaring a key: its Name column, or the row's place counted from 0 (the place exported first
+// under the row number's title).
+TableSpec keyedTable(int keyColumn) {
+    TableSpec spec = sampleTable();
+    spec.columns[0].headerText = "ID";
+    spec.key = {.column = keyColumn, .first = 0};
+    return spec;
+}
+
+struct KeyedCase {
+    const char* name;
+    int keyColumn;
+    ImportMode mode;
+    const char* csv;
+    std::vector<TableRow> rows;
+    std::vector<int> lines; // per row, the line it came from
+    std::vector<int> unplacedLines;
+};
+
+TEST(TableCsv, PlacesRecordsByTheDeclaredKey) {
+    const TableRow one = {"Y", "one", "A", "secret", "n1", "s1"};
+    const TableRow two = {"N", "two", "B", "", "", "s2"};
+    const TableRow reset = {"", "", "", "", "", ""}; // a plain table's check box resets empty
+    const KeyedCase cases[] = {
+        {"merge: a known key changes its row, a new one is added",
+         2,
+         ImportMode::Merge,
+         "Mode,Name\nA,two\nB,new\n",
+         {one, {"N", "two", "A", "", "", "s2"}, {"N", "new", "B", "", "", ""}},
+         {0, 2, 3},
+         {}},
+        {"merge: a blank key, a key past the table's rows",
+         2,
+         ImportMode::Merge,
+         "Name,Mode\n ,A\nx,A\ny,B\n",
+         {one, two, {"N", "x", "A", "", "", ""}},
+         {0, 0, 3},
+         {2, 4}},
+        {"replace of a table keyed by another column: file order",
+         2,
+         ImportMode::Replace,
+         "Name\ntwo\n",
+         {{"Y", "two", "A", "secret", "n1", "s1"}},
+         {2},
+         {}},
+        {"replace by place: the rows not named are reset",
+         0,
+         ImportMode::Replace,
+         "ID,Name,Mode\n2,c,B\n0,a,A\n",
+         {{"", "a", "A", "", "", ""}, reset, {"", "c", "B", "", "", ""}},
+         {3, 0, 2},
+         {}},
+        {"merge by place: the rows not named stay, a place the table lacks",
+         0,
+         ImportMode::Merge,
+         "ID,Mode\n1,A\n3,A\n",
+         {one, {"N", "two", "A", "", "", "s2"}, {"N", "", "", "", "", ""}},
+         {0, 2, 0},
+         {3}},
+    };
+    for (const KeyedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TableSpec spec = keyedTable(c.keyColumn);
+        const TableImport result =
+            importTableCsv(spec, sampleGrid(spec), parseCsv(c.csv), kEnglish, kItalian, c.mode);
+        EXPECT_EQ(result.rows, c.rows);
+        EXPECT_EQ(result.lines, c.lines);
+        std::vector<int> lines;
+        for (const UnplacedRecord& record : result.unplaced)
+            lines.push_back(record.line);
+        EXPECT_EQ(lines, c.unplacedLines);
+    }
+    const TableSpec byPlace = keyedTable(0);
+    EXPECT_EQ(exportTableCsv(byPlace, sampleGrid(byPlace), kEnglish, {',', false}).substr(3, 42),
+              "ID,Enable,Name,Mode,Password,Note\r\n0,Y,one");
+}
+
+TEST(TableCsv, RefusesAMergeItCannotMatch) {
+    const struct {
+        const char* name;
+        int keyColumn;
+        const char* csv;
+        const char* message;
+    } cases[] = {
+        {"a key on two lines", 2, "Name,Mode\none,A\ntwo,B\n one,B\n",
+         "line 4: \"Name\" one is also on line 2"},
+        {"a place on two lines", 0, "ID,Mode\n1,A\n01,B\n", "line 3: \"ID\" 01 is also on line 2"},
+        {"no key column", 2, "Mode\nA\n", "line 1: no column \"Name\" to merge by"},
+        {"a table without a key", -1, "Name\na\n", "line 1: the table declares no key to merge by"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TableSpec spec = keyedTable(c.keyColumn);
+        try {
+            importTableCsv(spec, sampleGrid(spec), parseCsv(c.csv), kEnglish, kItalian, ImportMode::Merge);
+            ADD_FAILURE() << "imported";
+        } catch (const CsvError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+}
+
 } // namespace
 } // namespace corvane
