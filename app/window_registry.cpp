@@ -20,6 +20,7 @@
 #include "editors/modbus_dmx_knx/modbus_master_window.h"
 #include "editors/modbus_dmx_knx/modbus_tcp_master_window.h"
 #include "settings/par_gen_window.h"
+#include "spreadsheet/spreadsheet_commands.h"
 #include "update/boot_window.h"
 
 #include <algorithm>
@@ -32,12 +33,15 @@ namespace {
 using Main = TFCorvanoFirmWare;
 using Maker = CorvaneDialog* (*)(const WindowRow&, AppState&, Platform&, QWidget*);
 
-// Makes a window with the part of the program's state it sees; a table editor from its declaration.
+// Makes a window with the part of the program's state it sees; a table editor from its declaration, its
+// tables offering the spreadsheet's export and import.
 template <class Window>
 CorvaneDialog* make(const WindowRow& row, AppState& state, Platform& platform, QWidget* parent) {
-    if constexpr (std::is_base_of_v<TableEditorWindow, Window>)
-        return new Window(*row.editor, state.editorEnvironment(platform), parent);
-    else if constexpr (std::is_constructible_v<Window, const EditorEnvironment&, QWidget*>)
+    if constexpr (std::is_base_of_v<TableEditorWindow, Window>) {
+        auto* made = new Window(*row.editor, state.editorEnvironment(platform), parent);
+        addSpreadsheetCommands(*made);
+        return made;
+    } else if constexpr (std::is_constructible_v<Window, const EditorEnvironment&, QWidget*>)
         return new Window(state.editorEnvironment(platform), parent);
     else if constexpr (std::is_constructible_v<Window, const UpdateEnvironment&, QWidget*>)
         return new Window(state.updateEnvironment(platform), parent);

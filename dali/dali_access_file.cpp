@@ -98,7 +98,7 @@ TableFileSpec daliAccessFile() {
     TableFileSpec spec{
         .file = ProjectFile::DaliAccess, .root = kRoot, .comment = kSoftwareVersionComment.data()};
     spec.tables.push_back(std::move(channels));
-    return spec;
+    return withCaptions(std::move(spec), {2555}); // the "Select Device" page
 }
 
 TableFileSpec daliAccessDeclaration(const TableFileContext&) {

@@ -218,6 +218,11 @@ void TableEditorWindow::connectTable(int table) {
     });
     connect(tableView, &TableView::warning, this,
             [this](const QString& text) { prompts().warning(text.toStdString()); });
+    tableView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tableView, &QWidget::customContextMenuRequested, this,
+            [this, table, tableView](const QPoint& at) {
+                if (auto menu = tableMenu(table)) menu->exec(tableView->viewport()->mapToGlobal(at));
+            });
 }
 
 void TableEditorWindow::buildButtons() {
@@ -539,6 +544,11 @@ void TableEditorWindow::keyPressEvent(QKeyEvent* event) {
         undoStack()->redo();
         return;
     }
+    for (const TableCommand& command : commands_)
+        if (QKeySequence(event->keyCombination()) == command.shortcut) {
+            command.run(*this, activeTable());
+            return;
+        }
     if (event->key() == Qt::Key_F8 && (event->modifiers() | Qt::ShiftModifier) == Qt::ShiftModifier) {
         showNextProblem(event->modifiers().testFlag(Qt::ShiftModifier));
         return;
@@ -668,6 +678,29 @@ std::unique_ptr<QMenu> TableEditorWindow::headerMenu(int table, int col) {
                     runStep(QString::fromStdString(caption), action);
                 });
     return menu;
+}
+
+void TableEditorWindow::addTableCommand(TableCommand command) {
+    commands_.push_back(std::move(command));
+}
+
+std::unique_ptr<QMenu> TableEditorWindow::tableMenu(int table) {
+    if (commands_.empty()) return nullptr;
+    auto menu = std::make_unique<QMenu>(this);
+    for (const TableCommand& command : commands_) {
+        QAction* action = menu->addAction(text(command.caption));
+        action->setShortcut(command.shortcut); // shown beside the caption; the window answers the keys
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, [this, table, run = command.run] { run(*this, table); });
+    }
+    return menu;
+}
+
+void TableEditorWindow::replaceRows(int table, const std::vector<TableRow>& rows, const QString& name) {
+    runStep(name, [&] {
+        document_.setRows(table, rows);
+        refreshTable(table);
+    });
 }
 
 } // namespace corvane

@@ -22,8 +22,10 @@
 #include "common/table/table_file.h"
 #include "common/table/table_step.h"
 
+#include <QKeySequence>
 #include <QMenu>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -87,6 +89,22 @@ class TableEditorWindow : public CorvaneDialog {
 
     // The steps made since the last load, undone with Ctrl+Z and made again with Ctrl+Y or Ctrl+Shift+Z.
     QUndoStack* undoStack();
+    // A table's rows 1 … set from `rows` (the rows after them emptied) as one step of the history.
+    void replaceRows(int table, const std::vector<TableRow>& rows, const QString& name);
+
+    // A command of the tables' right-click menu that a layer above the framework brings (the spreadsheet's
+    // export and import); it also answers its shortcut, and acts on the table of the page shown.
+    struct TableCommand {
+        int caption = -1; // catalogue text
+        QKeySequence shortcut;
+        std::function<void(TableEditorWindow& window, int table)> run;
+    };
+    void addTableCommand(TableCommand command);
+    // The right-click menu of a table's cells: the commands added (nullptr when there are none).
+    std::unique_ptr<QMenu> tableMenu(int table);
+
+    const EditorEnvironment& environment() const { return environment_; }
+    TableFileContext fileContext(std::vector<std::string>* notices = nullptr) const;
 
   protected:
     void buildControls() override;
@@ -123,8 +141,6 @@ class TableEditorWindow : public CorvaneDialog {
     // Tell the view of a table that its rows changed (after a hook changed cells).
     void refreshTable(int table, int firstRow = 1, int lastRow = -1);
     QPushButton* button(const std::string& name) const;
-    TableFileContext fileContext(std::vector<std::string>* notices = nullptr) const;
-    const EditorEnvironment& environment() const { return environment_; }
 
   private:
     void makeTables();
@@ -181,6 +197,7 @@ class TableEditorWindow : public CorvaneDialog {
     QLabel* problemCount_ = nullptr;
     DialogPanels panels_;
     std::map<std::string, QPushButton*> buttons_;
+    std::vector<TableCommand> commands_;
 };
 
 } // namespace corvane
