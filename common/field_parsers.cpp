@@ -61,21 +61,31 @@ int CheckKnxAddress(std::string_view text, bool slashForm, bool allowZero) {
     return valid ? 0 : 1;
 }
 
+bool isAddressPart(std::string_view text) {
+    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+    return numberOr(text, 1000) <= 255;
+}
+
+bool isDottedAddress(std::string_view text) {
+    for (int part = 0; part < 3; ++part) {
+        const std::size_t dot = text.find('.');
+        if (dot == std::string_view::npos || !isAddressPart(text.substr(0, dot))) return false;
+        text.remove_prefix(dot + 1);
+    }
+    return isAddressPart(text); // a further '.' makes the fourth part no number
+}
+
 bool SplitIpAddress(std::string_view text, std::string& p1, std::string& p2, std::string& p3,
                     std::string& p4) {
-    std::string_view rest = trim(text);
-    for (std::string* part : {&p1, &p2}) {
-        if (!contains(rest, ".")) return false;
-        auto [head, tail] = splitTrimmed(rest, ".");
-        *part = head;
-        rest = tail;
+    const std::string_view address = trim(text);
+    if (!isDottedAddress(address)) return false;
+    std::string_view rest = address;
+    for (std::string* part : {&p1, &p2, &p3}) {
+        *part = before(rest, ".");
+        rest = after(rest, ".");
     }
-    if (!contains(rest, ".")) return false;
-    auto [third, fourth] = splitTrimmed(rest, ".");
-    p3 = third;
-    p4 = fourth;
-    for (const std::string* part : {&p1, &p2, &p3, &p4})
-        if (!inRange(numberOr(*part, 1000), 0, 255)) return false;
+    p4 = rest;
     return true;
 }
 
@@ -90,22 +100,18 @@ std::vector<std::string> ListComPorts(SerialPortProbe& probe) {
 bool ParseIpPort(std::string_view text, std::array<std::uint8_t, 4>& bytes, std::uint16_t& port) {
     bytes = {0, 0, 0, 0};
     port = 0;
-    if (text.empty() || !contains(text, ".")) return false;
-    std::array<std::uint8_t, 4> parsed{};
-    std::string_view rest = text;
-    for (int i = 0; i < 3; ++i) {
-        auto [part, tail] = splitTrimmed(rest, ".");
-        long long value = numberOr(part, -1);
-        const char* follows = i < 2 ? "." : ":";
-        if (!inRange(value, 0, 255) || !contains(tail, follows)) return false;
-        parsed[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value);
-        rest = tail;
+    const std::string_view whole = trim(text);
+    const std::string_view address = before(whole, ":"), portPart = after(whole, ":");
+    if (!contains(whole, ":") || !isDottedAddress(address)) return false;
+    const bool digits = !portPart.empty() && portPart.size() <= 5 &&
+                        portPart.find_first_not_of("0123456789") == std::string_view::npos;
+    const long long portValue = digits ? numberOr(portPart, -1) : -1;
+    if (!inRange(portValue, 0, 65535)) return false;
+    std::string_view rest = address;
+    for (std::size_t i = 0; i < 4; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(numberOr(before(rest, "."), 0));
+        rest = after(rest, ".");
     }
-    auto [fourthPart, portPart] = splitTrimmed(rest, ":");
-    long long fourth = numberOr(fourthPart, -1), portValue = numberOr(portPart, -1);
-    if (!inRange(fourth, 0, 255) || !inRange(portValue, 0, 65535)) return false;
-    parsed[3] = static_cast<std::uint8_t>(fourth);
-    bytes = parsed;
     port = static_cast<std::uint16_t>(portValue);
     return true;
 }
@@ -117,9 +123,8 @@ bool ParseIpBytes(std::string_view text, std::array<std::uint8_t, 4>& bytes) {
     for (std::size_t i = 0; i < 4; ++i) {
         const bool hasDot = contains(rest, ".");
         std::string_view part = i < 3 ? (hasDot ? before(rest, ".") : std::string_view()) : rest;
-        long long value = numberOr(part, -1);
-        if (inRange(value, 0, 255)) {
-            bytes[i] = static_cast<std::uint8_t>(value);
+        if (isAddressPart(part)) {
+            bytes[i] = static_cast<std::uint8_t>(numberOr(part, 0));
         } else {
             bytes[i] = 0;
             error = true;

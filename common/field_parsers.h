@@ -29,9 +29,13 @@ namespace corvane {
 // Either form without its separator: a plain number 1..65535.
 int CheckKnxAddress(std::string_view text, bool slashForm, bool allowZero);
 
-// true when the trimmed text is four trimmed dot-separated integers 0..255 (empty or non-integer
-// parts count as 1000). The parts are assigned while splitting, so after a false result the earlier
-// ones may be set and the later ones keep the caller's values.
+// The one test of a dotted IPv4 address, for every field and cell that holds one: four parts joined by
+// ".", each one to three decimal digits from 0 to 255, nothing else inside (no blank, no sign). A caller
+// that trims the text trims it whole, before asking.
+bool isAddressPart(std::string_view text);
+bool isDottedAddress(std::string_view text);
+
+// true when the trimmed text is a dotted address (isDottedAddress); the four parts are assigned then.
 bool SplitIpAddress(std::string_view text, std::string& p1, std::string& p2, std::string& p3,
                     std::string& p4);
 
@@ -40,12 +44,12 @@ bool SplitIpAddress(std::string_view text, std::string& p1, std::string& p2, std
 // are left out; never fails.
 std::vector<std::string> ListComPorts(SerialPortProbe& probe);
 
-// true for "a.b.c.d:port" (each byte 0..255, port 0..65535, parts trimmed); the outputs are all 0
-// unless the result is true.
+// true for "a.b.c.d:port", the text trimmed whole: a dotted address, ":" and a port of decimal digits
+// 0..65535; the outputs are all 0 unless the result is true.
 bool ParseIpPort(std::string_view text, std::array<std::uint8_t, 4>& bytes, std::uint16_t& port);
 
-// true = error. Exactly four dot-separated integers 0..255, parts not trimmed; a failing part stores
-// 0 in its byte. An empty text is an error and leaves the bytes untouched.
+// true = error. Exactly four dot-separated address parts (isAddressPart), not trimmed; a failing part
+// stores 0 in its byte. An empty text is an error and leaves the bytes untouched.
 bool ParseIpBytes(std::string_view text, std::array<std::uint8_t, 4>& bytes);
 
 // true exactly when the text contains no ".".

@@ -1,5 +1,6 @@
 #include "settings/par_gen_check.h"
 
+#include "common/field_parsers.h"
 #include "common/text_util.h"
 
 #include <array>
@@ -15,24 +16,25 @@ constexpr long long kReservedPort = 10000; // the gateway's own console service 
 constexpr long long kMaxTimeOutMs = 3600000;
 
 const std::array<ParGenRule, 14> kRules{{
-    {K::IP1, 0, 255, {}, {}, 469},
-    {K::IP2, 0, 255, {}, {}, 470},
-    {K::IP3, 0, 255, {}, {}, 471},
-    {K::IP4, 0, 255, {}, {}, 472},
-    {K::SUB1, 0, 255, {}, {}, 473},
-    {K::SUB2, 0, 255, {}, {}, 474},
-    {K::SUB3, 0, 255, {}, {}, 475},
-    {K::SUB4, 0, 255, {}, {}, 476},
-    {K::GAT1, 0, 255, {}, K::EN_GAT, 477},
-    {K::GAT2, 0, 255, {}, K::EN_GAT, 478},
-    {K::GAT3, 0, 255, {}, K::EN_GAT, 479},
-    {K::GAT4, 0, 255, {}, K::EN_GAT, 480},
+    {K::IP1, 0, 255, {}, {}, 469, true},
+    {K::IP2, 0, 255, {}, {}, 470, true},
+    {K::IP3, 0, 255, {}, {}, 471, true},
+    {K::IP4, 0, 255, {}, {}, 472, true},
+    {K::SUB1, 0, 255, {}, {}, 473, true},
+    {K::SUB2, 0, 255, {}, {}, 474, true},
+    {K::SUB3, 0, 255, {}, {}, 475, true},
+    {K::SUB4, 0, 255, {}, {}, 476, true},
+    {K::GAT1, 0, 255, {}, K::EN_GAT, 477, true},
+    {K::GAT2, 0, 255, {}, K::EN_GAT, 478, true},
+    {K::GAT3, 0, 255, {}, K::EN_GAT, 479, true},
+    {K::GAT4, 0, 255, {}, K::EN_GAT, 480, true},
     {K::ConsolePort, 0, kMaxPort, kReservedPort, {}, 466},
     {K::TimeOut, 0, kMaxTimeOutMs, {}, K::SwitchOff, 557},
 }};
 
 bool passes(const ParGenRule& rule, const ParGenValues& values) {
     if (rule.onlyIf && !values.flag(*rule.onlyIf)) return true;
+    if (rule.addressPart && !isAddressPart(values[rule.key])) return false;
     long long value = parseIntOr(values[rule.key], -1);
     return value >= rule.min && value <= rule.max && value != rule.excluded;
 }

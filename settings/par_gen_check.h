@@ -12,7 +12,8 @@
 namespace corvane {
 
 // One rule: the key's text read as an integer (no integer counts as -1) must lie in [min, max] and
-// differ from `excluded` when given. A rule with `onlyIf` applies only while that check box is set.
+// differ from `excluded` when given; a part of an address must be one as every address test reads it
+// (isAddressPart: digits only). A rule with `onlyIf` applies only while that check box is set.
 struct ParGenRule {
     ParGenKey key;
     long long min;
@@ -20,6 +21,7 @@ struct ParGenRule {
     std::optional<long long> excluded;
     std::optional<ParGenKey> onlyIf;
     int messageIndex; // catalogue text shown when the rule fails
+    bool addressPart = false;
 };
 std::span<const ParGenRule> parGenRules();
 

@@ -92,11 +92,8 @@ std::optional<RuleFailure> check(const RowRule& rule, const RowView& row) {
     }
     case CheckKind::NotBlank:
         return trim(cell).empty() ? failure(rule, rule.message, rule.max) : std::nullopt;
-    case CheckKind::Ipv4: {
-        std::string parts[4];
-        bool valid = SplitIpAddress(cell, parts[0], parts[1], parts[2], parts[3]);
-        return valid ? std::nullopt : failure(rule, rule.message, rule.max);
-    }
+    case CheckKind::Ipv4:
+        return isDottedAddress(trim(cell)) ? std::nullopt : failure(rule, rule.message, rule.max);
     case CheckKind::AddressAndPort: {
         std::array<std::uint8_t, 4> bytes{};
         std::uint16_t port = 0;

@@ -42,7 +42,7 @@ enum class CheckKind {
     OneOf,          // the cell is one of `values` (exactly, or trimmed and in any letter case)
     IntegerOneOf,   // the cell's integer (-1 when it is none) is one of `integers`
     NotBlank,       // not empty after trimming
-    Ipv4,           // a dotted address: four integers 0 to 255
+    Ipv4,           // the cell, trimmed whole, a dotted address (isDottedAddress)
     AddressAndPort, // "a.b.c.d:port"
     KnxAddress,     // individual (dot form) or group (slash form) address
     Oid,            // digits and dots; each failure kind has its own message, from `message` on

@@ -1,5 +1,6 @@
 #include "editors/modbus_dmx_knx/modbus_rules.h"
 
+#include "common/field_parsers.h"
 #include "common/table/column_builders.h"
 
 #include "common/text_util.h"
@@ -23,11 +24,6 @@ struct DirectionLimits {
 DirectionLimits limitsOf(ModbusDirection direction) {
     return direction == ModbusDirection::Read ? DirectionLimits{2000, 125, 1, kModbusInputBytes}
                                               : DirectionLimits{1968, 123, 0, kModbusOutputBytes};
-}
-
-bool isByte(std::string_view part) {
-    const int value = parseIntOr(part, -1);
-    return value >= 0 && value <= 255;
 }
 
 std::optional<RuleFailure> fail(int message, std::string tail = {}) {
@@ -82,14 +78,7 @@ long long modbusLastByte(bool bitType, long long position, long long nPoint, std
 }
 
 bool Check_IP_Address(std::string_view text) {
-    if (text.empty()) return true;
-    std::string_view rest = text;
-    for (int part = 0; part < 3; ++part) {
-        const std::size_t dot = rest.find('.');
-        if (dot == std::string_view::npos || !isByte(rest.substr(0, dot))) return true;
-        rest.remove_prefix(dot + 1);
-    }
-    return !isByte(rest); // a further '.' makes the fourth part no integer
+    return !isDottedAddress(text);
 }
 
 std::vector<RulePass> modbusChecks(const ModbusTable& table) {

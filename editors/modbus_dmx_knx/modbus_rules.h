@@ -26,8 +26,7 @@ bool isModbusBitType(ModbusDirection direction, std::string_view type);
 // The last byte of the area that a request occupies. `startBit` is read as an integer, 0 when none.
 long long modbusLastByte(bool bitType, long long position, long long nPoint, std::string_view startBit);
 
-// True when `text` is no dotted address: four integers 0 to 255 separated by '.', the fourth part being
-// everything after the third '.'. The parts are read as they are, untrimmed.
+// True when `text`, untrimmed, is no dotted address (isDottedAddress).
 bool Check_IP_Address(std::string_view text);
 
 // The columns a table's checks read; 0 where the table has none (the serial master has no address or port).

@@ -46,15 +46,16 @@ TEST(SplitIpAddress, FourBytesOrFalse) {
         std::array<const char*, 4> parts;
     };
     const Case cases[] = {
-        {" 192.168.2.205 ", true, {"192", "168", "2", "205"}},
-        {"192 . 168 . 2 . 205", true, {"192", "168", "2", "205"}},
+        {" 192.168.2.205 ", true, {"192", "168", "2", "205"}}, // trimmed whole
         {"0.0.0.0", true, {"0", "0", "0", "0"}},
-        {"192.168.2", false, {"192", "168", "?", "?"}}, // the later parts keep the caller's values
-        {"192.168.2.256", false, {"192", "168", "2", "256"}},
-        {"1.2.3.4.5", false, {"1", "2", "3", "4.5"}},
-        {"192.168..1", false, {"192", "168", "", "1"}},
+        // After a false result the parts keep the caller's values.
+        {"192 . 168 . 2 . 205", false, {"?", "?", "?", "?"}}, // nothing else inside
+        {"192.168.2", false, {"?", "?", "?", "?"}},
+        {"192.168.2.256", false, {"?", "?", "?", "?"}},
+        {"1.2.3.4.5", false, {"?", "?", "?", "?"}},
+        {"192.168..1", false, {"?", "?", "?", "?"}},
         {"no dots", false, {"?", "?", "?", "?"}},
-        {"-1.2.3.4", false, {"-1", "2", "3", "4"}},
+        {"-1.2.3.4", false, {"?", "?", "?", "?"}},
     };
     for (const Case& c : cases) {
         std::string p1 = "?", p2 = "?", p3 = "?", p4 = "?";
@@ -74,7 +75,9 @@ TEST(ParseIpPort, AddressAndPortOrAllZero) {
     };
     const Case cases[] = {
         {"192.168.0.10:47808", true, {192, 168, 0, 10}, 47808},
-        {" 10 . 0 . 0 . 1 : 0 ", true, {10, 0, 0, 1}, 0},
+        {" 10.0.0.1:0 ", true, {10, 0, 0, 1}, 0}, // trimmed whole
+        {"10 . 0.0.1:0", false, {}, 0},           // nothing else inside
+        {"10.0.0.1: 80", false, {}, 0},
         {"1.2.3.4:65535", true, {1, 2, 3, 4}, 65535},
         {"192.168.0.10", false, {}, 0},
         {"192.168.0.10:70000", false, {}, 0},
@@ -101,8 +104,8 @@ TEST(ParseIpBytes, ErrorUnlessFourDottedBytes) {
     const Case cases[] = {
         {"10.0.0.1", false, {10, 0, 0, 1}}, {"10.0.0", true, {10, 0, 0, 0}},
         {"300.1.1.1", true, {0, 1, 1, 1}},  {"1.2.3.4.5", true, {1, 2, 3, 0}},
-        {"1.2.3.4 ", true, {1, 2, 3, 0}}, // parts are not trimmed
-        {"", true, {7, 7, 7, 7}},         // the bytes are not touched
+        {"1.2.3.4 ", true, {1, 2, 3, 0}},                             // parts are not trimmed
+        {" 1.2.3.4", true, {0, 2, 3, 4}},   {"", true, {7, 7, 7, 7}}, // the bytes are not touched
     };
     for (const Case& c : cases) {
         Bytes bytes{7, 7, 7, 7};

@@ -494,14 +494,14 @@ class ParGenWindowTest : public QObject {
 
     void okWritesEveryFieldVerbatim() {
         open();
-        type("E_SM1", " 255");
+        type("E_DALI_Console_Port", " 10002");
         click("CB_ModTCPs_EN_GAT");
         click("CB_DALI_Disable_Scan");
         click("Btn_OK");
         QVERIFY(prompts_.shown.empty());
         auto found = readParGenFile(parGenPath());
         QVERIFY(found.has_value());
-        QCOMPARE((*found)[ParGenKey::SUB1], std::optional<std::string>(" 255"));
+        QCOMPARE((*found)[ParGenKey::ConsolePort], std::optional<std::string>(" 10002"));
         QCOMPARE((*found)[ParGenKey::EN_GAT], std::optional<std::string>("1"));
         QCOMPARE((*found)[ParGenKey::DisableScan], std::optional<std::string>("1"));
         QCOMPARE((*found)[ParGenKey::EnableDali2], std::optional<std::string>("0"));
