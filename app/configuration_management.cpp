@@ -25,12 +25,13 @@ ManageOutcome checkNewName(const fs::path& projectsDir, const std::string& newNa
                            const std::string& oldName) {
     if (newName.empty()) return ManageOutcome::EmptyName;
     if (!isPlainFolderName(newName)) return ManageOutcome::Refused;
+    // Asked before the folder itself: where the file system ignores letter case, the other
+    // configuration's folder answers to the new name as well.
+    if (!configurationNamedAlike(projectsDir, newName, oldName).empty()) return ManageOutcome::SameButForCase;
     std::error_code error;
     const fs::path target = projectsDir / utf8Path(newName);
     const fs::file_status status = fs::symlink_status(target, error);
-    if (!fs::exists(status))
-        return configurationNamedAlike(projectsDir, newName, oldName).empty() ? ManageOutcome::Done
-                                                                              : ManageOutcome::SameButForCase;
+    if (!fs::exists(status)) return ManageOutcome::Done;
     if (!fs::is_directory(status)) return ManageOutcome::Refused; // as creating the folder would be
     // On a file system that ignores letter case the old folder answers to the new
     // name too.

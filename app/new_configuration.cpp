@@ -31,10 +31,12 @@ NewConfigurationOutcome createConfiguration(AppState& state, const std::string& 
     std::error_code error;
     // A separator, "." or ".." would create or reuse a folder outside PROJECTS.
     if (!isPlainFolderName(name)) return NewConfigurationOutcome::Refused;
-    const fs::path folder = state.ProjectsDir / utf8Path(name);
-    if (fs::is_directory(folder, error)) return NewConfigurationOutcome::AlreadyExists;
+    // Asked before the folder itself: where the file system ignores letter case, the other
+    // configuration's folder answers to the new name as well.
     if (!configurationNamedAlike(state.ProjectsDir, name).empty())
         return NewConfigurationOutcome::SameButForCase;
+    const fs::path folder = state.ProjectsDir / utf8Path(name);
+    if (fs::is_directory(folder, error)) return NewConfigurationOutcome::AlreadyExists;
     // One level only: a missing PROJECTS folder is not recreated here.
     if (!fs::create_directory(folder, error) || error) return NewConfigurationOutcome::Refused;
     fs::create_directories(folder / "bin", error); // a failure shows later, when images are written
