@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,15 +29,17 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-int definitionsOf(const std::vector<std::string>& lines, const std::string& name) {
-    int found = 0;
+// How many lines define each name: those whose first two words are the name and "OBJECT-TYPE". One pass over
+// the module, so that a module of many objects stays quick.
+std::map<std::string, int> definitionCounts(const std::vector<std::string>& lines) {
+    std::map<std::string, int> counts;
     for (const std::string& line : lines) {
         std::istringstream words(line);
         std::string first, second;
         words >> first >> second;
-        found += first == name && second == "OBJECT-TYPE";
+        if (second == "OBJECT-TYPE") ++counts[first];
     }
-    return found;
+    return counts;
 }
 
 void writeAndReadBack(const corvane::MibObjects& objects, corvane::MibForm form) {
@@ -44,9 +47,11 @@ void writeAndReadBack(const corvane::MibObjects& objects, corvane::MibForm form)
     corvane::WriteMibFile(path, objects, form);
     const std::vector<std::string> lines = linesOf(corvane::readWholeFile(path, corvane::kTextFileLimit));
     if (lines.empty() || lines.back() != "END") std::abort();
+    const std::map<std::string, int> counts = definitionCounts(lines);
     for (const auto* direction : {&objects.inputs, &objects.outputs})
         for (const corvane::MibObject& object : *direction)
-            if (definitionsOf(lines, object.name) != 1) std::abort();
+            if (const auto found = counts.find(object.name); found == counts.end() || found->second != 1)
+                std::abort();
 }
 
 } // namespace
