@@ -52,7 +52,7 @@ BENCHMARK(FleetOf200SitesBuilt)
     ->UseRealTime()
     ->Iterations(3);
 
-// What `corvane-cli build` does for each of the 200 folders: check, build, write.
+// What `corvane-cli build` does for each of the 200 folders: check (building on trial), write.
 void SingleBuildsOf200Sites(benchmark::State& run) {
     testing::TempDir dir;
     testing::writeFullDaliConfiguration(dir / "Template");
@@ -62,8 +62,11 @@ void SingleBuildsOf200Sites(benchmark::State& run) {
     for (auto _ : run)
         for (const auto& site : fs::directory_iterator(dir / "PROJECTS")) {
             const ProjectFileSet files = ProjectFileSet::inside(site.path());
-            if (firstError(checkConfiguration(files, texts, {'.'}, CheckedFiles::ImageSources))) std::abort();
-            WriteImageFiles(BuildImages(files, '.'), site.path());
+            std::optional<BuiltImages> images;
+            if (firstError(checkConfiguration(files, texts, {'.'}, CheckedFiles::ImageSources, &images)) ||
+                !images)
+                std::abort();
+            WriteImageFiles(*images, site.path());
         }
 }
 BENCHMARK(SingleBuildsOf200Sites)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

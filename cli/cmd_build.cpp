@@ -14,7 +14,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <ostream>
+#include <utility>
 
 namespace corvane::cli {
 
@@ -52,11 +54,13 @@ int runBuild(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     const char separator = GetDecimalSeparator(&regional);
     const ProjectFileSet files = ProjectFileSet::inside(folder);
     finishInterruptedSave(files); // a pair of DALI files a kill left half saved is finished first
-    // The checks Update Device UDP runs first; --force builds what the files hold all the same.
+    // The checks Update Device UDP runs first; --force builds what the files hold all the same. The check
+    // builds the images on trial: those are the images to write.
+    std::optional<BuiltImages> trial;
     if (!force && refusedBySourceCheck(buildCommand, files, CheckedFiles::ImageSources, {separator}, "image",
-                                       " CONFIG_DIR", err))
+                                       " CONFIG_DIR", err, &trial))
         return kFailed;
-    const BuiltImages images = BuildImages(files, separator);
+    const BuiltImages images = trial ? std::move(*trial) : BuildImages(files, separator);
     WriteImageFiles(images, folder);
     printSummary(images, folder / kBinFolder, out);
     return kOk;
