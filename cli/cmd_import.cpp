@@ -48,7 +48,10 @@ void printPreview(const OpenedTable& opened, const std::vector<TableRow>& before
     for (std::size_t r = result.rows.size(); r < before.size(); ++r)
         out << "row " << r + 1 << ": removed\n";
     for (const UnplacedRecord& record : result.unplaced)
-        out << "line " << record.line << ": cannot be placed: " << record.reason << '\n';
+        out << "line " << record.line << ": cannot be placed: "
+            << importProblemText(record.problem, opened.document.tableSpec(opened.table), opened.texts,
+                                 opened.texts)
+            << '\n';
 }
 
 // The spreadsheet read and placed; the exit code after printing why when it cannot be.

@@ -1,5 +1,6 @@
 #include "spreadsheet/import_preview_dialog.h"
 
+#include "common/table/cell_length.h"
 #include "common/table/row_key.h"
 
 #include <QAbstractTableModel>
@@ -36,6 +37,7 @@ enum Text {
     kNone = 1336,
     kRowTitle = 1337,
     kStatusTitle = 1338,
+    kCutHeading = 1353,
 };
 
 // Per kind of row: its catalogue text and the colour its status cell is shaded with.
@@ -71,6 +73,11 @@ std::string title(const ColumnSpec& column, const TextSource& texts) {
 
 std::string shown(const ColumnSpec& column, const std::string& text) {
     return column.masked && !text.empty() ? std::string(8, '*') : text;
+}
+
+// A row as the preview and the window number it: by its place where that is the key.
+int rowNumber(const TableSpec& spec, int row) {
+    return spec.key.column == 0 ? row - 1 + spec.key.first : row;
 }
 
 } // namespace
@@ -110,7 +117,8 @@ class PreviewModel : public QAbstractTableModel {
         const ChangeLook& look = kLooks[static_cast<int>(row.change)];
         if (index.column() < 2) {
             if (role == Qt::DisplayRole)
-                return index.column() == 0 ? qt(rowName(index.row() + 1)) : qt(source_.texts[look.text]);
+                return index.column() == 0 ? qt(std::to_string(rowNumber(spec_, index.row() + 1)))
+                                           : qt(source_.texts[look.text]);
             if (role == Qt::BackgroundRole && index.column() == 1 && look.colour.isValid())
                 return QBrush(look.colour);
             return {};
@@ -138,9 +146,6 @@ class PreviewModel : public QAbstractTableModel {
     int columnAt(int section) const { return columns_.at(static_cast<std::size_t>(section - 2)); }
     const ColumnSpec& column(int section) const {
         return spec_.columns.at(static_cast<std::size_t>(columnAt(section)));
-    }
-    std::string rowName(int row) const {
-        return spec_.key.column == 0 ? std::to_string(row - 1 + spec_.key.first) : std::to_string(row);
     }
 
     const PreviewSource& source_;
@@ -201,6 +206,7 @@ void ImportPreviewDialog::build() {
         lists->addWidget(box);
     };
     list(unplaced_, "LB_Unplaced", kUnplacedHeading);
+    list(cut_, "LB_Cut", kCutHeading);
     list(problems_, "LB_Problems", kProblemsHeading);
     layout->addLayout(lists, 1);
 
@@ -232,6 +238,10 @@ void ImportPreviewDialog::showPreview() {
         preview_ = previewImport(source_.document, source_.table,
                                  importTableCsv(spec, grid, csv_, source_.english, source_.texts, mode_),
                                  source_.texts, source_.environment);
+    } catch (const ImportError& error) {
+        refusal_ = fill(source_.texts[kLine],
+                        {std::to_string(error.line()),
+                         importProblemText(error.problem(), spec, source_.texts, source_.texts)});
     } catch (const CsvError& error) {
         refusal_ = error.what();
     }
@@ -239,6 +249,7 @@ void ImportPreviewDialog::showPreview() {
     fitColumns();
     showSummary();
     listUnplaced();
+    listCut();
     listProblems();
     apply_->setEnabled(preview_.has_value());
 }
@@ -267,11 +278,26 @@ void ImportPreviewDialog::showSummary() {
 
 void ImportPreviewDialog::listUnplaced() {
     unplaced_->clear();
+    const TableSpec& spec = source_.document.tableSpec(source_.table);
     if (!refusal_.empty()) unplaced_->addItem(qt(refusal_));
     if (preview_)
         for (const UnplacedRecord& record : preview_->result.unplaced)
-            unplaced_->addItem(qt(fill(source_.texts[kLine], {std::to_string(record.line), record.reason})));
+            unplaced_->addItem(
+                qt(fill(source_.texts[kLine],
+                        {std::to_string(record.line),
+                         importProblemText(record.problem, spec, source_.texts, source_.texts)})));
     if (unplaced_->count() == 0) unplaced_->addItem(qt(source_.texts[kNone]));
+}
+
+// Nothing is cut unseen: each cell whose field was longer than it holds, with the limit.
+void ImportPreviewDialog::listCut() {
+    cut_->clear();
+    const TableSpec& spec = source_.document.tableSpec(source_.table);
+    if (preview_)
+        for (const CellPosition& cell : preview_->result.cut)
+            cut_->addItem(qt(cutCellLine(spec.columns.at(static_cast<std::size_t>(cell.col)),
+                                         rowNumber(spec, cell.row), source_.texts)));
+    cut_->parentWidget()->setVisible(cut_->count() > 0);
 }
 
 void ImportPreviewDialog::listProblems() {

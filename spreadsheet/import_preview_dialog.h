@@ -1,8 +1,9 @@
 #pragma once
 // The preview of an import from a spreadsheet into a table of an editor window: the table's rows as they
 // will be, each marked added, changed (its changed cells highlighted, the old value in their tooltip) or
-// unchanged; the lines that cannot be placed with the reason; the problems the checks would report on the
-// result; replace (default) or merge by the table's key. Apply hands the rows to the window; Cancel changes
+// unchanged; the lines that cannot be placed with the reason; the cells whose field was cut to what they
+// hold; the problems the checks would report on the result (all in the user's language and column titles);
+// replace (default) or merge by the table's key. Apply hands the rows to the window; Cancel changes
 // nothing.
 #include "common/table/table_document.h"
 #include "spreadsheet/import_preview.h"
@@ -45,13 +46,14 @@ class ImportPreviewDialog : public QDialog {
     void fitColumns();
     void showSummary();
     void listUnplaced();
+    void listCut();
     void listProblems();
 
     PreviewSource source_;
     CsvText csv_;
     ImportMode mode_ = ImportMode::Replace;
     std::optional<ImportPreview> preview_;
-    std::string refusal_; // why the mode cannot be applied
+    std::string refusal_; // why the mode cannot be applied, in the user's language
 
     PreviewModel* model_ = nullptr;
     QRadioButton* replace_ = nullptr;
@@ -59,6 +61,7 @@ class ImportPreviewDialog : public QDialog {
     QLabel* summary_ = nullptr;
     QTableView* rows_ = nullptr;
     QListWidget* unplaced_ = nullptr;
+    QListWidget* cut_ = nullptr; // shown only when a field was cut
     QListWidget* problems_ = nullptr;
     QPushButton* apply_ = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace corvane {
 
@@ -64,30 +65,30 @@ std::vector<int> mapHeader(const TableSpec& spec, const CsvRecord& header, const
     for (const std::string& name : header.fields) {
         const int col = columnNamed(spec, columns, name, english, user);
         if (col >= 0 && std::find(mapping.begin(), mapping.end(), col) != mapping.end())
-            throw CsvError(header.line, "the column \"" + name + "\" is named twice");
-        if (col < 0) unplaced.push_back({header.line, "the table has no column \"" + name + "\""});
+            throw ImportError(header.line, {ImportReason::TitleTwice, -1, name}, spec, english);
+        if (col < 0) unplaced.push_back({header.line, {ImportReason::UnknownColumn, -1, name}});
         mapping.push_back(col);
     }
     if (std::all_of(mapping.begin(), mapping.end(), [](int col) { return col <= 0; }))
-        throw CsvError(header.line, "no column title is one of this table's");
+        throw ImportError(header.line, {ImportReason::NoTitleMatches}, spec, english);
     return mapping;
 }
 
-// Why a cell's text cannot stand in its column; empty when it can.
-std::string refusal(const TableGrid& row, int rowIndex, int col, const std::string& text,
-                    const TextSource& english) {
+// Why a cell's text cannot stand in its column; none when it can.
+std::optional<ImportProblem> refusal(const TableGrid& row, int rowIndex, int col, const std::string& text) {
     const ColumnSpec& column = row.column(col);
-    if (isCheck(column))
-        return text == "Y" || text == "N"
-                   ? std::string{}
-                   : "\"" + title(column, english) + "\" is \"" + text + "\", not Y or N";
-    if (column.kind != ColumnKind::List || text.empty()) return {};
+    if (isCheck(column)) {
+        if (text == "Y" || text == "N") return std::nullopt;
+        return ImportProblem{ImportReason::NotYesNo, col, text};
+    }
+    if (column.kind != ColumnKind::List || text.empty()) return std::nullopt;
     // A fixed list is searched in place: copying it for every cell would cost more than the rest of a read.
     const std::vector<std::string> computed =
         column.valuesFor ? row.listFor(rowIndex, col) : std::vector<std::string>{};
     const std::vector<std::string>& allowed = column.valuesFor ? computed : column.values;
-    if (allowed.empty() || std::find(allowed.begin(), allowed.end(), text) != allowed.end()) return {};
-    return "\"" + title(column, english) + "\" does not allow \"" + text + "\"";
+    if (allowed.empty() || std::find(allowed.begin(), allowed.end(), text) != allowed.end())
+        return std::nullopt;
+    return ImportProblem{ImportReason::NotInList, col, text};
 }
 
 } // namespace
@@ -124,14 +125,15 @@ class Placement {
   public:
     Placement(const TableSpec& spec, const TableGrid& grid, const std::vector<int>& mapping, ImportMode mode,
               const TextSource& english, int headerLine)
-        : spec_(spec), grid_(grid),
-          keyTitle_(title(spec.columns.at(static_cast<std::size_t>(std::max(spec.key.column, 0))), english)) {
+        : spec_(spec), grid_(grid), english_(english) {
         const auto key = std::find(mapping.begin(), mapping.end(), spec.key.column);
         keyField_ = hasKey(spec) && key != mapping.end() ? static_cast<int>(key - mapping.begin()) : -1;
         byKey_ = keyField_ >= 0 && (mode == ImportMode::Merge || spec.key.column == 0);
         if (mode == ImportMode::Merge && keyField_ < 0)
-            throw CsvError(headerLine, hasKey(spec) ? "no column \"" + keyTitle_ + "\" to merge by"
-                                                    : "the table declares no key to merge by");
+            throw ImportError(headerLine,
+                              hasKey(spec) ? ImportProblem{ImportReason::NoKeyColumn, spec.key.column}
+                                           : ImportProblem{ImportReason::NoKeyDeclared},
+                              spec, english);
         if (mode == ImportMode::Merge) {
             held_ = spec.key.column == 0 ? grid.dataRows() : contentRows(spec, grid);
             base_ = grid.rows(held_);
@@ -147,37 +149,38 @@ class Placement {
     const std::vector<TableRow>& base() const { return base_; }
 
     // The row (1 …) a record fills, given the rows placed so far; 0 after saying why in `reason`.
-    int rowOf(const CsvRecord& record, int placed, std::string& reason) {
+    int rowOf(const CsvRecord& record, int placed, ImportProblem& reason) {
         if (!byKey_) return rowWithin(placed + 1, reason);
         const std::size_t field = static_cast<std::size_t>(keyField_);
         const std::string key = field < record.fields.size() ? trimmed(record.fields[field]) : std::string{};
         if (key.empty()) {
-            reason = "the line has no \"" + keyTitle_ + "\"";
+            reason = {ImportReason::NoKey, spec_.key.column};
             return 0;
         }
         const int row = rowWithKey(spec_, grid_, held_, key);
         if (row == 0 && spec_.key.column == 0) {
-            reason = "the table has no \"" + keyTitle_ + "\" " + key;
+            reason = {ImportReason::UnknownKey, spec_.key.column, key};
             return 0;
         }
         // "01" names the same place as "1": a row found is remembered by its number.
         const auto [seen, fresh] = keyLines_.emplace(row > 0 ? "#" + std::to_string(row) : key, record.line);
         if (!fresh)
-            throw CsvError(record.line, "\"" + keyTitle_ + "\" " + key + " is also on line " +
-                                            std::to_string(seen->second));
+            throw ImportError(record.line,
+                              {ImportReason::KeyTwice, spec_.key.column, key, std::to_string(seen->second)},
+                              spec_, english_);
         return row > 0 ? row : rowWithin(static_cast<int>(base_.size()) + ++added_, reason);
     }
 
   private:
-    int rowWithin(int row, std::string& reason) const {
+    int rowWithin(int row, ImportProblem& reason) const {
         if (row <= grid_.dataRows()) return row;
-        reason = "the table holds " + std::to_string(grid_.dataRows()) + " rows";
+        reason = {ImportReason::TableFull, -1, std::to_string(grid_.dataRows())};
         return 0;
     }
 
     const TableSpec& spec_;
     const TableGrid& grid_;
-    std::string keyTitle_;
+    const TextSource& english_;
     int keyField_ = -1;
     bool byKey_ = false;
     int held_ = 0;
@@ -188,9 +191,9 @@ class Placement {
 
 // The record's cells over `base` in row `row` of `scratch`, each cut to what its cell holds (listed in
 // `cut`); the reason it cannot stand there, if any.
-std::string fillRow(TableGrid& scratch, int row, const TableRow& base, const CsvRecord& record,
-                    const std::vector<int>& mapping, const TextSource& english,
-                    std::vector<CellPosition>& cut) {
+std::optional<ImportProblem> fillRow(TableGrid& scratch, int row, const TableRow& base,
+                                     const CsvRecord& record, const std::vector<int>& mapping,
+                                     std::vector<CellPosition>& cut) {
     scratch.setRowCells(row, base);
     for (std::size_t f = 0; f < record.fields.size(); ++f) {
         const int col = mapping[f];
@@ -203,10 +206,9 @@ std::string fillRow(TableGrid& scratch, int row, const TableRow& base, const Csv
     }
     for (int col : mapping)
         if (col > 0)
-            if (std::string reason = refusal(scratch, row, col, scratch.text(row, col), english);
-                !reason.empty())
+            if (std::optional<ImportProblem> reason = refusal(scratch, row, col, scratch.text(row, col)))
                 return reason;
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
@@ -224,16 +226,19 @@ TableImport importTableCsv(const TableSpec& spec, const TableGrid& grid, const C
     for (std::size_t r = 1; r < csv.records.size(); ++r) {
         const CsvRecord& record = csv.records[r];
         if (record.fields.size() > mapping.size())
-            throw CsvError(record.line, "the line has " + std::to_string(record.fields.size()) +
-                                            " fields, the header " + std::to_string(mapping.size()));
-        std::string reason;
+            throw ImportError(record.line,
+                              {ImportReason::TooManyFields, -1, std::to_string(record.fields.size()),
+                               std::to_string(mapping.size())},
+                              spec, english);
+        ImportProblem reason;
         const int row = placement.rowOf(record, placed, reason);
         const auto at = static_cast<std::size_t>(row - 1);
+        std::optional<ImportProblem> refused;
         if (row > 0)
-            reason = fillRow(scratch, row, at < result.rows.size() ? result.rows[at] : grid.rowCells(row),
-                             record, mapping, english, result.cut);
-        if (row == 0 || !reason.empty()) {
-            result.unplaced.push_back({record.line, reason});
+            refused = fillRow(scratch, row, at < result.rows.size() ? result.rows[at] : grid.rowCells(row),
+                              record, mapping, result.cut);
+        if (row == 0 || refused) {
+            result.unplaced.push_back({record.line, refused ? *refused : reason});
             std::erase_if(result.cut, [row](const CellPosition& cell) { return cell.row == row; });
             continue;
         }

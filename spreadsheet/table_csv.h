@@ -6,6 +6,7 @@
 #include "common/table/table_navigation.h"
 #include "common/table/table_spec.h"
 #include "spreadsheet/csv_text.h"
+#include "spreadsheet/import_reason.h"
 
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ std::string exportTableCsv(const TableSpec& spec, const TableGrid& grid, const T
 // A record of the file that cannot become a row, and why.
 struct UnplacedRecord {
     int line = 0;
-    std::string reason;
+    ImportProblem problem;
 };
 
 // Replace: the records become the table's content, in file order (by key where the key is the row's place,
@@ -45,8 +46,8 @@ struct TableImport {
 // The rows the records give. Every cell of a column the file lacks, and of a masked column left empty, keeps
 // the table's cell of the row the record fills (a reset row's in a replace of a table whose key is the
 // row's place). A field longer than its cell holds (the column's declared maximum, or 255 characters) is
-// cut. Throws CsvError for a file that matches no column title, names a column twice or has a record with
-// more fields than the header, and in a merge (of a table declaring a key) for a file without the key's
+// cut. Throws ImportError for a file that matches no column title, names a column twice or has a record
+// with more fields than the header, and in a merge (of a table declaring a key) for a file without the key's
 // column or with a key on two lines.
 TableImport importTableCsv(const TableSpec& spec, const TableGrid& grid, const CsvText& csv,
                            const TextSource& english, const TextSource& user,

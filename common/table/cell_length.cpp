@@ -48,14 +48,15 @@ std::string cutLine(std::string_view pattern, int row, const std::string& header
 
 } // namespace
 
+std::string cutCellLine(const ColumnSpec& column, int row, const TextSource& texts) {
+    return cutLine(texts[kCellCutText], row, headerOf(column, texts), cellLengthLimit(column));
+}
+
 std::string cutCellsMessage(const TableGrid& grid, const std::vector<CellPosition>& cells,
                             const TextSource& texts) {
     std::string message = texts[kCellsCutText];
-    for (const CellPosition& cell : cells) {
-        const ColumnSpec& column = grid.column(cell.col);
-        message +=
-            "\n" + cutLine(texts[kCellCutText], cell.row, headerOf(column, texts), cellLengthLimit(column));
-    }
+    for (const CellPosition& cell : cells)
+        message += "\n" + cutCellLine(grid.column(cell.col), cell.row, texts);
     return message;
 }
 

@@ -25,6 +25,9 @@ int cellLengthLimit(const ColumnSpec& column);
 // Cuts `text` after the column's limit, at a whole character; true when it did.
 bool cutToCellLength(std::string& text, const ColumnSpec& column);
 
+// One line of that message: the row (as the window numbers it), the column and how many characters it holds.
+std::string cutCellLine(const ColumnSpec& column, int row, const TextSource& texts);
+
 // The heading, then one line per cut cell naming its row, its column and how many characters it holds.
 std::string cutCellsMessage(const TableGrid& grid, const std::vector<CellPosition>& cells,
                             const TextSource& texts);

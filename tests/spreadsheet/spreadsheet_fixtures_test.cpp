@@ -37,7 +37,7 @@ TEST(SpreadsheetFixtures, OtherProgramsFilesImportAsExpected) {
         const TableImport result = importTableCsv(
             document.tableSpec(rules), document.grid(rules),
             readCsvFile(std::filesystem::path(CORVANE_SPREADSHEET_TEST_DATA) / c.file), english, english);
-        EXPECT_TRUE(result.unplaced.empty()) << result.unplaced.front().reason;
+        EXPECT_TRUE(result.unplaced.empty()) << result.unplaced.front().problem.value;
         ASSERT_EQ(result.rows.size(), 3u);
         EXPECT_EQ(result.lines, (std::vector<int>{2, 3, 5})); // a record ends on its last line
         for (std::size_t r = 0; r < 3; ++r) {

@@ -1,7 +1,7 @@
 // Saves pictures of the preview of an import from a spreadsheet into the DALI rules, in English and in
 // Italiano, into the folder given as argument: spreadsheet_import_preview_English.png and
 // spreadsheet_import_preview_Italiano.png. The file changes two rules, adds one, holds a line with a type the
-// list lacks and a channel the checks refuse.
+// list lacks, a description longer than its cell holds and a channel the checks refuse.
 #include "dali/dali_access_window.h"
 #include "spreadsheet/import_preview_dialog.h"
 #include "tests/dali/dali_window_fixture.h"
@@ -18,13 +18,17 @@ int main(int argc, char* argv[]) {
     corvane::testing::writeFullTables(f.state, 2, 4);
     corvane::TextCatalogue english;
     english.FillDefaultTexts();
+    std::string longText;
+    for (int floor = 1; floor <= 30; ++floor)
+        longText += ", landing " + std::to_string(floor);
     const corvane::CsvText csv = corvane::parseCsv("Enable;Dev/Sen;Type;Ch. Number;Mnemonic\r\n"
                                                    "Y;Device;Led Lamp;1;Rule 1\r\n"
                                                    "N;Sensor;Push Button;2;Corridor\r\n"
                                                    "Y;Device;Led Lamp;3;Rule 3\r\n"
                                                    "Y;Sensor;Push Button;99;Hall\r\n"
                                                    "Y;Device;Toaster;5;Kitchen\r\n"
-                                                   "Y;Device;Led Lamp;6;Stairs\r\n");
+                                                   "Y;Device;Led Lamp;6;Stairs" +
+                                                   longText + "\r\n");
     bool saved = true;
     for (const char* language : {"English", "Italiano"}) {
         std::string name = language;

@@ -1,7 +1,7 @@
 // The spreadsheet's export and import in an editor window, driven offscreen on the DALI window: the menu and
 // the shortcuts, the export's choices, proposed name and question before replacing a file, the import's
-// preview (replace, merge by the channel address, lines that cannot be placed, problems), Apply as one undo
-// step and Cancel changing nothing.
+// preview (replace, merge by the channel address, lines that cannot be placed, cells cut, problems, in the
+// user's language), Apply as one undo step and Cancel changing nothing.
 #include "dali/dali_access_window.h"
 
 #include "common/table/table_model.h"
@@ -176,6 +176,7 @@ class SpreadsheetWindowTest : public QObject {
                 const QStringList problems = items(dialog, "LB_Problems");
         QVERIFY2(problems.size() == 1 && problems[0].startsWith("Row 1, "), qPrintable(problems.join('|')));
         QCOMPARE(items(dialog, "LB_Unplaced"), QStringList{"None"});
+        QVERIFY(!dialog->findChild<QListWidget*>("LB_Cut")->isVisibleTo(dialog));    // nothing cut
         QVERIFY(!dialog->findChild<QRadioButton*>("RB_Merge")->isVisibleTo(dialog)); // no key
 },
             "Btn_Cancel");
@@ -183,19 +184,46 @@ QCOMPARE(window->document().rows(kRules).front(), before);
 QVERIFY(!window->changed());
 }
 
-void aFileThatCannotBeReadIsNamedAndNoPreviewOpens() {
-    f->dir.write("empty.csv", "");
-    files.answers = {csv("empty.csv")};
-    QStringList opened;
-    press(Qt::Key_I, [&](QDialog* dialog) { opened << dialog->objectName(); });
-    QVERIFY(opened.isEmpty());
-    QCOMPARE(f->prompts.shown.back().kind, std::string("error"));
-    QVERIFY2(f->prompts.lastText().find("empty.csv cannot be read: line 1: the file is empty") !=
-                 std::string::npos,
-             f->prompts.lastText().c_str());
-}
-}
-;
+// Reasons and cut cells are worded in the user's language with the user's column titles.
+void theItalianPreviewSaysWhyAndWhatWasCutInItalian() {
+    std::string language = "Italiano";
+    f->state.Texts.InitLanguage(CORVANE_LANGUAGE_DIR, language);
+    QCOMPARE(language, std::string("Italiano"));
+    const std::string longName(300, 'm');
+    import(
+        kRules,
+        "Abilita,Disp/Sens,Tipo,N. Canale,Mnemonico\r\nY,Device,Led Lamp,1," + longName +
+            "\r\nY,Device,Toaster,5,Cucina\r\n",
+        [](QDialog* dialog) {
+            QCOMPARE(items(dialog, "LB_Unplaced"), QStringList{"Riga 3: \"Tipo\" non ammette \"Toaster\""});
+    QVERIFY(dialog->findChild<QListWidget*>("LB_Cut")->isVisibleTo(dialog));
+    QCOMPARE(items(dialog, "LB_Cut"), QStringList{"riga 1, Mnemonico: tagliato a 255 caratteri"});
+},
+        "Btn_Cancel");
+    import(
+        kChannels, "ID Dispositivo DALI,Abilita\r\n5,Y\r\n05,N\r\n",
+        [](QDialog* dialog) {
+            dialog->findChild<QRadioButton*>("RB_Merge")->click();
+    QCOMPARE(items(dialog, "LB_Unplaced"),
+             QStringList{"Riga 3: \"ID Dispositivo DALI\" 05 compare anche alla riga 2"});
+    QVERIFY(!dialog->findChild<QPushButton*>("Btn_Apply")->isEnabled());
+    },
+        "Btn_Cancel");
+    }
 
-QTEST_MAIN(SpreadsheetWindowTest)
+    void aFileThatCannotBeReadIsNamedAndNoPreviewOpens() {
+        f->dir.write("empty.csv", "");
+        files.answers = {csv("empty.csv")};
+        QStringList opened;
+        press(Qt::Key_I, [&](QDialog* dialog) { opened << dialog->objectName(); });
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(f->prompts.shown.back().kind, std::string("error"));
+        QVERIFY2(f->prompts.lastText().find("empty.csv cannot be read: line 1: the file is empty") !=
+                     std::string::npos,
+                 f->prompts.lastText().c_str());
+    }
+    }
+    ;
+
+    QTEST_MAIN(SpreadsheetWindowTest)
 #include "spreadsheet_window_test.moc"

@@ -55,7 +55,7 @@ TEST(TableCsvRoundTrip, EveryDeclaredTableComesBackCellForCell) {
                 exportTableCsv(exported.tableSpec(table), exported.grid(table), english, {';', true});
             const TableImport result = importTableCsv(imported.tableSpec(table), imported.grid(table),
                                                       parseCsv(csv), english, english);
-            EXPECT_TRUE(result.unplaced.empty()) << result.unplaced.front().reason;
+            EXPECT_TRUE(result.unplaced.empty()) << result.unplaced.front().problem.value;
             imported.setRows(table, result.rows);
             EXPECT_EQ(imported.rows(table), exported.rows(table));
         }
