@@ -34,6 +34,10 @@ class CorvaneDialog : public QDialog {
     // Opens the window modally after loadForShowing(); Rejected at once, unopened, when that refuses.
     int exec() override;
 
+    // Runs buildControls() now unless it has run already (a load before the first showing, or a test
+    // that sets controls before it, needs them).
+    void ensureControlsBuilt();
+
   protected:
     // Catalogue text `index`.
     QString text(int index) const;
@@ -58,8 +62,6 @@ class CorvaneDialog : public QDialog {
     // work wasted on a window that may never open. Set_Lang() can tell by controlsBuilt().
     virtual void buildControls() {}
     bool controlsBuilt() const { return controlsBuilt_; }
-    // Runs buildControls() now unless it has run already (a load before the first showing needs them).
-    void ensureControlsBuilt();
 
     const TextSource& texts_;
     const std::string& softwareCode_;

@@ -69,12 +69,11 @@ TFBoot::TFBoot(const UpdateEnvironment& environment, QWidget* parent)
       waitClock(realWaitClock([] { QCoreApplication::processEvents(QEventLoop::AllEvents); })),
       environment_(environment) {
     setObjectName("TFBoot");
-    buildPanels();
     setClientSize(kClientWidth, kTitleHeight + kAddressHeight + kOptionsHeight + kButtonHeight);
     Set_Lang();
 }
 
-void TFBoot::buildPanels() {
+void TFBoot::buildControls() {
     P_Title = panel(this, "P_Title", 0, kTitleHeight);
     addTitleLabels();
     L_SW_Code->setParent(P_Title);
@@ -114,10 +113,12 @@ void TFBoot::buildPanels() {
                         Btn_Update, Btn_Cancel};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
+    Set_Lang();
 }
 
 void TFBoot::Set_Lang() {
     setWindowTitle(text(kCaption));
+    if (!controlsBuilt()) return; // the controls take their texts when they are made
     L_SW_Desc->setText(text(kDescription));
     fitWhenShown(L_SW_Desc);
     L_IP_Address->setText(text(kAddressLabel));

@@ -45,12 +45,12 @@ class TFBoot : public CorvaneDialog {
     void reject() override;
 
   protected:
+    void buildControls() override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     UpdateChoices& choices() const { return environment_.choices; }
-    void buildPanels();
     void FormShow();
     std::string typedAddress() const;
     bool Send_Ping(const std::string& target);

@@ -58,6 +58,7 @@ struct Fixture {
         platform.echo = &echo;
         platform.processes = &processes;
         window = std::make_unique<TFBoot>(state.updateEnvironment(platform));
+        window->ensureControlsBuilt(); // the window makes them on its first showing
         WaitClock scripted = clock.hooks();
         scripted.processEvents = [this] {
             ++clock.eventRounds;
