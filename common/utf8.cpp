@@ -1,5 +1,9 @@
 #include "common/utf8.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace corvane {
 
 namespace {
@@ -9,6 +13,23 @@ struct ByteRange {
 };
 
 constexpr ByteRange kContinuation{0x80, 0xBF};
+
+// How many of the eight bytes from `at` are ASCII before the first that is not (8 when all are): the
+// texts checked are nearly all ASCII, so they are taken a word at a time (the language file read at
+// every start among them).
+std::size_t asciiBytesInWord(std::string_view text, std::size_t at) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        const std::uint64_t high = word & 0x8080808080808080u;
+        return high == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(high)) / 8;
+    } else {
+        std::size_t ascii = 0;
+        while (ascii < 8 && static_cast<unsigned char>(text[at + ascii]) < 0x80)
+            ++ascii;
+        return ascii;
+    }
+}
 
 // The number of bytes a sequence starting with `lead` takes, and the range its second byte must lie in (which
 // excludes overlong forms, surrogates and code points past U+10FFFF); 0 for a byte no sequence starts with.
@@ -45,7 +66,11 @@ Utf8Step utf8StepAt(std::string_view text, std::size_t at) {
 
 std::size_t firstInvalidUtf8(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
-        if (static_cast<unsigned char>(text[at]) < 0x80) { // the common case, without the general step
+        if (at + 8 <= text.size()) {
+            const std::size_t ascii = asciiBytesInWord(text, at);
+            at += ascii;
+            if (ascii == 8) continue;
+        } else if (static_cast<unsigned char>(text[at]) < 0x80) {
             ++at;
             continue;
         }
