@@ -1,9 +1,8 @@
-// SNMP_Manager.xml: the file as written (golden, passwords as typed), absent attributes, the checks OK runs
+// SNMP_Manager.xml (its golden file is a case of tests/table_files): absent attributes, the checks OK runs
 // with each message as the window words it, the duplicate requests naming both rows and the character budget.
 #include "common/table/table_file.h"
 #include "editors/bacnet_snmp/snmp_manager_file.h"
 #include "editors/bacnet_snmp/snmp_manager_rules.h"
-#include "tests/support/temp_dir.h"
 #include "text/text_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +12,7 @@
 namespace corvane {
 namespace {
 
-namespace fs = std::filesystem;
 using C = SnmpManagerColumn;
-
-const fs::path kData = CORVANE_SNMP_TEST_DATA;
 
 const TextCatalogue& englishTexts() {
     static const TextCatalogue texts = [] {
@@ -69,17 +65,6 @@ std::vector<std::string> messages(const std::vector<TableGrid>& tables) {
 
 void set(TableRow& row, C cell, std::string text) {
     row[static_cast<std::size_t>(cell)] = std::move(text);
-}
-
-TEST(SnmpManagerFile, ReadAndWrittenAsTheGoldenFilePasswordsAsTyped) {
-    const std::string golden = testing::readFile(kData / "SNMP_Manager.xml");
-    std::vector<TableGrid> tables;
-    const LoadOutcome outcome = parseTableFile(snmpManagerFile(), golden, "SNMP_Manager.xml", tables);
-    EXPECT_EQ(outcome.rowsRead, std::vector<int>{3});
-    EXPECT_EQ(tables[0].text(2, column(C::AuthPass)), "s3cr<t & \"more\"");
-    EXPECT_EQ(tables[0].text(2, column(C::PrivPass)), "pr1v pass");
-    EXPECT_EQ(serializeTableFile(snmpManagerFile(), tables), golden);
-    EXPECT_TRUE(messages(tables).empty());
 }
 
 TEST(SnmpManagerFile, AbsentAttributesTakeTheirDefaults) {

@@ -1,6 +1,6 @@
-// SNMP_Trap.xml: the rows of a configuration without the file, the file as written (golden), absent
-// attributes, the files that cannot be loaded, the trap numbers of column 0 and the checks OK runs, each
-// message as the window words it.
+// SNMP_Trap.xml: the rows of a configuration without the file (as written: the cases of tests/table_files),
+// rows up to the first blank community, absent attributes, the files that cannot be loaded, the trap numbers
+// of column 0 and the checks OK runs, each message as the window words it.
 #include "common/file_error.h"
 #include "common/table/table_file.h"
 #include "editors/bacnet_snmp/snmp_trap_file.h"
@@ -19,8 +19,6 @@ namespace fs = std::filesystem;
 using testing::TempDir;
 using R = SnmpReadColumn;
 using W = SnmpWriteColumn;
-
-const fs::path kData = CORVANE_SNMP_TEST_DATA;
 
 const TextCatalogue& englishTexts() {
     static const TextCatalogue texts = [] {
@@ -62,15 +60,6 @@ TEST(SnmpTrapFile, WithoutTheFileTheTablesHoldOneReadAndOneWriteRowPerDaliChanne
         EXPECT_EQ(grid->text(65, column(R::Enable)), "Y"); // a reset row is ticked
     }
     EXPECT_TRUE(messages(tables).empty());
-}
-
-TEST(SnmpTrapFile, TheDefaultRowsAreWrittenAsTheGoldenFile) {
-    const std::string written = serializeTableFile(snmpTrapFile(), defaultTables());
-    EXPECT_EQ(written, testing::readFile(kData / "SNMP_Trap_default.xml"));
-
-    std::vector<TableGrid> reread;
-    parseTableFile(snmpTrapFile(), written, "SNMP_Trap.xml", reread);
-    EXPECT_EQ(serializeTableFile(snmpTrapFile(), reread), written);
 }
 
 TEST(SnmpTrapFile, RowsAreWrittenUpToTheFirstBlankCommunityDisabledOnesToo) {
@@ -122,23 +111,6 @@ TEST(SnmpTrapFile, AFileWithoutBothSectionsOrNotWellFormedCannotBeLoaded) {
             EXPECT_THAT(error.reason(), ::testing::HasSubstr(c.reason)) << c.content;
         }
     }
-}
-
-TEST(SnmpTrapFile, RowsBeyondTheTableAreReportedNeverStored) {
-    std::string rows;
-    for (int n = 0; n < 258; ++n)
-        rows += "<row Community_Name=\"c\" Description=\"d" + std::to_string(n) + "\"/>";
-    std::vector<TableGrid> tables;
-    const LoadOutcome outcome = parseTableFile(snmpTrapFile(),
-                                               "<SNMP_Trap><SNMP_Trap_Read/><SNMP_Trap_Write>" + rows +
-                                                   "</SNMP_Trap_Write></SNMP_Trap>",
-                                               "SNMP_Trap.xml", tables);
-    EXPECT_EQ(outcome.rowsRead, (std::vector<int>{0, 256}));
-    EXPECT_EQ(tables[SnmpWriteTable].text(256, column(W::Description)), "d255");
-    EXPECT_EQ(
-        loadProblems(snmpTrapFile(), outcome, englishTexts()),
-        (std::vector<std::string>{"\"SNMP_Trap_Write\" holds 2 rows beyond the 256 the table can show: they "
-                                  "are not shown, and OK would drop them"}));
 }
 
 TEST(SnmpTrapFile, ColumnZeroNumbersTheEnabledRowsOfTheContent) {

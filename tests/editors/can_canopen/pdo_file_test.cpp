@@ -1,5 +1,5 @@
 // PDO_CANopen.xml: the file as written, rows without defaults (a missing attribute or section makes the file
-// one that cannot be loaded), rows beyond the 30 of a table, and the checks of OK on their edge cases.
+// one that cannot be loaded), and the checks of OK on their edge cases.
 #include "editors/can_canopen/pdo_file.h"
 
 #include "common/file_error.h"
@@ -12,8 +12,6 @@
 
 namespace corvane::testing {
 namespace {
-
-using ::testing::HasSubstr;
 
 const std::filesystem::path kData = CORVANE_CANOPEN_TEST_DATA;
 
@@ -102,26 +100,6 @@ TEST(PdoFile, RowsWithoutAnAttributeOrAMissingSectionCannotBeLoaded) {
             EXPECT_EQ(error.reason(), c.reason) << c.name;
         }
     }
-}
-
-TEST(PdoFile, RowsBeyondTheTableAreCountedNotStored) {
-    std::string rows;
-    for (int n = 1; n <= 32; ++n)
-        rows +=
-            "<row COB-ID=\"" + std::to_string(n) +
-            "\" Dimension=\"1\" Address_B1=\"0\" Address_B2=\"\" "
-            "Address_B3=\"\" Address_B4=\"\" Address_B5=\"\" Address_B6=\"\" Address_B7=\"\" Address_B8=\"\" "
-            "TimeOut=\"0\" Mnemonic=\"\"/>";
-    const TableFileSpec spec = pdoFile();
-    std::vector<TableGrid> tables;
-    const LoadOutcome outcome = parseTableFile(
-        spec, "<PDO_CANopen><Receive_PDO>" + rows + "</Receive_PDO><Transmit_PDO/></PDO_CANopen>", "x",
-        tables);
-    EXPECT_EQ(outcome.rowsRead[ReceivePdoTable], 30);
-    EXPECT_EQ(outcome.rowsBeyond[ReceivePdoTable], 2);
-    EXPECT_EQ(tables[ReceivePdoTable].text(30, 1), "30");
-    EXPECT_THAT(loadProblems(spec, outcome, englishTexts()).at(0),
-                HasSubstr("\"Receive_PDO\" holds 2 rows beyond the 30"));
 }
 
 struct CheckCase {

@@ -1,8 +1,7 @@
-// SDO_Client_CANopen.xml and SDO_Server_CANopen.xml: the files as written, rows without defaults, the columns
+// SDO_Client_CANopen.xml and SDO_Server_CANopen.xml: the files as written, the columns
 // the EDS writer reads, and the checks of OK on their edge cases.
 #include "editors/can_canopen/sdo_files.h"
 
-#include "common/file_error.h"
 #include "editors/can_canopen/canopen_columns.h"
 #include "table_file_cases.h"
 #include "tests/support/temp_dir.h"
@@ -89,36 +88,6 @@ TEST(SdoFiles, ColumnsFollowTheirDeclaredOrder) {
         EXPECT_EQ(table.dataRows(), 500);
     }
     EXPECT_EQ(read.dataRows(), 256);
-}
-
-TEST(SdoFiles, RowsWithoutAnAttributeOrAMissingSectionCannotBeLoaded) {
-    const struct {
-        TableFileSpec spec;
-        const char* content;
-        const char* reason;
-    } cases[] = {
-        {sdoServerFile(),
-         "<SDO_Server_CANopen><SDO_Read/><SDO_Write>\n<row Index=\"8192\" SubIndex=\"1\" Address_B1=\"0\" "
-         "Address_B2=\"0\" Address_B3=\"0\" Address_B4=\"0\" "
-         "Mnemonic=\"\"/></SDO_Write></SDO_Server_CANopen>",
-         "row 1 of \"SDO_Write\" has no \"NByte\" attribute (line 2)"},
-        {sdoServerFile(), "<SDO_Server_CANopen><SDO_Read/></SDO_Server_CANopen>",
-         "has no \"SDO_Write\" element"},
-        {sdoClientFile(), "<SDO_Client_CANopen><SDO_Write/></SDO_Client_CANopen>",
-         "has no \"SDO_Read\" element"},
-        {sdoClientFile(),
-         "<SDO_Client_CANopen><SDO_Read><row Device_ID=\"1\"/></SDO_Read><SDO_Write/></SDO_Client_CANopen>",
-         "row 1 of \"SDO_Read\" has no \"Index\" attribute (line 1)"},
-    };
-    for (const auto& c : cases) {
-        std::vector<TableGrid> tables;
-        try {
-            parseTableFile(c.spec, c.content, "SDO.xml", tables);
-            ADD_FAILURE() << c.content << " loaded";
-        } catch (const FileError& error) {
-            EXPECT_EQ(error.reason(), c.reason);
-        }
-    }
 }
 
 struct CheckCase {

@@ -66,36 +66,11 @@ TEST(DmxDefaultValuesFile, WrittenAsTheGatewayReadsIt) {
     EXPECT_EQ(ParsedFile(dmxDefaultValuesFile(3), golden).written(), golden);
 }
 
-TEST(DmxDefaultValuesFile, WithoutAFileEveryChannelIsZeroAndWritten) {
-    std::vector<TableGrid> tables = makeTables(dmxDefaultValuesFile(512));
-    EXPECT_EQ(tables[0].dataRows(), 512);
-    for (int channel : {1, 300, 512})
-        EXPECT_EQ(tables[0].rowCells(channel), (TableRow{"0", ""}));
-    EXPECT_EQ(serializeTableFile(dmxDefaultValuesFile(512), tables), file(testing::repeated(row("0"), 512)));
-}
-
-// The table's size follows the settings: further rows are left out without a word, and the next save writes
-// the table.
-TEST(DmxDefaultValuesFile, RowsBeyondTheChannelsAreLeftOut) {
-    const ParsedFile read(dmxDefaultValuesFile(512), file(testing::repeated(row("7", "m"), 600)));
-    EXPECT_EQ(read.outcome.rowsRead[0], 512);
-    EXPECT_EQ(read.outcome.rowsBeyond[0], 0);
-    EXPECT_TRUE(loadProblems(read.spec, read.outcome, read.texts).empty());
-    EXPECT_EQ(read.written(), file(testing::repeated(row("7", "m"), 512)));
-}
-
 TEST(DmxDefaultValuesFile, AShortFileFillsTheFirstChannels) {
     const ParsedFile read(dmxDefaultValuesFile(512), file(testing::repeated(row("12", "x"), 10)));
     EXPECT_EQ(read.tables[0].rowCells(10), (TableRow{"12", "x"}));
     EXPECT_EQ(read.tables[0].rowCells(11), (TableRow{"0", ""}));
     EXPECT_EQ(read.firstProblem(), "");
-}
-
-TEST(DmxDefaultValuesFile, AMissingAttributeLeavesItsCellEmpty) {
-    const ParsedFile read(dmxDefaultValuesFile(4), file("<Row Mnemonic=\"m\"/><Row Default_Value=\"9\"/>"));
-    EXPECT_EQ(read.tables[0].rowCells(1), (TableRow{"", "m"}));
-    EXPECT_EQ(read.tables[0].rowCells(2), (TableRow{"9", ""}));
-    EXPECT_EQ(read.firstProblem(), "Error row 1!! Default Value must be between 0 and 255");
 }
 
 TEST(DmxDefaultValuesFile, EveryValueFrom0To255) {

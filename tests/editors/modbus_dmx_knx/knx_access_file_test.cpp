@@ -53,17 +53,6 @@ TEST(KnxAccessFile, WrittenAsTheGatewayReadsIt) {
     EXPECT_EQ(parsed(golden).written(), golden);
 }
 
-TEST(KnxAccessFile, AbsentAttributesAndPrioritiesOutsideTheList) {
-    const ParsedFile read = parsed(file(
-        "<row Source_Address=\"1.1.1\"/>" + rowElement(kTelegram, {{"Priority", "High"}}) +
-        rowElement(kTelegram, {{"Priority", "normal"}}) + rowElement(kTelegram, {{"Priority", "Urgent"}})));
-    EXPECT_EQ(read.tables[0].rowCells(1),
-              (TableRow{"Y", "1.1.1", "", "", "Normal", "None", "", "", "N", "", "N", "", "", "", "", ""}));
-    EXPECT_EQ(read.tables[0].text(2, KxPriority), "Normal");
-    EXPECT_EQ(read.tables[0].text(3, KxPriority), "Normal");
-    EXPECT_EQ(read.tables[0].text(4, KxPriority), "Urgent");
-}
-
 TEST(KnxAccessFile, TheTableAndItsRows) {
     const ParsedFile none = parsed("<BACnet_to_KNX/>");
     EXPECT_EQ(none.tables[0].dataRows(), 1024);

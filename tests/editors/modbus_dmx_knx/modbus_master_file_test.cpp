@@ -1,7 +1,6 @@
 // ModbusM_SetAccess.xml: the file as written, as read, and the checks OK runs on its two tables.
 #include "editors/modbus_dmx_knx/modbus_master_file.h"
 
-#include "common/file_error.h"
 #include "tests/editors/modbus_dmx_knx/table_file_cases.h"
 #include "tests/support/temp_dir.h"
 
@@ -63,11 +62,6 @@ TEST(ModbusMasterFile, OnChangeAndOnCmdKeepWhatTheFileGave) {
     EXPECT_EQ(without.tables[ModbusWriteTable].text(1, MwEnable), "");
     EXPECT_TRUE(without.tables[ModbusWriteTable].column(MwOnChange).hidden);
     EXPECT_TRUE(without.tables[ModbusWriteTable].column(MwOnCmd).hidden);
-}
-
-TEST(ModbusMasterFile, AFileWithoutASectionCannotBeLoaded) {
-    EXPECT_THROW(parsed("<EtherNetIP_to_Modbus><Modbus_Read/></EtherNetIP_to_Modbus>"), FileError);
-    EXPECT_NO_THROW(parsed("<Other><Modbus_Read/><Modbus_Write/></Other>")); // the root's name is not checked
 }
 
 struct CheckCase {

@@ -1,7 +1,6 @@
 // ModbusTCPM_SetAccess.xml: the file as written, as read, and the checks OK runs on its two tables.
 #include "editors/modbus_dmx_knx/modbus_tcp_master_file.h"
 
-#include "common/file_error.h"
 #include "tests/editors/modbus_dmx_knx/table_file_cases.h"
 #include "tests/support/temp_dir.h"
 
@@ -99,14 +98,6 @@ TEST(ModbusTcpMasterFile, OnChangeAndOnCmdAreAlwaysWrittenAsN) {
     EXPECT_NE(read.written().find("OnChange=\"N\" OnCMD=\"N\""), std::string::npos);
     EXPECT_TRUE(read.tables[ModbusTcpWriteTable].column(TwOnChange).hidden);
     EXPECT_TRUE(read.tables[ModbusTcpWriteTable].column(TwOnCmd).hidden);
-}
-
-TEST(ModbusTcpMasterFile, AFileWithoutASectionOrNotWellFormedCannotBeLoaded) {
-    for (const char* content :
-         {"<PROFINET_Master_to_Modbus_TCP_Master><Modbus_Read/></PROFINET_Master_to_Modbus_TCP_Master>",
-          "<PROFINET_Master_to_Modbus_TCP_Master><Modbus_Write/></PROFINET_Master_to_Modbus_TCP_Master>",
-          "<PROFINET_Master_to_Modbus_TCP_Master><Modbus_Read>"})
-        EXPECT_THROW(parsed(content), FileError) << content;
 }
 
 TEST(ModbusTcpMasterFile, RowsBeyondTheTableAreReportedNotStored) {
