@@ -1,6 +1,7 @@
 #pragma once
 // Small text helpers shared by every reader: trimming as the platform did it and its integer parse.
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,5 +44,8 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b); // ASCII letter
 std::string_view before(std::string_view text, std::string_view separator);
 std::string_view after(std::string_view text, std::string_view separator);
 bool contains(std::string_view text, std::string_view part);
+// `text` (a catalogue text) with its "%s" filled in order by `values`; a value is never read as a place
+// to fill, and the places beyond the values stay as they are.
+std::string fillPlaceholders(std::string text, std::initializer_list<std::string> values);
 
 } // namespace corvane

@@ -2,6 +2,7 @@
 
 #include "common/table/cell_length.h"
 #include "common/table/row_key.h"
+#include "common/text_util.h"
 
 #include <QAbstractTableModel>
 #include <QBrush>
@@ -54,17 +55,6 @@ const QColor kChangedCell(0xFF, 0xE8, 0xA8);
 
 QString qt(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-std::string fill(std::string text, std::initializer_list<std::string> values) {
-    std::size_t from = 0;
-    for (const std::string& value : values) {
-        const std::size_t at = text.find("%s", from);
-        if (at == std::string::npos) break;
-        text.replace(at, 2, value);
-        from = at + value.size();
-    }
-    return text;
 }
 
 std::string title(const ColumnSpec& column, const TextSource& texts) {
@@ -136,7 +126,8 @@ class PreviewModel : public QAbstractTableModel {
         case Qt::ForegroundRole:
             return changed ? QVariant(QBrush(Qt::black)) : QVariant();
         case Qt::ToolTipRole:
-            return changed ? qt(fill(source_.texts[kWas], {shown(spec, row.before.at(at))})) : QVariant();
+            return changed ? qt(fillPlaceholders(source_.texts[kWas], {shown(spec, row.before.at(at))}))
+                           : QVariant();
         default:
             return {};
         }
@@ -173,7 +164,7 @@ void ImportPreviewDialog::build() {
     const TableSpec& spec = source_.document.tableSpec(source_.table);
     const std::string key =
         hasKey(spec) ? title(spec.columns.at(static_cast<std::size_t>(spec.key.column)), source_.texts) : "";
-    merge_ = new QRadioButton(qt(fill(source_.texts[kMergeBy], {key})), this);
+    merge_ = new QRadioButton(qt(fillPlaceholders(source_.texts[kMergeBy], {key})), this);
     merge_->setObjectName("RB_Merge");
     merge_->setVisible(hasKey(spec)); // a table without a key only replaces
     connect(replace_, &QRadioButton::toggled, this,
@@ -239,9 +230,9 @@ void ImportPreviewDialog::showPreview() {
                                  importTableCsv(spec, grid, csv_, source_.english, source_.texts, mode_),
                                  source_.texts, source_.environment);
     } catch (const ImportError& error) {
-        refusal_ = fill(source_.texts[kLine],
-                        {std::to_string(error.line()),
-                         importProblemText(error.problem(), spec, source_.texts, source_.texts)});
+        refusal_ = fillPlaceholders(source_.texts[kLine],
+                                    {std::to_string(error.line()),
+                                     importProblemText(error.problem(), spec, source_.texts, source_.texts)});
     } catch (const CsvError& error) {
         refusal_ = error.what();
     }
@@ -271,9 +262,10 @@ void ImportPreviewDialog::showSummary() {
     if (preview_)
         for (const PreviewRow& row : preview_->rows)
             ++counts[static_cast<int>(row.change)];
-    summary_->setText(qt(fill(source_.texts[kSummary], {std::to_string(counts[0]), std::to_string(counts[1]),
-                                                        std::to_string(counts[2]),
-                                                        std::to_string(preview_ ? preview_->removed : 0)})));
+    summary_->setText(
+        qt(fillPlaceholders(source_.texts[kSummary],
+                            {std::to_string(counts[0]), std::to_string(counts[1]), std::to_string(counts[2]),
+                             std::to_string(preview_ ? preview_->removed : 0)})));
 }
 
 void ImportPreviewDialog::listUnplaced() {
@@ -282,10 +274,10 @@ void ImportPreviewDialog::listUnplaced() {
     if (!refusal_.empty()) unplaced_->addItem(qt(refusal_));
     if (preview_)
         for (const UnplacedRecord& record : preview_->result.unplaced)
-            unplaced_->addItem(
-                qt(fill(source_.texts[kLine],
-                        {std::to_string(record.line),
-                         importProblemText(record.problem, spec, source_.texts, source_.texts)})));
+            unplaced_->addItem(qt(
+                fillPlaceholders(source_.texts[kLine],
+                                 {std::to_string(record.line),
+                                  importProblemText(record.problem, spec, source_.texts, source_.texts)})));
     if (unplaced_->count() == 0) unplaced_->addItem(qt(source_.texts[kNone]));
 }
 
@@ -308,10 +300,10 @@ void ImportPreviewDialog::listProblems() {
             const std::string column = problem.column > 0 && problem.column < grid.ColCount()
                                            ? title(grid.column(problem.column), source_.texts)
                                            : std::string{};
-            problems_->addItem(problem.row > 0
-                                   ? qt(fill(source_.texts[kRowProblem],
-                                             {std::to_string(problem.row), column, problem.message}))
-                                   : qt(problem.message));
+            problems_->addItem(
+                problem.row > 0 ? qt(fillPlaceholders(source_.texts[kRowProblem],
+                                                      {std::to_string(problem.row), column, problem.message}))
+                                : qt(problem.message));
         }
     }
     if (problems_->count() == 0) problems_->addItem(qt(source_.texts[kNone]));

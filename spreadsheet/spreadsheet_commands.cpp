@@ -3,6 +3,7 @@
 #include "common/file_error.h"
 #include "common/risk_question.h"
 #include "common/safe_write.h"
+#include "common/text_util.h"
 #include "common/utf8_path.h"
 #include "spreadsheet/export_options_dialog.h"
 #include "spreadsheet/import_preview_dialog.h"
@@ -36,17 +37,6 @@ const TextSource& englishTexts() {
         return texts;
     }();
     return english;
-}
-
-std::string fill(std::string text, std::initializer_list<std::string> values) {
-    std::size_t from = 0;
-    for (const std::string& value : values) {
-        const std::size_t at = text.find("%s", from);
-        if (at == std::string::npos) break;
-        text.replace(at, 2, value);
-        from = at + value.size();
-    }
-    return text;
 }
 
 FileDialogs::Request request(TableEditorWindow& window, int title, std::string proposed) {
@@ -91,7 +81,7 @@ void exportTableToSpreadsheet(TableEditorWindow& window, int table) {
     // Enter and Escape keep the file.
     if (std::filesystem::exists(*path, ignored) &&
         !confirmRisk(*environment.dialog.platform.prompts,
-                     fill(texts[kReplaceQuestion], {pathText(path->filename())}), texts[kReplace],
+                     fillPlaceholders(texts[kReplaceQuestion], {pathText(path->filename())}), texts[kReplace],
                      texts[kCancel]))
         return;
     try {
@@ -99,7 +89,7 @@ void exportTableToSpreadsheet(TableEditorWindow& window, int table) {
                                                   {options.separator(), options.withSecrets()}));
     } catch (const FileError& error) {
         environment.dialog.platform.prompts->error(
-            fill(texts[kCannotWrite], {pathText(*path), error.reason()}));
+            fillPlaceholders(texts[kCannotWrite], {pathText(*path), error.reason()}));
     }
 }
 
@@ -114,10 +104,11 @@ void importTableFromSpreadsheet(TableEditorWindow& window, int table) {
         csv = readCsvFile(*path);
     } catch (const FileError& error) {
         environment.dialog.platform.prompts->error(
-            fill(texts[kCannotRead], {pathText(*path), error.reason()}));
+            fillPlaceholders(texts[kCannotRead], {pathText(*path), error.reason()}));
         return;
     } catch (const CsvError& error) {
-        environment.dialog.platform.prompts->error(fill(texts[kCannotRead], {pathText(*path), error.what()}));
+        environment.dialog.platform.prompts->error(
+            fillPlaceholders(texts[kCannotRead], {pathText(*path), error.what()}));
         return;
     }
     ImportPreviewDialog preview(

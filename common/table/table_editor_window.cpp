@@ -10,6 +10,7 @@
 #include "common/table/step_command.h"
 #include "common/table/table_model.h"
 #include "common/table/table_view.h"
+#include "common/text_util.h"
 
 #include <QClipboard>
 #include <QFrame>
@@ -54,18 +55,6 @@ std::string rowList(const std::vector<int>& rows) {
         list += (k ? ", " : "") + std::to_string(rows[k]);
     if (rows.size() > 12) list += ", …";
     return list;
-}
-
-// A catalogue text with its "%s" filled in order.
-std::string fill(std::string text, std::initializer_list<std::string> values) {
-    std::size_t from = 0;
-    for (const std::string& value : values) {
-        std::size_t at = text.find("%s", from);
-        if (at == std::string::npos) break;
-        text.replace(at, 2, value);
-        from = at + value.size();
-    }
-    return text;
 }
 
 } // namespace
@@ -603,7 +592,7 @@ bool TableEditorWindow::mayDropRowsBelowGaps() {
         for (const EditorPage& page : declaration_.pages)
             if (page.table == table && declaration_.pages.size() > 1)
                 where = textOf(page.caption).toStdString();
-        if (!prompts().confirm(fill(texts()[kRowsBelowGapText], {where, rowList(rows), keyName})))
+        if (!prompts().confirm(fillPlaceholders(texts()[kRowsBelowGapText], {where, rowList(rows), keyName})))
             return false;
     }
     return true;

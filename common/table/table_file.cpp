@@ -147,18 +147,6 @@ void appendRows(const TableSpec& spec, pugi::xml_node section, const TableGrid& 
 // Catalogue texts of the rows below the first blank key cell: several rows, one row, a run of rows.
 constexpr int kRowsBelowGapText = 1162, kRowBelowGapText = 1163, kRowRunText = 1164;
 
-// A catalogue text with its "%s" filled in order; a value is never read as a place to fill.
-std::string filled(std::string text, std::initializer_list<std::string> values) {
-    std::size_t from = 0;
-    for (const std::string& value : values) {
-        const std::size_t at = text.find("%s", from);
-        if (at == std::string::npos) break;
-        text.replace(at, 2, value);
-        from = at + value.size();
-    }
-    return text;
-}
-
 // What a reset puts into the cells of a grid already cleared.
 void fillResetCells(const TableSpec& spec, TableGrid& grid) {
     std::vector<int> checkColumns; // a check box of the plain family is a text like the others
@@ -322,12 +310,10 @@ std::vector<std::string> loadProblems(const TableFileSpec& spec, const LoadOutco
     std::vector<std::string> messages;
     for (std::size_t t = 0; t < outcome.rowsBeyond.size() && t < spec.tables.size(); ++t) {
         if (outcome.rowsBeyond[t] == 0) continue;
-        std::string message = texts[kRowsBeyondTableText];
         const std::string section = spec.tables[t].section ? spec.tables[t].section : spec.root;
-        for (const std::string& value :
-             {section, std::to_string(outcome.rowsBeyond[t]), std::to_string(spec.tables[t].dataRows)})
-            if (auto at = message.find("%s"); at != std::string::npos) message.replace(at, 2, value);
-        messages.push_back(std::move(message));
+        messages.push_back(
+            fillPlaceholders(texts[kRowsBeyondTableText], {section, std::to_string(outcome.rowsBeyond[t]),
+                                                           std::to_string(spec.tables[t].dataRows)}));
     }
     return messages;
 }
@@ -353,15 +339,15 @@ std::string rowsBelowGapProblem(const TableSpec& spec, const TableGrid& grid, co
         while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1)
             ++last;
         if (!runs.empty()) runs += ", ";
-        runs += first == last
-                    ? std::to_string(rows[first])
-                    : filled(texts[kRowRunText], {std::to_string(rows[first]), std::to_string(rows[last])});
+        runs += first == last ? std::to_string(rows[first])
+                              : fillPlaceholders(texts[kRowRunText],
+                                                 {std::to_string(rows[first]), std::to_string(rows[last])});
     }
     const ColumnSpec& key = grid.column(spec.keyColumn);
     const std::string caption =
         spec.caption >= 0 ? texts[spec.caption] : std::string(spec.section ? spec.section : "");
-    return filled(texts[rows.size() == 1 ? kRowBelowGapText : kRowsBelowGapText],
-                  {caption, runs, key.headerIndex >= 0 ? texts[key.headerIndex] : key.headerText});
+    return fillPlaceholders(texts[rows.size() == 1 ? kRowBelowGapText : kRowsBelowGapText],
+                            {caption, runs, key.headerIndex >= 0 ? texts[key.headerIndex] : key.headerText});
 }
 
 } // namespace corvane

@@ -43,5 +43,14 @@ TEST(TextUtil, BeforeAndAfterSplitAtTheFirstSeparator) {
     EXPECT_EQ(after("abc", "."), "");
 }
 
+// A catalogue text's "%s" take the values in order; a value holding "%s" is never filled itself.
+TEST(TextUtil, FillPlaceholdersInOrder) {
+    EXPECT_EQ(fillPlaceholders("Row %s: %s", {"3", "Type"}), "Row 3: Type");
+    EXPECT_EQ(fillPlaceholders("Row %s: %s", {"3"}), "Row 3: %s");  // a place beyond the values stays
+    EXPECT_EQ(fillPlaceholders("Row %s", {"3", "spare"}), "Row 3"); // a value beyond the places is left out
+    EXPECT_EQ(fillPlaceholders("%s and %s", {"50%s", "x"}), "50%s and x"); // a value is never read as a place
+    EXPECT_EQ(fillPlaceholders("no place", {"x"}), "no place");
+}
+
 } // namespace
 } // namespace corvane
