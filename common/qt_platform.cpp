@@ -62,9 +62,11 @@ void QtPrompts::information(const std::string& text) {
     QMessageBox::information(activeWindow(), QApplication::applicationName(), qt(text));
 }
 
+// Every question comes before a step (dropping rows, replacing a file, leaving unsaved): No is the
+// default, so Enter never takes the step by accident.
 bool QtPrompts::confirm(const std::string& text) {
     return QMessageBox::question(activeWindow(), QApplication::applicationName(), qt(text),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool QtPrompts::confirmRisk(const std::string& text, const std::string& proceed, const std::string& cancel) {

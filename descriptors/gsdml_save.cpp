@@ -1,6 +1,7 @@
 #include "descriptors/gsdml_save.h"
 
 #include "common/file_error.h"
+#include "common/replace_file_question.h"
 #include "descriptors/gsdml_writer.h"
 
 namespace corvane {
@@ -20,8 +21,7 @@ GsdmlSaveOutcome SaveGsdmlFile(const std::string& fileName, const std::filesyste
 
     const std::filesystem::path folder = chosen->has_parent_path() ? chosen->parent_path() : projectDir;
     const std::filesystem::path path = folder / fileName;
-    std::error_code ignored;
-    if (std::filesystem::exists(path, ignored) && !platform.prompts->confirm(texts[kTextReplaceFile]))
+    if (!mayReplaceFile(*platform.prompts, texts[kTextReplaceFile], path))
         return GsdmlSaveOutcome::NotReplaced;
     try {
         WriteGsdmlFile(path, sources);

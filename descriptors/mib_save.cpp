@@ -1,6 +1,7 @@
 #include "descriptors/mib_save.h"
 
 #include "common/file_error.h"
+#include "common/replace_file_question.h"
 #include "descriptors/mib_file.h"
 #include "descriptors/mib_source.h"
 
@@ -28,8 +29,7 @@ MibSaveOutcome SaveMibFile(const std::filesystem::path& projectDir, const std::f
     const std::optional<std::filesystem::path> chosen = platform.files->saveFile(request);
     if (!chosen) return MibSaveOutcome::Cancelled;
 
-    std::error_code ignored;
-    if (std::filesystem::exists(*chosen, ignored) && !platform.prompts->confirm(texts[kTextReplaceMibFile]))
+    if (!mayReplaceFile(*platform.prompts, texts[kTextReplaceMibFile], *chosen))
         return MibSaveOutcome::NotReplaced;
     names.inputs.clear();
     names.outputs.clear();

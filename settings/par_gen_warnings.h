@@ -33,8 +33,8 @@ struct ParGenWarningRule {
 };
 std::span<const ParGenWarningRule> parGenWarningRules();
 
-// The question after the warnings, before saving: Yes saves, No returns to the window.
-inline constexpr int kSaveDespiteWarnings = 485;
+// The question after the warnings, before saving, and its button that saves (Cancel returns to the window).
+inline constexpr int kSaveDespiteWarnings = 485, kSaveAnyway = 1802;
 
 // Every rule that does not hold, in the rules' order.
 std::vector<const ParGenWarningRule*> brokenParGenWarningRules(const ParGenValues& values);

@@ -2,6 +2,7 @@
 
 #include "common/file_error.h"
 #include "common/problem_mark.h"
+#include "common/risk_question.h"
 #include "settings/caption_box.h"
 #include "settings/par_gen_check.h"
 #include "settings/par_gen_layout.h"
@@ -361,14 +362,15 @@ bool TFParGen::Controllo_Dati() {
     return false;
 }
 
-// Settings that are most likely mistakes are saved only after a Yes.
+// Settings that are most likely mistakes are saved only when "Save anyway" is chosen; Cancel is the default.
 bool TFParGen::confirmWarnings() {
     const std::vector<std::string> warnings = checkParGenWarnings(values(), texts());
     if (warnings.empty()) return true;
     std::string question;
     for (const std::string& warning : warnings)
         question += warning + '\n';
-    return prompts().confirm(question + '\n' + texts()[kSaveDespiteWarnings]);
+    return confirmRisk(prompts(), question + '\n' + texts()[kSaveDespiteWarnings], texts()[kSaveAnyway],
+                       texts()[kCancel]);
 }
 
 void TFParGen::Btn_OKClick() {

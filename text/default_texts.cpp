@@ -355,7 +355,9 @@ constexpr DefaultText kTexts[] = {
      "\"%s\" holds %s rows beyond the %s the table can show: they are not shown, and OK would drop them"},
     {905, "File already exists! Do you want to overwrite the file?"},
     {910, "%s: rows %s lie below the first row without %s and would not be saved. Save without them?"},
-    {911, "The last row of the table holds data that Insert Row would push out of the table. Insert anyway?"},
+    {911, "Row %s, the last row of the table, holds data: Insert Row would push it out of the table and its "
+          "values "
+          "would be lost. Insert anyway?"},
     {912,
      "The pasted cells do not fit: the table ends at row %d and with its last column. Nothing was pasted."},
     {913, "%d pasted values were left out: a list takes only its own entries, a check box only Y or N, and "
@@ -803,6 +805,11 @@ constexpr DefaultText kTexts[] = {
     {1753, "!! [Modbus Write] Bit must be between 0 and 7"},
     {1754, "!! [Modbus Write] Too many bytes to read starting from the Position indicate"},
     {1755, "Are you sure to delete the Row number "},
+
+    // Questions before a step that cannot be taken back
+    {1800, "(%s rows)"},
+    {1801, "%s: row %s lies below the first row without %s and would not be saved. Save without it?"},
+    {1802, "Save anyway"},
 
     // Main window: the notice beside Update Device UDP
     {1872, "No images in bin yet: Update Device UDP builds them"},

@@ -7,6 +7,7 @@
 #include "common/table/cell_clipboard.h"
 #include "common/table/find_bar.h"
 #include "common/table/row_operations.h"
+#include "common/table/row_ranges.h"
 #include "common/table/step_command.h"
 #include "common/table/table_model.h"
 #include "common/table/table_view.h"
@@ -40,22 +41,13 @@ constexpr int kButtonStep = 118;
 
 // Catalogue texts of the window's own questions.
 constexpr int kExitWithoutSavingText = 424;
-constexpr int kRowsBelowGapText = 910;
+constexpr int kRowsBelowGapText = 910, kRowBelowGapText = 1801;
 constexpr int kInsertPushesOutText = 911;
 constexpr int kEditCellText = 1362; // the name of a step made in a cell
 constexpr int kFindText = 1365;     // the find bar: its text, Match case, Only rows with problems, No match
 constexpr int kMatchCaseText = 1366;
 constexpr int kProblemRowsText = 1367;
 constexpr int kNoMatchText = 1368;
-
-// "5, 7, 9", at most a dozen numbers then "…".
-std::string rowList(const std::vector<int>& rows) {
-    std::string list;
-    for (std::size_t k = 0; k < rows.size() && k < 12; ++k)
-        list += (k ? ", " : "") + std::to_string(rows[k]);
-    if (rows.size() > 12) list += ", …";
-    return list;
-}
 
 } // namespace
 
@@ -592,7 +584,9 @@ bool TableEditorWindow::mayDropRowsBelowGaps() {
         for (const EditorPage& page : declaration_.pages)
             if (page.table == table && declaration_.pages.size() > 1)
                 where = textOf(page.caption).toStdString();
-        if (!prompts().confirm(fillPlaceholders(texts()[kRowsBelowGapText], {where, rowList(rows), keyName})))
+        const int question = rows.size() == 1 ? kRowBelowGapText : kRowsBelowGapText;
+        if (!prompts().confirm(
+                fillPlaceholders(texts()[question], {where, rowRangesWithCount(rows, texts()), keyName})))
             return false;
     }
     return true;
@@ -623,7 +617,9 @@ void TableEditorWindow::Btn_InsRowClick() {
     const int table = activeTable(), row = activeRow();
     const TableSpec& spec = tableSpec(table);
     const TableGrid& current = grid(table);
-    if (rowHoldsData(current, current.dataRows()) && !prompts().confirm(texts()[kInsertPushesOutText]))
+    const int last = current.dataRows();
+    if (rowHoldsData(current, last) &&
+        !prompts().confirm(fillPlaceholders(texts()[kInsertPushesOutText], {std::to_string(last)})))
         return;
     if (spec.family == RowFamily::CheckBox)
         CheckGrid_InsRow(grid(table), row, spec.tickFirst);

@@ -2,6 +2,7 @@
 
 #include "common/file_error.h"
 #include "common/safe_write.h"
+#include "common/table/row_ranges.h"
 #include "common/text_util.h"
 #include "common/xml_file.h"
 #include "common/xml_text.h"
@@ -144,8 +145,8 @@ void appendRows(const TableSpec& spec, pugi::xml_node section, const TableGrid& 
     }
 }
 
-// Catalogue texts of the rows below the first blank key cell: several rows, one row, a run of rows.
-constexpr int kRowsBelowGapText = 1162, kRowBelowGapText = 1163, kRowRunText = 1164;
+// Catalogue texts of the rows below the first blank key cell: several rows, one row.
+constexpr int kRowsBelowGapText = 1162, kRowBelowGapText = 1163;
 
 // What a reset puts into the cells of a grid already cleared.
 void fillResetCells(const TableSpec& spec, TableGrid& grid) {
@@ -333,16 +334,7 @@ std::vector<int> rowsBelowGap(const TableSpec& spec, const TableGrid& grid) {
 
 std::string rowsBelowGapProblem(const TableSpec& spec, const TableGrid& grid, const std::vector<int>& rows,
                                 const TextSource& texts) {
-    std::string runs;
-    for (std::size_t first = 0, last = 0; first < rows.size(); first = last + 1) {
-        last = first;
-        while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1)
-            ++last;
-        if (!runs.empty()) runs += ", ";
-        runs += first == last ? std::to_string(rows[first])
-                              : fillPlaceholders(texts[kRowRunText],
-                                                 {std::to_string(rows[first]), std::to_string(rows[last])});
-    }
+    const std::string runs = rowRuns(rows, texts);
     const ColumnSpec& key = grid.column(spec.keyColumn);
     const std::string caption =
         spec.caption >= 0 ? texts[spec.caption] : std::string(spec.section ? spec.section : "");

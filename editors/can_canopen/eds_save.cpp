@@ -1,6 +1,7 @@
 #include "editors/can_canopen/eds_save.h"
 
 #include "common/file_error.h"
+#include "common/replace_file_question.h"
 #include "editors/can_canopen/eds_layout.h"
 #include "editors/can_canopen/eds_sources.h"
 
@@ -17,8 +18,7 @@ EdsSaveOutcome SaveEdsFile(const std::filesystem::path& projectDir, const Projec
     const std::optional<std::filesystem::path> chosen = platform.files->saveFile(request);
     if (!chosen) return EdsSaveOutcome::Cancelled;
 
-    std::error_code ignored;
-    if (std::filesystem::exists(*chosen, ignored) && !platform.prompts->confirm(texts[kTextReplaceEdsFile]))
+    if (!mayReplaceFile(*platform.prompts, texts[kTextReplaceEdsFile], *chosen))
         return EdsSaveOutcome::NotReplaced;
     try {
         WriteEdsFile(*chosen, files, localTime);

@@ -17,6 +17,8 @@ class QtPromptsTest : public QObject {
   private slots:
     void aRiskDefaultsToCancel_data();
     void aRiskDefaultsToCancel();
+    void aQuestionDefaultsToNo_data();
+    void aQuestionDefaultsToNo();
 };
 
 namespace {
@@ -67,6 +69,27 @@ void QtPromptsTest::aRiskDefaultsToCancel() {
     QCOMPARE(icon, "warning");
     buttons.sort();
     QCOMPARE(buttons, (QStringList{"Cancel", "Send anyway"}));
+}
+
+void QtPromptsTest::aQuestionDefaultsToNo_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Enter takes the default") << int(Qt::Key_Return) << false;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    QTest::newRow("Y chooses Yes") << int(Qt::Key_Y) << true;
+}
+
+void QtPromptsTest::aQuestionDefaultsToNo() {
+    QFETCH(int, key);
+    QFETCH(bool, answer);
+    QtPrompts prompts;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    onBox([&](QMessageBox& box) {
+        defaultButton = box.standardButton(box.defaultButton());
+        QTest::keyClick(&box, Qt::Key(key));
+    });
+    QCOMPARE(prompts.confirm("Replace the file?"), answer);
+    QCOMPARE(defaultButton, QMessageBox::No);
 }
 
 QTEST_MAIN(QtPromptsTest)

@@ -348,18 +348,41 @@ class DaliAccessWindowTest : public QObject {
         }
     }
 
-    // What the engineer entered is never dropped or pushed out unasked.
+    // What the engineer entered is never dropped or pushed out unasked; the question names the rows it would
+    // drop in runs with their count, and never a blank row among them.
     void rowsBelowAGapAreNamedBeforeOkDropsThem() {
+        const std::vector<std::string> function = {"Set Out", "No Condition", "1", "DALI Broadcast", "", "0",
+                                                   "x"};
+        const struct {
+            std::vector<int> filledRows; // row 1 always holds a function, row 2 is the gap
+            const char* named;
+        } cases[] = {
+            {{3},
+             "Functions: row 3 lies below the first row without Function and would not be saved. "
+             "Save without it?"},
+            {{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
+             "Functions: rows 3 to 13 (11 rows) lie below the first row without Function and would not be "
+             "saved. Save without them?"},
+            {{3, 4, 5, 7, 250},
+             "Functions: rows 3 to 5, 7, 250 (5 rows) lie below the first row without Function and would "
+             "not be saved. Save without them?"},
+        };
+        for (const auto& c : cases) {
+            open();
+            grid("ACG").setRowCells(6, {"", "", "", "", "", "", " "}); // blank unless filled: never named
+            grid("ACG").setRowCells(1, function);
+            for (int row : c.filledRows)
+                grid("ACG").setRowCells(row, function);
+            f->prompts.answers = {false};
+            button("Btn_OK")->click();
+            QCOMPARE(f->prompts.lastText(), std::string(c.named));
+            QVERIFY(window->isVisible());
+            QVERIFY(!std::filesystem::exists(f->state.Files.path(ProjectFile::Dali2Access)));
+            window->reject();
+        }
         open();
-        grid("ACG").setRowCells(1, {"Set Out", "No Condition", "1", "DALI Broadcast", "", "0", "kept"});
-        grid("ACG").setRowCells(3, {"Set Out", "No Condition", "1", "DALI Broadcast", "", "0", "below"});
-        f->prompts.answers = {false};
-        button("Btn_OK")->click();
-        QCOMPARE(f->prompts.lastText(),
-                 std::string("Functions: rows 3 lie below the first row without Function and "
-                             "would not be saved. Save without them?"));
-        QVERIFY(window->isVisible());
-        QVERIFY(!std::filesystem::exists(f->state.Files.path(ProjectFile::Dali2Access)));
+        grid("ACG").setRowCells(1, function);
+        grid("ACG").setRowCells(3, function);
         f->prompts.answers = {true};
         button("Btn_OK")->click();
         QCOMPARE(window->result(), int(QDialog::Accepted));
@@ -383,7 +406,10 @@ class DaliAccessWindowTest : public QObject {
         selectCell("ASG", 1, 2);
         f->prompts.answers = {false};
         button("Btn_InsRow")->click();
-        QCOMPARE(f->prompts.lastText(), f->state.Texts[911]);
+        QCOMPARE(
+            f->prompts.lastText(),
+            std::string("Row 256, the last row of the table, holds data: Insert Row would push it out of the "
+                        "table and its values would be lost. Insert anyway?"));
         QCOMPARE(grid("ASG").text(1, 12), std::string("Rule 1"));
         f->prompts.answers = {true};
         button("Btn_InsRow")->click();

@@ -64,7 +64,8 @@ TEST_F(GsdmlSave, AnExistingFileIsReplacedOnlyAfterYes) {
         EXPECT_EQ(save(), yes ? GsdmlSaveOutcome::Written : GsdmlSaveOutcome::NotReplaced);
         ASSERT_FALSE(prompts.shown.empty());
         EXPECT_EQ(prompts.shown.back().kind, "confirm");
-        EXPECT_EQ(prompts.shown.back().text, "File already exists! Do you want to overwrite the file?");
+        EXPECT_EQ(prompts.shown.back().text, "File already exists! Do you want to overwrite the file?\n" +
+                                                 (dir / "out" / kName).string());
         EXPECT_EQ(readFile(dir / "out" / kName), yes ? expectedContent() : "old");
     }
 }

@@ -55,7 +55,7 @@ class MibButtonTest : public QObject {
         press();
         QCOMPARE(f->prompts.shown.size(), size_t(1));
         QCOMPARE(f->prompts.shown[0].kind, std::string("confirm"));
-        QCOMPARE(f->prompts.shown[0].text, f->state->Texts[905]);
+        QCOMPARE(f->prompts.shown[0].text, f->state->Texts[905] + '\n' + out().string());
         QCOMPARE(testing::readFile(out()), std::string("old"));
         press();
         QCOMPARE(testing::readFile(out()), testing::readFile(kData / "default.mib"));

@@ -149,7 +149,7 @@ class ProfinetFileNameWindowTest : public QObject {
         QCOMPARE(prompts.shown.size(), size_t(1));
         QCOMPARE(prompts.shown[0].kind, std::string("confirm"));
         QCOMPARE(prompts.shown[0].text,
-                 std::string("File already exists! Do you want to overwrite the file?"));
+                 "File already exists! Do you want to overwrite the file?\n" + (outDir() / name).string());
         QCOMPARE(testing::readFile(outDir() / name), std::string("old"));
     }
 

@@ -446,8 +446,9 @@ class ParGenWindowTest : public QObject {
             QVERIFY(prompts_.shown.empty());
         } else {
             QCOMPARE(prompts_.shown.size(), size_t(1));
-            QCOMPARE(prompts_.shown[0].kind, std::string("confirm"));
+            QCOMPARE(prompts_.shown[0].kind, std::string("risk"));
             QCOMPARE(prompts_.shown[0].text, state_->Texts[warning] + "\n\n" + state_->Texts[485]);
+            QCOMPARE(prompts_.shown[0].buttons, (std::vector<std::string>{"Save anyway", "Cancel"}));
         }
         QCOMPARE(window_->isVisible(), !yes);
         QCOMPARE(std::filesystem::exists(parGenPath()), yes);

@@ -306,7 +306,7 @@ class TableEditorWindowTest : public QObject {
         grid(0).setRowCells(4, {"Y", "lost", "4", "A", "x", ""});
         prompts.answers = {false};
         button("Btn_OK")->click();
-        QCOMPARE(prompts.lastText(), std::string("<910>")); // the page, rows 4 and the key column fill it
+        QCOMPARE(prompts.lastText(), std::string("<1801>")); // the page, row 4 and the key column fill it
         QVERIFY(window->isVisible());
         QCOMPARE(testing::readFile(path()), std::string(kValidFile));
         prompts.answers = {true};

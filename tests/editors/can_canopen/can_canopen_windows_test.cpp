@@ -363,7 +363,7 @@ class CanCanopenWindowsTest : public QObject {
         QCOMPARE(prompts.shown.size(), std::size_t(1));
         QCOMPARE(prompts.shown[0].kind, std::string("confirm"));
         QCOMPARE(prompts.shown[0].text,
-                 std::string("File already exists! Do you want to overwrite the file?"));
+                 "File already exists! Do you want to overwrite the file?\n" + out.string());
         QCOMPARE(testing::readFile(out), std::string("the earlier sheet"));
 
         std::string rows;
