@@ -6,6 +6,7 @@
 #include "common/curl_http_client.h"
 #include "common/locale_regional_settings.h"
 #include "common/qt_platform.h"
+#include "common/qt_translation.h"
 #include "common/separated_names_warning.h"
 #include "common/serial_port_probe.h"
 #include "common/stream_prompts.h"
@@ -58,6 +59,7 @@ int main(int argc, char* argv[]) {
     corvane::AppState state;
     for (const std::string& problem : corvane::startUp(state, corvane::executableDir()))
         prompts.error(problem);
+    corvane::useQtTranslation(state.LanguageName);
 
     corvane::showSeparatedNamesWarnings(prompts, state.Texts);
     corvane::WindowSet windows(state, platform);

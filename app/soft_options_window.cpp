@@ -5,6 +5,7 @@
 #include "app/version_checker.h"
 #include "common/bounded_read.h"
 #include "common/file_error.h"
+#include "common/qt_translation.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -293,8 +294,10 @@ void TFSoftOptions::LangClick(int slot) {
     state_.LanguageName = name;
     try {
         state_.Texts.InitLanguage(state_.LanguageDir, state_.LanguageName);
+        useQtTranslation(state_.LanguageName); // English when the file was missing
     } catch (const FileError&) {
         // an unreadable language file leaves the English defaults, already in place
+        useQtTranslation("English");
     }
     state_.LanguageName = stored;
 

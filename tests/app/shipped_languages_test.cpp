@@ -14,13 +14,6 @@ namespace fs = std::filesystem;
 
 const fs::path kLanguageDir = CORVANE_LANGUAGE_DIR;
 
-// The texts of the windows this product shows: every non-blank English entry here must be translated.
-constexpr std::pair<int, int> kProductBlocks[] = {
-    {0, 40},      {100, 110},   {200, 207},   {300, 321},   {400, 599},
-    {600, 784},   {800, 844},   {900, 913},   {1200, 1294}, {1550, 1599},
-    {1620, 1699}, {1756, 1799}, {1800, 1871}, {2500, 2567}, {2569, 2577},
-};
-
 TEST(ShippedLanguages, EnglishIsTheCatalogueAsTheCliPrintsIt) {
     const auto printed = testing::runProgram(CORVANE_CLI, {"texts"});
     ASSERT_EQ(printed.exitCode, 0);
@@ -62,20 +55,21 @@ TEST(ShippedLanguages, ItalianoReplacesTheEnglishTexts) {
     EXPECT_EQ(texts[20], "Set Communication");
 }
 
-TEST(ShippedLanguages, ItalianoTranslatesEveryTextOfTheProductsWindows) {
-    TextCatalogue defaults, read;
-    defaults.FillDefaultTexts();
+// Every text the English catalogue holds (its defaults and English.lng) has its Italian line: a text missing
+// there shows in English inside an Italian window.
+TEST(ShippedLanguages, ItalianoTranslatesEveryTextOfTheEnglishCatalogue) {
+    TextCatalogue english, read;
+    english.FillDefaultTexts();
+    english.LoadLanguageFile(kLanguageDir / "English.lng");
     read.FillDefaultTexts();
     const std::string untouched = "\x01";
     for (int i = 0; i < TEXT_COUNT; ++i)
         read.set(i, untouched);
     read.LoadLanguageFile(kLanguageDir / "Italiano.lng");
-    for (const auto& [first, last] : kProductBlocks)
-        for (int i = first; i <= last; ++i)
-            if (defaults[i] != " ") {
-                EXPECT_NE(read[i], untouched)
-                    << "LANGUAGE/Italiano.lng lacks entry " << i << ": " << defaults[i];
-            }
+    for (int i = 0; i < TEXT_COUNT; ++i)
+        if (english[i] != " ") {
+            EXPECT_NE(read[i], untouched) << "LANGUAGE/Italiano.lng lacks entry " << i << ": " << english[i];
+        }
 }
 
 TEST(ShippedLanguages, EveryLanguageHasASmallFlagBitmap) {

@@ -234,10 +234,13 @@ class SoftOptionsWindowTest : public QObject {
         f.show();
         f.clickSlot(2);
         QCOMPARE(f.state.Texts[20], std::string("Imposta Comunicazione"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"),
+                 QString("&S\u00EC")); // Qt's own texts too
         f.clickSlot(1);
         QCOMPARE(f.prompts.lastText(),
                  std::string("Do you want to change the Language from Italiano to English?"));
         QCOMPARE(f.state.Texts[20], std::string("English 20"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Yes"));
         f.click("Btn_OK");
         QCOMPARE(f.state.LanguageName, std::string("English"));
     }

@@ -1,6 +1,7 @@
 // The real message boxes where their buttons matter: a question before a step that cannot be taken back
 // answers No unless its proceed button is chosen on purpose.
 #include "common/qt_platform.h"
+#include "common/qt_translation.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -19,6 +20,8 @@ class QtPromptsTest : public QObject {
     void aRiskDefaultsToCancel();
     void aQuestionDefaultsToNo_data();
     void aQuestionDefaultsToNo();
+    void theButtonsSpeakTheCataloguesLanguage_data();
+    void theButtonsSpeakTheCataloguesLanguage();
 };
 
 namespace {
@@ -90,6 +93,32 @@ void QtPromptsTest::aQuestionDefaultsToNo() {
     });
     QCOMPARE(prompts.confirm("Replace the file?"), answer);
     QCOMPARE(defaultButton, QMessageBox::No);
+}
+
+void QtPromptsTest::theButtonsSpeakTheCataloguesLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("translated");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("Italiano") << "Italiano" << true << QStringList{"No", "S\u00EC"};
+    QTest::newRow("written as the file names it") << "ITALIANO" << true << QStringList{"No", "S\u00EC"};
+    QTest::newRow("English after Italiano") << "English" << false << QStringList{"No", "Yes"};
+    QTest::newRow("a language Qt does not know") << "Elvish" << false << QStringList{"No", "Yes"};
+}
+
+void QtPromptsTest::theButtonsSpeakTheCataloguesLanguage() {
+    QFETCH(QString, language);
+    QFETCH(bool, translated);
+    QCOMPARE(useQtTranslation(language.toStdString()), translated);
+    QtPrompts prompts;
+    QStringList buttons;
+    onBox([&](QMessageBox& box) {
+        for (QAbstractButton* button : box.buttons())
+            buttons << button->text().remove('&');
+        QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    prompts.confirm("Replace the file?");
+    buttons.sort();
+    QTEST(buttons, "buttons");
 }
 
 QTEST_MAIN(QtPromptsTest)
