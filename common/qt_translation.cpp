@@ -32,7 +32,10 @@ std::unique_ptr<QTranslator>& installed() {
 bool useQtTranslation(const std::string& languageName) {
     if (installed()) QCoreApplication::removeTranslator(installed().get());
     installed().reset();
-    const std::optional<QLocale> locale = localeNamed(QString::fromStdString(languageName));
+    const QString name = QString::fromStdString(languageName);
+    // Qt's own texts are English: the common case needs no look through every language Qt knows.
+    if (name.compare(QLatin1String("English"), Qt::CaseInsensitive) == 0) return false;
+    const std::optional<QLocale> locale = localeNamed(name);
     if (!locale || locale->language() == QLocale::English) return false;
     auto translator = std::make_unique<QTranslator>();
     for (const QString& folder :
