@@ -512,6 +512,9 @@ constexpr DefaultText kTexts[] = {
     {1351, "the table declares no key to merge by"},
     {1352, "\"%s\" %s is also on line %s"},
     {1353, "Cells cut to what they hold"},
+    {1354, "Texts longer than their cells take are kept as the file holds them; an edit cannot make them "
+           "longer:"},
+    {1355, "row %d, %s: %d characters, the cell takes %d"},
 
     // table editors: problems, undo and find
     {1360, "%d problems"},

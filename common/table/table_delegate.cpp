@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
@@ -78,8 +80,11 @@ std::vector<std::string> toStrings(const QStringList& list) {
     return strings;
 }
 
+// Typing stops at the cell's limit; a longer text a file gave the cell is kept whole when its editor opens
+// (the window told of it on opening), so only the user's edit can shorten it.
 void limitLength(QLineEdit* line, const QModelIndex& index) {
-    if (int most = index.data(TableModel::MaxLengthRole).toInt(); most > 0) line->setMaxLength(most);
+    if (int most = index.data(TableModel::MaxLengthRole).toInt(); most > 0)
+        line->setMaxLength(std::max(most, static_cast<int>(index.data(Qt::EditRole).toString().size())));
 }
 
 } // namespace

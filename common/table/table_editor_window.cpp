@@ -5,6 +5,7 @@
 #include "common/file_error.h"
 #include "common/problem_mark.h"
 #include "common/table/cell_clipboard.h"
+#include "common/table/cell_length.h"
 #include "common/table/find_bar.h"
 #include "common/table/row_operations.h"
 #include "common/table/row_ranges.h"
@@ -343,6 +344,7 @@ bool TableEditorWindow::loadForShowing() {
         tableModel->rowsChanged();
     for (const DocumentProblem& warning : document_.loadProblems())
         prompts().warning(std::string(fileName(document_.file(warning.file).file)) + ": " + warning.message);
+    tellOverlongCells();
     for (int table = 0; table < tableCount(); ++table) {
         const auto& kept = declaration_.copyKeptAcrossShowings;
         if (std::find(kept.begin(), kept.end(), table) == kept.end())
@@ -358,6 +360,21 @@ bool TableEditorWindow::loadForShowing() {
     following_ = true;
     showProblemCount();
     return true;
+}
+
+// Texts a file gave in more characters than their cells take are kept, not cut unseen: the user is told
+// which, and their editors take them whole.
+void TableEditorWindow::tellOverlongCells() {
+    for (int table = 0; table < tableCount(); ++table) {
+        const std::vector<CellPosition> cells = overlongCells(document_.grid(table));
+        if (cells.empty()) continue;
+        const int file = document_.place(table).first;
+        std::string where(fileName(document_.file(file).file));
+        if (const int caption = tableSpec(table).caption;
+            caption >= 0 && document_.file(file).tables.size() > 1)
+            where += " - " + texts()[caption];
+        prompts().warning(where + ": " + overlongCellsMessage(document_.grid(table), cells, texts()));
+    }
 }
 
 void TableEditorWindow::tableChanged(int table, int first, int last) {

@@ -168,6 +168,7 @@ class TableEditorWindow : public CorvaneDialog {
     void Btn_OKClick();
     bool Controllo_dati();
     bool mayDropRowsBelowGaps();
+    void tellOverlongCells();
     bool saveFiles();
     void Btn_DelRowClick();
     void Btn_InsRowClick();

@@ -19,6 +19,8 @@ class CutTexts : public TextSource {
   private:
     std::map<int, std::string> texts_ = {{kCellsCutText, "Cut:"},
                                          {kCellCutText, "row %d, %s: cut to %d characters"},
+                                         {kCellsKeptText, "Kept:"},
+                                         {kCellKeptText, "row %d, %s: %d characters, the cell takes %d"},
                                          {1, "Name"},
                                          {2, "Kind"},
                                          {3, "Code"}};
@@ -69,6 +71,20 @@ TEST(CellLength, APasteCutsItsLongTextsAndNamesEachCell) {
     ASSERT_EQ(outcome.cut, (std::vector<CellPosition>{{1, 1}, {2, 3}}));
     EXPECT_EQ(cutCellsMessage(table, outcome.cut, CutTexts{}),
               "Cut:\nrow 1, Name: cut to 255 characters\nrow 2, Code: cut to 4 characters");
+}
+
+TEST(CellLength, LongerTextsOfAFileAreNamedWithTheirLengthAndLimit) {
+    TableGrid table = grid();
+    table.setText(1, 1, std::string(254, 'x') + "\xC3\xA9\xC3\xA9"); // 256 characters, not bytes
+    table.setText(2, 1, std::string(255, 'x') + "");                 // as many as it takes
+    table.setText(2, 2, std::string(300, 'A'));                      // a closed list takes its entries
+    table.setText(3, 3, "abcde");
+    const std::vector<CellPosition> cells = overlongCells(table);
+    ASSERT_EQ(cells, (std::vector<CellPosition>{{1, 1}, {3, 3}}));
+    EXPECT_EQ(overlongCellsMessage(table, cells, CutTexts{}),
+              "Kept:\nrow 1, Name: 256 characters, the cell takes 255\nrow 3, Code: 5 characters, the cell "
+              "takes 4");
+    EXPECT_EQ(table.text(3, 3), "abcde");
 }
 
 } // namespace

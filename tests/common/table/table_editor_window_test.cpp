@@ -386,6 +386,31 @@ class TableEditorWindowTest : public QObject {
         QCOMPARE(window->model(0)->cellIndex(5, 2).data(TableModel::MaxLengthRole).toInt(), 255);
     }
 
+    // A text a file gave in more characters than its cell takes is named on opening and kept whole when its
+    // editor opens and closes; typing stops where it ends.
+    void aLongerTextOfTheFileIsToldAndKeptByItsEditor() {
+        const std::string name(300, 'n');
+        dir->write(path().filename().string(),
+                   "<Test_File><Inputs><row Name=\"" + name +
+                       "\" Port=\"1\" Mode=\"A\"/></Inputs><Outputs/></Test_File>");
+        open();
+        QCOMPARE(prompts.shown.size(), std::size_t(1));
+        QCOMPARE(prompts.shown[0].kind, std::string("warning"));
+        QCOMPARE(prompts.lastText(), std::string("ModbusTCPM_SetAccess.xml: <1354>\n<1355>"));
+        select(0, 1, 2);
+        view(0)->edit(view(0)->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(window->focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text().size(), 300);
+        QCOMPARE(editor->maxLength(), 300);
+        QTest::keyClick(editor, Qt::Key_End);
+        QTest::keyClick(editor, Qt::Key_X); // no room left
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(grid(0).text(1, 2), name);
+        QVERIFY(!window->changed());
+    }
+
     void problemsAreMarkedInTheirCellsAsCellsAreTyped() {
         dir->write(path().filename().string(), kValidFile);
         open();
