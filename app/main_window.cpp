@@ -17,6 +17,7 @@
 #include "common/risk_question.h"
 #include "common/table/interrupted_save.h"
 #include "common/table/row_rules.h"
+#include "common/text_util.h"
 #include "descriptors/gsdml_save.h"
 #include "descriptors/mib_save.h"
 #include "descriptors/profinet_file_name_window.h"
@@ -399,11 +400,25 @@ void TFCorvanoFirmWare::PROFINET_XML() {
                   state_.Texts, platform_);
 }
 
+// As `corvane-cli eds` and `mib` without --force: no descriptor is written from rows the editors refuse.
+bool TFCorvanoFirmWare::descriptorSourcesPass(CheckedFiles sources, const char* descriptor) {
+    const std::vector<FileProblem> problems =
+        checkConfiguration(state_.Files, state_.Texts, {GetDecimalSeparator(platform_.regional)}, sources);
+    if (!firstError(problems)) return true;
+    std::string message = fillPlaceholders(state_.Texts[kDescriptorSourcesRefused], {descriptor});
+    for (const FileProblem& problem : problems)
+        message += '\n' + describe(problem);
+    platform_.prompts->error(message);
+    return false;
+}
+
 void TFCorvanoFirmWare::Build_EDS_File() {
+    if (!descriptorSourcesPass(CheckedFiles::EdsSources, "EDS")) return;
     SaveEdsFile(state_.ProjectDir, state_.Files, EdsTimeNow(), state_.Texts, platform_);
 }
 
 void TFCorvanoFirmWare::Build_MIB_File() {
+    if (!descriptorSourcesPass(CheckedFiles::MibSources, "MIB")) return;
     SaveMibFile(state_.ProjectDir, state_.Files.path(ProjectFile::SnmpTrap),
                 {state_.MibInputNames, state_.MibOutputNames}, state_.Texts, platform_);
 }

@@ -20,6 +20,7 @@ class QTimer;
 namespace corvane {
 
 struct FileProblem;
+enum class CheckedFiles;
 
 class VersionChecker;
 
@@ -69,6 +70,8 @@ class TFCorvanoFirmWare : public QWidget {
   private:
     // Asks before images the checks warn about are sent; true to send them.
     bool sendDespiteWarnings(const std::vector<FileProblem>& warnings);
+    // True when the files a descriptor is made from pass their editors' checks; else shows every problem.
+    bool descriptorSourcesPass(CheckedFiles sources, const char* descriptor);
     void layOut();
     void addTitle();
     void addStepButtons();

@@ -64,6 +64,9 @@ inline constexpr int kTextNewVersion = 19;
 // The question before images that carry warnings are sent.
 inline constexpr int kWarningBeforeSending = 1563, kWarningsBeforeSending = 1564, kSendAnyway = 1561,
                      kCancelSending = 1562;
+// The EDS and MIB buttons' refusal of files their editors' checks reject ("%s": EDS or MIB), then the
+// problems.
+inline constexpr int kDescriptorSourcesRefused = 1356;
 
 // The notice beside Update Device UDP when bin's images are missing or older than the files they are made
 // from; its place does not depend on any other control of the configuration area.

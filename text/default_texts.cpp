@@ -515,6 +515,7 @@ constexpr DefaultText kTexts[] = {
     {1354, "Texts longer than their cells take are kept as the file holds them; an edit cannot make them "
            "longer:"},
     {1355, "row %d, %s: %d characters, the cell takes %d"},
+    {1356, "No %s written: the files it is made from have problems their windows refuse:"},
 
     // table editors: problems, undo and find
     {1360, "%d problems"},

@@ -1,6 +1,7 @@
 // The main window's hidden MIB button, offscreen, with the file dialog substituted: the dialog in the
 // configuration folder, the question before replacing, the module written from SNMP_Trap.xml with the object
-// names kept, and the files that stop it with nothing written.
+// names kept, and the files that stop it (those the trap editor refuses, as `corvane-cli mib` refuses them)
+// with nothing written.
 #include "tests/support/configuration_windows.h"
 
 #include <QTest>
@@ -40,12 +41,13 @@ class MibButtonTest : public QObject {
     }
 
     void theEntriesOfTheSnmpFileAreDescribed() {
-        fs::copy_file(kData / "mixed" / "SNMP_Trap.xml", f->file(ProjectFile::SnmpTrap));
+        fs::copy_file(kData / "checked" / "SNMP_Trap.xml", f->file(ProjectFile::SnmpTrap));
         f->files.answers.push_back(out());
         press();
-        QCOMPARE(testing::readFile(out()), testing::readFile(kData / "mixed.mib"));
-        QCOMPARE(f->state->MibInputNames, (std::vector<std::string>{"temp1", "", "level-a", "name1"}));
-        QCOMPARE(f->state->MibOutputNames, (std::vector<std::string>{"setpoint1", "", ""}));
+        QVERIFY(f->prompts.shown.empty());
+        QCOMPARE(testing::readFile(out()), testing::readFile(kData / "checked.mib"));
+        QCOMPARE(f->state->MibInputNames, (std::vector<std::string>{"temp1", "name1"})); // enabled rows
+        QCOMPARE(f->state->MibOutputNames, (std::vector<std::string>{"setpoint1"}));
     }
 
     void anExistingFileIsReplacedOnlyAfterYes() {
@@ -68,33 +70,42 @@ class MibButtonTest : public QObject {
         QVERIFY(fs::is_empty(f->project()));
     }
 
-    // The writer stops with the trap editor's own message for a file the editor cannot open, and names the
-    // entry it cannot describe.
-    void filesThatStopTheWriterWriteNothing_data() {
+    // A file the trap editor cannot open or whose rows it refuses stops the button before it asks where to
+    // write, every problem named as check names it; the names stay those of the last module written. (The
+    // writer's own refusals of what the editor passes are `corvane-cli mib --force`'s tests.)
+    void filesTheEditorRefusesWriteNothing_data() {
         QTest::addColumn<QString>("content");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("problems");
         QTest::newRow("no write table") << "<SNMP_Trap><SNMP_Trap_Read/></SNMP_Trap>"
-                                        << "\": has no \"SNMP_Trap_Write\" element";
-        QTest::newRow("invalid object name")
-            << "<SNMP_Trap><SNMP_Trap_Read/><SNMP_Trap_Write><row Community_Name=\"c\" Type=\"Int\"/>"
-               "<row Community_Name=\"c\" Type=\"Int\" Description=\"Lamp 1\"/></SNMP_Trap_Write></SNMP_Trap>"
-            << "\": SNMP Write row 2: the description \"Lamp 1\" is not a valid object name";
+                                        << "SNMP_Trap.xml: has no \"SNMP_Trap_Write\" element";
+        QTest::newRow("too many bytes")
+            << "<SNMP_Trap><SNMP_Trap_Read><row Enable=\"Y\" Community_Name=\"public\" Type=\"String\" "
+               "On_Timer=\"N\" Position=\"0\" Bit=\"0\" NumBits=\"20\" Description=\"level\" "
+               "IP_Address=\"192.168.2.16\" "
+               "Conversion=\"None\"/></SNMP_Trap_Read><SNMP_Trap_Write/></SNMP_Trap>"
+            << "SNMP_Trap.xml: Error row 1!! [SNMP Read] Num Bytes must be between 1 and 16 for the Type "
+               "String";
+        QTest::newRow("names the writer would take")
+            << QString::fromStdString(testing::readFile(kData / "mixed" / "SNMP_Trap.xml"))
+            << "SNMP_Trap.xml: Error row 4!! [SNMP Read] Description must start with a lower-case letter "
+               "followed "
+               "by letters and digits\nSNMP_Trap.xml: Error!! The Descriptions must be all differents";
     }
-    void filesThatStopTheWriterWriteNothing() {
+    void filesTheEditorRefusesWriteNothing() {
         QFETCH(QString, content);
-        QFETCH(QString, message);
+        QFETCH(QString, problems);
         f->dir.write("PROJECTS/Plant/SNMP_Trap.xml", content.toStdString());
         f->state->MibInputNames = {"earlier"};
         f->files.answers.push_back(out());
         press();
+        QVERIFY(f->files.shown.empty());
         QCOMPARE(f->prompts.shown.size(), size_t(1));
         QCOMPARE(f->prompts.shown[0].kind, std::string("error"));
-        const QString shown = QString::fromStdString(f->prompts.shown[0].text);
-        QVERIFY2(shown.startsWith("File \"" +
-                                  QString::fromStdString(f->file(ProjectFile::SnmpTrap).string()) + message),
-                 qPrintable(shown));
+        QCOMPARE(QString::fromStdString(f->prompts.shown[0].text),
+                 "No MIB written: the files it is made from have problems their windows refuse:\n" +
+                     problems);
         QVERIFY(!fs::exists(out()));
-        QVERIFY(f->state->MibInputNames.empty());
+        QCOMPARE(f->state->MibInputNames, std::vector<std::string>{"earlier"});
     }
 
     void aFileThatCannotBeWrittenIsNamed() {

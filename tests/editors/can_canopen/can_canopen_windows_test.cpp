@@ -366,29 +366,33 @@ class CanCanopenWindowsTest : public QObject {
                  "File already exists! Do you want to overwrite the file?\n" + out.string());
         QCOMPARE(testing::readFile(out), std::string("the earlier sheet"));
 
-        std::string rows;
-        for (int n = 1; n <= 31; ++n)
-            rows += "<row COB-ID=\"" + std::to_string(n) +
-                    "\" Dimension=\"1\" Address_B1=\"0\" Address_B2=\"0\" "
-                    "Address_B3=\"0\" Address_B4=\"0\" Address_B5=\"0\" Address_B6=\"0\" Address_B7=\"0\" "
-                    "Address_B8=\"0\" TimeOut=\"0\" Mnemonic=\"\"/>";
-        const fs::path pdo =
-            dir->write("PROJECTS/Plant/PDO_CANopen.xml",
-                       "<PDO_CANopen><Receive_PDO>" + rows + "</Receive_PDO><Transmit_PDO/></PDO_CANopen>");
+        // As `corvane-cli eds` without --force: an address the PDO editor refuses (-1, which the sheet would
+        // show as [FFFF]) stops the button before it asks where to write, the problems named as check names
+        // them.
+        const fs::path pdo = dir->write(
+            "PROJECTS/Plant/PDO_CANopen.xml",
+            "<PDO_CANopen><Receive_PDO/><Transmit_PDO><row COB-ID=\"1\" Dimension=\"1\" "
+            "Address_B1=\"-1\" Address_B2=\"0\" Address_B3=\"0\" Address_B4=\"0\" Address_B5=\"0\" "
+            "Address_B6=\"0\" Address_B7=\"0\" Address_B8=\"0\" Send_Time=\"0\" On_Change=\"N\" "
+            "Mnemonic=\"\"/></Transmit_PDO></PDO_CANopen>");
         prompts = {};
-        files.answers.push_back(out); // replaced: Yes
+        files.answers.push_back(out);
         mainButton("Btn_CANopen_EDS")->click();
-        QCOMPARE(prompts.shown.size(), std::size_t(2));
-        QCOMPARE(prompts.shown[1].kind, std::string("error"));
-        QVERIFY2(prompts.lastText().find(pdo.string()) != std::string::npos, prompts.lastText().c_str());
-        QVERIFY2(prompts.lastText().find("Receive PDO row 31") != std::string::npos,
+        QCOMPARE(files.shown.size(), std::size_t(1)); // not asked
+        QCOMPARE(prompts.shown.size(), std::size_t(1));
+        QCOMPARE(prompts.shown[0].kind, std::string("error"));
+        QVERIFY2(prompts.lastText().starts_with(
+                     "No EDS written: the files it is made from have problems their windows refuse:\n"
+                     "PDO_CANopen.xml: "),
                  prompts.lastText().c_str());
         QCOMPARE(testing::readFile(out), std::string("the earlier sheet"));
 
+        fs::remove(pdo);
         prompts = {};
+        files.answers.clear();
         mainButton("Btn_CANopen_EDS")->click(); // the dialog cancelled
         QVERIFY(prompts.shown.empty());
-        QCOMPARE(files.shown.size(), std::size_t(3));
+        QCOMPARE(files.shown.size(), std::size_t(2));
     }
 
     void edsButtonNeedsAConfiguration() {
