@@ -3,8 +3,11 @@
 #include "app/table_file_checks.h"
 #include "common/file_error.h"
 #include "common/json_text.h"
+#include "common/table/interrupted_save.h"
 #include "image/image_build_error.h"
 #include "image/image_builder.h"
+#include "image/image_layout.h"
+#include "image/image_set.h"
 #include "image/settings_block.h"
 #include "settings/par_gen_check.h"
 #include "settings/par_gen_warnings.h"
@@ -16,6 +19,7 @@ namespace corvane {
 namespace {
 
 constexpr int kNoParGenFileBefore = 486, kNoParGenFileAfter = 487;
+constexpr std::string_view kImageJournalName = "bin/images.journal";
 
 // The address the device keeps when the image carries no communication settings.
 std::string resetIpAddress() {
@@ -105,6 +109,23 @@ std::vector<FileProblem> checkConfiguration(const ProjectFileSet& files, const T
             problems.push_back({fileName(row.file), std::move(problem.message), problem.warning,
                                 std::move(problem.table), std::move(problem.row), std::move(problem.column)});
         stopOf(row.file);
+    }
+    return problems;
+}
+
+std::vector<FileProblem> settleInterruptedWrites(const ProjectFileSet& files,
+                                                 const std::filesystem::path& projectDir) {
+    std::vector<FileProblem> problems;
+    try {
+        finishInterruptedSave(files);
+    } catch (const FileError& error) {
+        problems.push_back({kSaveJournalFile, error.reason()});
+    }
+    try {
+        checkImageSet(projectDir);
+    } catch (const FileError& error) {
+        const bool journal = error.path().filename() == kImageSetJournalFile;
+        problems.push_back({journal ? kImageJournalName : kBinFolder, error.reason(), true});
     }
     return problems;
 }

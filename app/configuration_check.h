@@ -7,6 +7,7 @@
 #include "common/table/row_rules.h"
 #include "common/text_source.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,13 @@ enum class CheckedFiles {
 std::vector<FileProblem> checkConfiguration(const ProjectFileSet& files, const TextSource& texts,
                                             const CheckEnvironment& environment, CheckedFiles which,
                                             std::optional<BuiltImages>* trialBuild = nullptr);
+
+// What a killed write left in the configuration folder, settled before its files are checked: a save of the
+// DALI window's two files stopped between its renames is finished, as build and the windows finish it (an
+// error of tables.journal when it cannot be); images a build left unfinished or mixed are a warning (the next
+// build, Update Device UDP or job settles them).
+std::vector<FileProblem> settleInterruptedWrites(const ProjectFileSet& files,
+                                                 const std::filesystem::path& projectDir);
 
 // The first problem that is not a warning; nullptr when there is none.
 const FileProblem* firstError(const std::vector<FileProblem>& problems);

@@ -210,6 +210,10 @@ class SiteMaker {
     std::vector<std::string> prepare(const Site& site, const fs::path& folder) const {
         const ProjectFileSet files = ProjectFileSet::inside(folder);
         std::vector<std::string> problems;
+        // A save a kill stopped in the copy is finished before any cell is set, or the site is refused.
+        for (const FileProblem& problem : settleInterruptedWrites(files, folder))
+            if (!problem.warning) problems.push_back(describe(problem));
+        if (!problems.empty()) return problems;
         applySettings(site, files, problems);
         applyCells(site, files, english_, options_.environment, problems);
         if (!problems.empty()) return problems;

@@ -36,9 +36,12 @@ FolderCheck checkFolder(const std::string& given, const TextSource& texts,
     const std::filesystem::path folder = utf8Path(given);
     FolderCheck check{given, folderName(folder), std::nullopt};
     std::error_code ignored;
-    if (std::filesystem::is_directory(folder, ignored))
-        check.problems =
-            checkConfiguration(ProjectFileSet::inside(folder), texts, environment, CheckedFiles::All);
+    if (!std::filesystem::is_directory(folder, ignored)) return check;
+    const ProjectFileSet files = ProjectFileSet::inside(folder);
+    // The files as build and the windows find them: a save a kill stopped is finished first.
+    check.problems = settleInterruptedWrites(files, folder);
+    for (FileProblem& problem : checkConfiguration(files, texts, environment, CheckedFiles::All))
+        check.problems->push_back(std::move(problem));
     return check;
 }
 
