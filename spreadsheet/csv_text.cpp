@@ -1,6 +1,8 @@
 #include "spreadsheet/csv_text.h"
 
 #include "common/bounded_read.h"
+#include "common/text_util.h"
+#include "text/text_catalogue.h"
 #include "text/text_encoding.h"
 
 #include <algorithm>
@@ -62,8 +64,7 @@ class Parser {
 };
 
 void checkFieldCount(const Collector& collector) {
-    if (collector.tooMany)
-        throw CsvError(collector.line, "more than " + std::to_string(kCsvFieldLimit) + " fields in the file");
+    if (collector.tooMany) throw CsvError(collector.line, CsvFault::TooManyFields);
 }
 
 bool needsQuotes(std::string_view field) {
@@ -73,7 +74,27 @@ bool needsQuotes(std::string_view field) {
     return field.find_first_of(";,\t\"\r\n") != std::string_view::npos;
 }
 
+const TextSource& englishTexts() {
+    static const TextCatalogue english = [] {
+        TextCatalogue texts;
+        texts.FillDefaultTexts();
+        return texts;
+    }();
+    return english;
+}
+
 } // namespace
+
+CsvError::CsvError(int line, CsvFault fault)
+    : std::runtime_error(fillPlaceholders(englishTexts()[kCsvFaultTexts + static_cast<int>(fault)],
+                                          {std::to_string(line), std::to_string(kCsvFieldLimit)})),
+      line_(line), fault_(fault) {}
+
+std::string csvErrorText(const CsvError& error, const TextSource& texts) {
+    if (!error.fault()) return error.what();
+    return fillPlaceholders(texts[kCsvFaultTexts + static_cast<int>(*error.fault())],
+                            {std::to_string(error.line()), std::to_string(kCsvFieldLimit)});
+}
 
 char detectSeparator(std::string_view text) {
     int counts[std::size(kCsvSeparators)] = {};
@@ -101,15 +122,14 @@ CsvText parseCsv(std::string_view bytes) {
         std::size_t end = text.find('\n', start);
         end = end == std::string::npos ? text.size() : end + 1;
         if (!parser.feed(std::string_view(text).substr(start, end - start), collector))
-            throw CsvError(collector.line, "a quote stands inside a field that is not quoted, or a character "
-                                           "follows a closing quote");
+            throw CsvError(collector.line, CsvFault::StrayQuote);
         checkFieldCount(collector);
         start = end;
     }
     if (collector.line > 1) --collector.line;
-    if (!parser.finish(collector)) throw CsvError(collector.line, "a quoted field is not closed");
+    if (!parser.finish(collector)) throw CsvError(collector.line, CsvFault::UnclosedQuote);
     checkFieldCount(collector);
-    if (collector.text.records.empty()) throw CsvError(1, "the file is empty");
+    if (collector.text.records.empty()) throw CsvError(1, CsvFault::Empty);
     return collector.text;
 }
 

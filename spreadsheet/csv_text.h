@@ -4,12 +4,15 @@
 // encoding its bytes show, with the separator its first line uses.
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace corvane {
+
+class TextSource;
 
 using CsvFields = std::vector<std::string>;
 
@@ -20,15 +23,30 @@ inline constexpr std::size_t kCsvFileLimit = 16 * 1024 * 1024;
 inline constexpr std::size_t kCsvFieldLimit = 1 << 20;
 
 // A text that cannot be read as records, naming its line (1: the first).
+// Why bytes are not a spreadsheet file; the catalogue words each at kCsvFaultTexts + the fault.
+enum class CsvFault { StrayQuote, UnclosedQuote, TooManyFields, Empty };
+inline constexpr int kCsvFaultTexts = 1370;
+
+// what() is the English text ("line 3: a quoted field is not closed"), as the command line prints it.
 class CsvError : public std::runtime_error {
   public:
+    CsvError(int line, CsvFault fault);
+    int line() const { return line_; }
+    // None for an error of what the records hold (an ImportError).
+    std::optional<CsvFault> fault() const { return fault_; }
+
+  protected:
+    // `reason`: the English words of an error of what the records hold.
     CsvError(int line, const std::string& reason)
         : std::runtime_error("line " + std::to_string(line) + ": " + reason), line_(line) {}
-    int line() const { return line_; }
 
   private:
     int line_;
+    std::optional<CsvFault> fault_;
 };
+
+// The error in the words of `texts`, the user's language (what() for an error without a fault).
+std::string csvErrorText(const CsvError& error, const TextSource& texts);
 
 struct CsvRecord {
     int line = 0; // the line on which the record ends

@@ -234,7 +234,7 @@ void ImportPreviewDialog::showPreview() {
                                     {std::to_string(error.line()),
                                      importProblemText(error.problem(), spec, source_.texts, source_.texts)});
     } catch (const CsvError& error) {
-        refusal_ = error.what();
+        refusal_ = csvErrorText(error, source_.texts);
     }
     model_->setPreview(preview_ ? &*preview_ : nullptr);
     fitColumns();

@@ -108,7 +108,7 @@ void importTableFromSpreadsheet(TableEditorWindow& window, int table) {
         return;
     } catch (const CsvError& error) {
         environment.dialog.platform.prompts->error(
-            fillPlaceholders(texts[kCannotRead], {pathText(*path), error.what()}));
+            fillPlaceholders(texts[kCannotRead], {pathText(*path), csvErrorText(error, texts)}));
         return;
     }
     ImportPreviewDialog preview(

@@ -529,6 +529,13 @@ constexpr DefaultText kTexts[] = {
     {1368, "No match"},
     {1369, "Change %d check boxes"},
 
+    // Spreadsheet files that are not one: why, on which line
+    {1370,
+     "line %s: a quote stands inside a field that is not quoted, or a character follows a closing quote"},
+    {1371, "line %s: a quoted field is not closed"},
+    {1372, "line %s: more than %s fields in the file"},
+    {1373, "line %s: the file is empty"},
+
     // BACnet access editor
     {1400, "Set BACnet Access"},
     {1401, "Set BACnet Access"},

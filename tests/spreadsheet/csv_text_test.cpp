@@ -1,6 +1,7 @@
 #include "spreadsheet/csv_text.h"
 
 #include "common/file_error.h"
+#include "text/text_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,21 @@ TEST(CsvText, NamesTheLineOfABadText) {
         } catch (const CsvError& error) {
             EXPECT_EQ(error.line(), c.line) << error.what();
         }
+    }
+}
+
+// The command line prints the English words; a window words the same fault in the user's language.
+TEST(CsvText, AFaultIsWordedInTheCataloguesLanguage) {
+    TextCatalogue italiano;
+    italiano.FillDefaultTexts();
+    italiano.set(kCsvFaultTexts + static_cast<int>(CsvFault::UnclosedQuote),
+                 "riga %s: un campo non è chiuso");
+    try {
+        parseCsv("a,b\n\"open,3\n");
+        ADD_FAILURE() << "read";
+    } catch (const CsvError& error) {
+        EXPECT_STREQ(error.what(), "line 2: a quoted field is not closed");
+        EXPECT_EQ(csvErrorText(error, italiano), "riga 2: un campo non è chiuso");
     }
 }
 
