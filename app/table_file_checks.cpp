@@ -54,18 +54,10 @@ OpenedFile open(const TableFileRow& row, const ProjectFileSet& files, const Text
         if (row.moreChecks && document.fileFound(0))
             for (std::string& problem : row.moreChecks(files.path(row.file), texts))
                 opened.problems.push_back({std::move(problem)});
-        if (row.warnings)
-            for (RowProblem& warning : row.warnings(document.fileTables(0), texts)) {
-                const DocumentProblem problem{.table = warning.table,
-                                              .row = warning.row,
-                                              .column = warning.column,
-                                              .pair = warning.pair,
-                                              .severity = Severity::Warning,
-                                              .message = std::move(warning.message),
-                                              .text = warning.text};
-                opened.warnings.push_back(located(row, document, problem, texts));
-                opened.warnings.back().warning = true;
-            }
+        for (const DocumentProblem& warning : document.warnings(texts)) {
+            opened.warnings.push_back(located(row, document, warning, texts));
+            opened.warnings.back().warning = true;
+        }
     } catch (const FileError& error) {
         opened.problems = {{error.reason()}};
         opened.gaps = 0;

@@ -30,8 +30,9 @@ std::vector<TableFileProblem> checkTableFile(const TableFileRow& row, const Proj
 enum class RowsBelowGaps { Refused, Dropped };
 
 // Loads the file as the window loads it (a missing file gives the reset tables and their defaults), checks it
-// as checkTableFile does and, without a problem, writes it as OK writes it. Returns the problems; the file is
-// untouched when there is one. Throws FileError when the file cannot be written.
+// as checkTableFile does and, without a problem, writes it as OK writes it (warnings stop nothing, as in the
+// window). Returns the problems; the file is untouched when there is one. Throws FileError when the file
+// cannot be written.
 std::vector<std::string> resaveTableFile(const TableFileRow& row, const ProjectFileSet& files,
                                          const TextSource& texts, const CheckEnvironment& environment,
                                          RowsBelowGaps rowsBelowGaps = RowsBelowGaps::Refused);

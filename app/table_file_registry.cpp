@@ -2,7 +2,6 @@
 
 #include "dali/dali2_access_file.h"
 #include "dali/dali2_enable_check.h"
-#include "dali/dali2_warnings.h"
 #include "dali/dali_access_file.h"
 #include "editors/bacnet_snmp/bacnet_master_access_file.h"
 #include "editors/bacnet_snmp/snmp_manager_file.h"
@@ -22,8 +21,7 @@ namespace {
 // clang-format off
 const TableFileRow kTableFiles[] = {
     {ProjectFile::DaliAccess, daliAccessDeclaration, {{"channel", 0}}},
-    {ProjectFile::Dali2Access, dali2AccessDeclaration, {{"function"}, {"rule"}}, undecidedRuleEnables,
-     dali2Warnings},
+    {ProjectFile::Dali2Access, dali2AccessDeclaration, {{"function"}, {"rule"}}, undecidedRuleEnables},
     {ProjectFile::ModbusTcpMasterAccess, modbusTcpMasterAccessDeclaration, {{"read request"}, {"write request"}}},
     {ProjectFile::DmxDefaultValues, dmxDefaultValuesDeclaration, {{"channel"}}},
     {ProjectFile::BacnetMasterAccess, bacnetMasterAccessDeclaration, {{"read object"}, {"write object"}}},

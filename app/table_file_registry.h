@@ -24,10 +24,6 @@ struct TableFileRow {
     // after the window's; none when null.
     std::vector<std::string> (*moreChecks)(const std::filesystem::path& path,
                                            const TextSource& texts) = nullptr;
-    // What the device would do wrongly with content that passes the checks: warnings, which stop no save and
-    // no build; none when null.
-    std::vector<RowProblem> (*warnings)(const std::vector<TableGrid>& tables,
-                                        const TextSource& texts) = nullptr;
 };
 
 std::span<const TableFileRow> tableFileRegistry();

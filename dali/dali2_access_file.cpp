@@ -3,7 +3,9 @@
 #include "common/table/table_file.h"
 #include "common/xml_file.h"
 #include "dali/dali2_rules.h"
+#include "dali/dali2_warnings.h"
 #include "dali/dali_tables.h"
+#include "dali/function_references.h"
 
 namespace corvane {
 
@@ -53,6 +55,7 @@ TableFileSpec dali2AccessFile(ListSource functionSelector) {
         .file = ProjectFile::Dali2Access, .root = kDali2Root, .comment = kSoftwareVersionComment.data()};
     spec.tables.push_back(functionTable());
     spec.tables.push_back(ruleTable(std::move(functionSelector)));
+    spec.fileWideWarnings = {dali2Warnings, functionReferenceWarnings};
     return withCaptions(std::move(spec), {kFunctionsCaption, kRulesCaption});
 }
 

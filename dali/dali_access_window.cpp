@@ -4,6 +4,7 @@
 #include "dali/dali2_rules.h"
 #include "dali/dali_access_file.h"
 #include "dali/dali_tables.h"
+#include "dali/function_references.h"
 
 namespace corvane {
 
@@ -139,6 +140,28 @@ std::vector<TableEditorWindow::HeaderMenuEntry> TFDALI_Access::headerMenuEntries
 
 void TFDALI_Access::extraButtonClicked(const std::string& name) {
     setChannelColumn(ChEnable, name == "Btn_SelectAll" ? "Y" : "N");
+}
+
+std::string TFDALI_Access::deleteRowDetail(int table, int row) {
+    if (table != FunctionTable) return {};
+    return referrersText(referrersOf(grid(FunctionTable), grid(RuleTable), row), texts());
+}
+
+void TFDALI_Access::rowsMoved(int table, int row, RowMove move) {
+    if (table != FunctionTable) return;
+    followFunctions(grid(FunctionTable), grid(RuleTable),
+                    move == RowMove::Deleted ? afterFunctionDeleted(row)
+                                             : afterFunctionInserted(row, grid(FunctionTable).dataRows()));
+    refreshTable(FunctionTable);
+    refreshTable(RuleTable);
+    Compile_Function();
+}
+
+void TFDALI_Access::rowPasted(int table, int row) {
+    if (table != FunctionTable) return;
+    relabelFunction(grid(FunctionTable), grid(RuleTable), row);
+    refreshTable(RuleTable);
+    Compile_Function();
 }
 
 } // namespace corvane

@@ -33,6 +33,10 @@ class TFDALI_Access : public TableEditorWindow {
     void listPicked(int table, int row, int col, const std::string& text) override;
     std::vector<HeaderMenuEntry> headerMenuEntries(int table, int col) override;
     void extraButtonClicked(const std::string& name) override;
+    // Every Next Function and rule Function cell keeps naming the same function when function rows move.
+    std::string deleteRowDetail(int table, int row) override;
+    void rowsMoved(int table, int row, RowMove move) override;
+    void rowPasted(int table, int row) override;
 
   private:
     void Compile_Function();

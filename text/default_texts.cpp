@@ -632,6 +632,13 @@ constexpr DefaultText kTexts[] = {
     {1492, "NByte needed by this Property: %d"},
     {1493, "%d objects could not be imported, the table has no more free rows"},
 
+    // DALI window: function references
+    {1500, "%s row %s: Function \"%s\" names function %s, whose mnemonic is now \"%s\""},
+    {1502, "%s rows %s name this function: their Function cells will be emptied"},
+    {1503, "%s row %s names this function: its Function cell will be emptied"},
+    {1504, "%s rows %s go on to this function: their Next Function cells will be emptied"},
+    {1505, "%s row %s goes on to this function: its Next Function cell will be emptied"},
+
     // configuration names
     {1506,
      "Error! A configuration whose name differs only in letter case already exists: on Windows both are "

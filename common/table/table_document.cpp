@@ -132,12 +132,14 @@ void TableDocument::setRows(int table, const std::vector<TableRow>& rows) {
 
 namespace {
 
-DocumentProblem documentProblem(int file, int firstTable, RowProblem&& problem) {
+DocumentProblem documentProblem(int file, int firstTable, RowProblem&& problem,
+                                Severity severity = Severity::Error) {
     return {.file = file,
             .table = firstTable + problem.table,
             .row = problem.row,
             .column = problem.column,
             .pair = problem.pair,
+            .severity = severity,
             .message = std::move(problem.message),
             .text = problem.text};
 }
@@ -171,7 +173,17 @@ std::vector<DocumentProblem> TableDocument::checkFileWide(int file, const TextSo
     const int firstTable = table(file, 0);
     for (RowProblem& problem : corvane::checkFileWide(files_[at(file)], tables_[at(file)], texts))
         problems.push_back(documentProblem(file, firstTable, std::move(problem)));
+    for (RowProblem& warning : checkWarnings(files_[at(file)], tables_[at(file)], texts))
+        problems.push_back(documentProblem(file, firstTable, std::move(warning), Severity::Warning));
     return problems;
+}
+
+std::vector<DocumentProblem> TableDocument::warnings(const TextSource& texts) const {
+    std::vector<DocumentProblem> warnings;
+    for (int file = 0; file < fileCount(); ++file)
+        for (RowProblem& warning : checkWarnings(files_[at(file)], tables_[at(file)], texts))
+            warnings.push_back(documentProblem(file, table(file, 0), std::move(warning), Severity::Warning));
+    return warnings;
 }
 
 int TableDocument::contentRows(int table) const {

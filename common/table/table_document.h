@@ -92,7 +92,10 @@ class TableDocument {
     // table (none after the content), a file's file-wide problems, and the rows the checks see.
     std::vector<DocumentProblem> checkRows(int table, int first, int last, const TextSource& texts,
                                            const CheckEnvironment& environment) const;
+    // A file's file-wide problems, then its warnings.
     std::vector<DocumentProblem> checkFileWide(int file, const TextSource& texts) const;
+    // What is only told (Severity::Warning), file by file: OK saves anyway.
+    std::vector<DocumentProblem> warnings(const TextSource& texts) const;
     int contentRows(int table) const;
     // What OK's error box shows: the first problem of check(); none when the document may be saved.
     std::optional<DocumentProblem> firstError(const TextSource& texts,

@@ -621,13 +621,15 @@ void TableEditorWindow::Btn_DelRowClick() {
     const std::string question = textOf(declaration_.deleteQuestion).toStdString();
     const std::string asked = question.find("%d") != std::string::npos ? formatRowMessage(question, row)
                                                                        : question + std::to_string(row);
-    if (!prompts().confirm(asked)) return;
+    const std::string detail = deleteRowDetail(table, row);
+    if (!prompts().confirm(detail.empty() ? asked : asked + "\n\n" + detail)) return;
     const TableSpec& spec = tableSpec(table);
     if (spec.family == RowFamily::CheckBox)
         CheckGrid_DelRow(grid(table), row, spec.tickFirst);
     else
         Grid_DelRow(grid(table), row);
     refreshTable(table, row);
+    rowsMoved(table, row, RowMove::Deleted);
 }
 
 void TableEditorWindow::Btn_InsRowClick() {
@@ -643,6 +645,7 @@ void TableEditorWindow::Btn_InsRowClick() {
     else
         Grid_InsRow(grid(table), row, spec.tickFirst);
     refreshTable(table, row);
+    rowsMoved(table, row, RowMove::Inserted);
 }
 
 void TableEditorWindow::Btn_CopyRowClick() {
@@ -667,7 +670,9 @@ void TableEditorWindow::Btn_PasteRowClick() {
     const bool changed = tableSpec(table).family == RowFamily::CheckBox
                              ? CheckGrid_PasteRow(grid(table), row, copied, context)
                              : Grid_PasteRow(grid(table), row, copied, context);
-    if (changed) refreshTable(table, row, row);
+    if (!changed) return;
+    refreshTable(table, row, row);
+    rowPasted(table, row);
 }
 
 std::unique_ptr<QMenu> TableEditorWindow::headerMenu(int table, int col) {

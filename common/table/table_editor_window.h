@@ -137,6 +137,17 @@ class TableEditorWindow : public CorvaneDialog {
     }
     // A click on an extra button.
     virtual void extraButtonClicked(const std::string& name) { (void)name; }
+    // What the delete question adds about a row (what refers to it).
+    virtual std::string deleteRowDetail(int table, int row) {
+        (void)table, (void)row;
+        return {};
+    }
+    // A row command moved the rows of a table: row `row` deleted (the rows below moved up), or an empty row
+    // inserted at `row` (the rows from it moved down). What the hook changes joins the command's step.
+    enum class RowMove { Deleted, Inserted };
+    virtual void rowsMoved(int table, int row, RowMove move) { (void)table, (void)row, (void)move; }
+    // Paste Row overwrote a row (within the paste's step).
+    virtual void rowPasted(int table, int row) { (void)table, (void)row; }
 
     // Tell the view of a table that its rows changed (after a hook changed cells).
     void refreshTable(int table, int firstRow = 1, int lastRow = -1);

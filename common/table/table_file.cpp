@@ -306,6 +306,15 @@ std::vector<RowProblem> checkFileWide(const TableFileSpec& spec, const std::vect
     return problems;
 }
 
+std::vector<RowProblem> checkWarnings(const TableFileSpec& spec, const std::vector<TableGrid>& tables,
+                                      const TextSource& texts) {
+    std::vector<RowProblem> warnings;
+    for (const FileWideCheck& check : spec.fileWideWarnings)
+        for (RowProblem& warning : check(tables, texts))
+            warnings.push_back(std::move(warning));
+    return warnings;
+}
+
 std::vector<std::string> loadProblems(const TableFileSpec& spec, const LoadOutcome& outcome,
                                       const TextSource& texts) {
     std::vector<std::string> messages;

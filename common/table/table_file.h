@@ -58,6 +58,10 @@ std::vector<RowProblem> checkRows(const TableFileSpec& spec, const std::vector<T
 std::vector<RowProblem> checkFileWide(const TableFileSpec& spec, const std::vector<TableGrid>& tables,
                                       const TextSource& texts);
 
+// The warnings of the file (fileWideWarnings), in declaration order.
+std::vector<RowProblem> checkWarnings(const TableFileSpec& spec, const std::vector<TableGrid>& tables,
+                                      const TextSource& texts);
+
 // The problems of a load: the rows a file holds beyond its tables, which an OK would drop.
 std::vector<std::string> loadProblems(const TableFileSpec& spec, const LoadOutcome& outcome,
                                       const TextSource& texts);

@@ -77,6 +77,9 @@ struct TableFileSpec {
     const char* comment = nullptr; // a top-level comment after the root, or none
     std::vector<TableSpec> tables{};
     std::vector<FileWideCheck> fileWideChecks{};
+    // What is only told, never refused: the window marks it and `check` prints it as a warning, but OK saves
+    // and a build goes on (a rule's label that no longer matches its function).
+    std::vector<FileWideCheck> fileWideWarnings{};
     // The tables of a configuration without the file, after their reset (default rows).
     std::function<void(std::vector<TableGrid>&)> defaultsWithoutFile{};
 };

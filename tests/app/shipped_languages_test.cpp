@@ -45,7 +45,7 @@ TEST(ShippedLanguages, ItalianoReplacesTheEnglishTexts) {
         {317, " a "},
         {610, "Dispositivo DALI ID 0"},
         {2561, "Luminosit\xC3\xA0"},
-        {1500, " "}, // an entry outside the product's windows keeps its default
+        {1499, " "}, // an entry outside the product's windows keeps its default
     };
     for (const auto& [index, text] : expected)
         EXPECT_EQ(texts[index], text) << "entry " << index;

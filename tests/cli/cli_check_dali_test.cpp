@@ -16,9 +16,10 @@ std::string rule(const char* enable, const char* channel, const char* function, 
            "\" Position=\"" + position + "\" NumBytes=\"1\" Mnemonic=\"\"/>";
 }
 
-std::string function(const char* condition, const char* value, const char* next) {
+std::string function(const char* condition, const char* value, const char* next, const char* mnemonic = "") {
     return std::string("<row Function=\"Toggle\" Condition=\"") + condition + "\" Value=\"" + value +
-           "\" Channel=\"DALI Broadcast\" Val=\"\" Next_Function=\"" + next + "\" Mnemonic=\"\"/>";
+           "\" Channel=\"DALI Broadcast\" Val=\"\" Next_Function=\"" + next + "\" Mnemonic=\"" + mnemonic +
+           "\"/>";
 }
 
 std::string file(const std::string& functions, const std::string& rules) {
@@ -36,7 +37,8 @@ void writeConfiguration(testing::TempDir& dir, const std::string& content) {
 
 TEST(CliCheckDali, ValidTablesHaveNoProblems) {
     testing::TempDir dir;
-    writeConfiguration(dir, file(function("No Condition", "12,5", "0"), rule("Y", "3", "1 - a", "1440")));
+    writeConfiguration(dir,
+                       file(function("No Condition", "12,5", "0", "a"), rule("Y", "3", "1 - a", "1440")));
     auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "no problems\n");
@@ -46,7 +48,7 @@ TEST(CliCheckDali, PrintsEveryRowsFirstProblemInTheWindowsOrder) {
     testing::TempDir dir;
     writeConfiguration(
         dir, file(function("No Condition", "1", "5") + function("When Greater to Value", "Short Press", "9") +
-                      function("", "", "0"),
+                      function("", "", "0", "x"),
                   rule("Y", "99", "3 - x", "2000") + rule("N", "99", "", "") + rule("Y", "1", "3 - x", "0")));
     auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.exitCode, 1);
@@ -64,6 +66,24 @@ TEST(CliCheckDali, FunctionNumberBeyondTheFunctionsIsReported) {
                                  rule("Y", "1", "3 - third", "0")));
     auto result = runCli({"check", dir.path().string()});
     EXPECT_EQ(result.out, "DALI2_Access.xml: Set Access - Error Row 1!! Function Must be between 0 and 2\n");
+}
+
+// Hand-edited or older files: the rule's label names another mnemonic than its function has now. Told, not
+// refused; a rule switched off is not seen.
+TEST(CliCheckDali, ARuleWhoseLabelNoLongerMatchesItsFunctionIsAWarning) {
+    testing::TempDir dir;
+    writeConfiguration(dir, file(function("No Condition", "1", "0", "PB1 short") +
+                                     function("No Condition", "1", "0", "PB1 long") +
+                                     function("No Condition", "1", "0", "PB2 long") +
+                                     function("No Condition", "1", "0", "Occupied"),
+                                 rule("Y", "1", "1 - PB1 short", "0") + rule("Y", "1", "0 - None", "1") +
+                                     rule("Y", "1", "4 - PB2 short", "2") + rule("N", "1", "2 - old", "3")));
+    auto result = runCli({"check", dir.path().string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "DALI2_Access.xml: warning: Set Access row 3: Function \"4 - PB2 short\" names function "
+              "4, whose mnemonic is now \"Occupied\"\n"
+              "no problems\n");
 }
 
 TEST(CliCheckDali, MalformedFileIsReported) {

@@ -1,6 +1,7 @@
 // The DALI access window: show, OK and Cancel sequences, page buttons, row commands, lists.
 #include "dali/dali_access_window.h"
 
+#include "common/table/table_model.h"
 #include "common/table/table_view.h"
 #include "dali/dali_access_file.h"
 #include "tests/dali/dali_window_fixture.h"
@@ -32,6 +33,30 @@ class DaliAccessWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
     void selectCell(const char* name, int row, int col) { table(name)->setCurrentCell(row, col); }
+    // Four functions, 1 and 3 going on to 2, and a rule starting each.
+    static void writeChains(const testing::DaliWindowFixture& fixture) {
+        const auto function = [](const char* next, const char* mnemonic) {
+            return TableRow{"Toggle", "No Condition", "1", "DALI Broadcast", "", next, mnemonic};
+        };
+        const auto rule = [](const char* label) {
+            TableRow row = testing::sampleRule(1);
+            row[RuFunction] = label;
+            return row;
+        };
+        Dali2Access tables;
+        tables.functions = {function("2", "PB1 short"), function("0", "PB1 long"), function("2", "PB2 short"),
+                            function("0", "Occupied")};
+        tables.rules = {rule("1 - PB1 short"), rule("2 - PB1 long"), rule("3 - PB2 short"),
+                        rule("4 - Occupied")};
+        writeDali2AccessFile(tables, fixture.state.Files.path(ProjectFile::Dali2Access));
+    }
+    std::vector<std::string> column(const char* name, int col, int rows) {
+        std::vector<std::string> cells;
+        for (int row = 1; row <= rows; ++row)
+            cells.push_back(grid(name).text(row, col));
+        return cells;
+    }
+    using Cells = std::vector<std::string>;
 
   private slots:
     void init() {
@@ -448,6 +473,80 @@ class DaliAccessWindowTest : public QObject {
                                                QItemSelectionModel::ClearAndSelect);
         QTest::keyClick(table("ACG"), Qt::Key_Delete);
         QCOMPARE(grid("ACG").text(1, 3), std::string(""));
+    }
+
+    // Rule 2 starts function 2 and functions 1 and 3 go on to it: deleting it empties those references and
+    // moves every reference below it up, and the question says so first, No its default.
+    void deletingAFunctionEmptiesItsReferencesAndMovesTheOthers() {
+        writeChains(*f);
+        open();
+        pages()->setCurrentIndex(TFDALI_Access::FunctionsPage);
+        selectCell("ACG", 2, 1);
+        f->prompts.answers = {false};
+        button("Btn_DelRow")->click();
+        QCOMPARE(f->prompts.lastText(),
+                 std::string("Are you sure to delete the Row number 2\n\n"
+                             "Set Access row 2 names this function: its Function cell will be emptied\n"
+                             "Functions rows 1, 3 go on to this function: their Next Function cells will be "
+                             "emptied"));
+        QCOMPARE(column("ACG", 7, 2), (Cells{"PB1 short", "PB1 long"}));
+        f->prompts.answers = {true};
+        button("Btn_DelRow")->click();
+        QCOMPARE(column("ACG", 7, 3), (Cells{"PB1 short", "PB2 short", "Occupied"}));
+        QCOMPARE(column("ACG", 6, 3), (Cells{"", "", "0"}));
+        QCOMPARE(column("ASG", 9, 4), (Cells{"1 - PB1 short", "", "2 - PB2 short", "3 - Occupied"}));
+        // The list offers the functions as they are now.
+        QCOMPARE(grid("ASG").listFor(1, 9)[3], std::string("3 - Occupied"));
+        // One step: one undo takes back the row and every reference.
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(column("ACG", 6, 4), (Cells{"2", "0", "2", "0"}));
+        QCOMPARE(column("ASG", 9, 4),
+                 (Cells{"1 - PB1 short", "2 - PB1 long", "3 - PB2 short", "4 - Occupied"}));
+        QVERIFY(!window->changed());
+        // A row nothing refers to is asked about as before.
+        selectCell("ACG", 5, 1);
+        button("Btn_DelRow")->click();
+        QCOMPARE(f->prompts.shown.back().kind, std::string("confirm"));
+        QCOMPARE(f->prompts.lastText(), std::string("Are you sure to delete the Row number 5"));
+        QCOMPARE(column("ASG", 9, 4),
+                 (Cells{"1 - PB1 short", "2 - PB1 long", "3 - PB2 short", "4 - Occupied"}));
+    }
+
+    void insertingAndPastingAFunctionKeepEveryReferenceOnItsFunction() {
+        writeChains(*f);
+        open();
+        pages()->setCurrentIndex(TFDALI_Access::FunctionsPage);
+        selectCell("ACG", 1, 1);
+        button("Btn_InsRow")->click();
+        QCOMPARE(column("ACG", 6, 5), (Cells{"", "3", "0", "3", "0"}));
+        QCOMPARE(column("ASG", 9, 4),
+                 (Cells{"2 - PB1 short", "3 - PB1 long", "4 - PB2 short", "5 - Occupied"}));
+        // Function 5 pasted over function 3: the rule starting function 3 reads its new mnemonic.
+        selectCell("ACG", 5, 1);
+        button("Btn_CopyRow")->click();
+        selectCell("ACG", 3, 1);
+        f->prompts.answers = {true};
+        button("Btn_PasteRow")->click();
+        QCOMPARE(column("ASG", 9, 4),
+                 (Cells{"2 - PB1 short", "3 - Occupied", "4 - PB2 short", "5 - Occupied"}));
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(grid("ASG").text(2, 9), std::string("3 - PB1 long"));
+        QCOMPARE(grid("ACG").text(3, 7), std::string("PB1 long"));
+    }
+
+    // A hand-edited label is marked where it stands, as `check` tells it, and follows a typed mnemonic.
+    void aRuleWhoseLabelIsNotItsFunctionsMnemonicIsMarked() {
+        writeChains(*f);
+        open();
+        QVERIFY(!window->problems().messageAt(TFDALI_Access::RuleTable, 3, 9));
+        grid("ACG").setText(3, 7, "PB2 long");
+        window->model(TFDALI_Access::FunctionTable)->rowsChanged(3, 3);
+        const std::string* message = window->problems().messageAt(TFDALI_Access::RuleTable, 3, 9);
+        QVERIFY(message);
+        QCOMPARE(*message, std::string("Set Access row 3: Function \"3 - PB2 short\" names function 3, whose "
+                                       "mnemonic is now \"PB2 long\""));
+        button("Btn_OK")->click(); // a warning stops no OK
+        QCOMPARE(window->result(), int(QDialog::Accepted));
     }
 
     void languageChangeReappliesTexts() {
