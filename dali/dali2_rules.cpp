@@ -111,13 +111,10 @@ std::vector<RulePass> dali2RuleChecks() {
 }
 
 std::vector<std::string> Compile_Function(const std::vector<TableRow>& functions) {
-    std::vector<std::string> selector;
-    selector.reserve(kFunctionCapacity + 1);
-    selector.push_back("0 - None");
-    for (int r = 1; r <= kFunctionCapacity; ++r) {
-        auto index = static_cast<std::size_t>(r - 1);
-        const std::string mnemonic = index < functions.size() ? functions[index][FnMnemonic] : std::string();
-        selector.push_back(std::to_string(r) + " - " + mnemonic);
+    std::vector<std::string> selector{"0 - None"};
+    for (std::size_t index = 0; index < functions.size() && index < std::size_t{kFunctionCapacity}; ++index) {
+        if (trim(functions[index][FnFunction]).empty()) break;
+        selector.push_back(std::to_string(index + 1) + " - " + functions[index][FnMnemonic]);
     }
     return selector;
 }

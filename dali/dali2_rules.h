@@ -15,8 +15,8 @@ namespace corvane {
 inline constexpr int kMaxPosition = 1440; // last index of the gateway's internal data array
 inline constexpr int kMaxMilliseconds = 100000000;
 
-// The Function choices of a rule: "0 - None", then "<n> - <mnemonic of function n>" for every
-// function row 1 … 250, empty rows included: always 251 entries.
+// The Function choices of a rule: "0 - None", then "<n> - <mnemonic of function n>" for every function
+// that exists (the rows before the first one without a Function), not for the empty rows after them.
 std::vector<std::string> Compile_Function(const std::vector<TableRow>& functions);
 
 // The condition an event picked from the list requires; nullopt (leave the condition) for other texts.

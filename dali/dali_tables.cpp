@@ -48,7 +48,8 @@ TableSchema ruleTableSchema(ListSource functionSelector) {
         coloured(hintedColumn(ColumnKind::Text, 2510, 2524, 70), kGreen),
         coloured(hintedColumn(ColumnKind::Text, 2507, 2521, 70), kGreen),
         coloured(hintedColumn(ColumnKind::Text, 2508, 2522, 70), kGreen),
-        coloured(hintedColumn(ColumnKind::List, 2513, 2527, 70), kViolet),
+        // Wide enough for "250 - " and a mnemonic of 20 characters.
+        coloured(hintedColumn(ColumnKind::List, 2513, 2527, 170), kViolet),
         coloured(hintedColumn(ColumnKind::Text, 2509, 2523, 70), kPink),
         coloured(hintedColumn(ColumnKind::List, 2558, 2559, 70, "", toStrings(kNumBytesList)), kPink),
         hintedColumn(ColumnKind::Text, 2514, 2528, 130),

@@ -9,6 +9,9 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyleOptionHeader>
+
+#include <algorithm>
 
 namespace corvane {
 
@@ -71,18 +74,34 @@ TableView::TableView(const TableOptions& options, QWidget* parent)
 }
 
 void TableView::setTableModel(TableModel* model) {
+    if (model_) disconnect(model_, &QAbstractItemModel::headerDataChanged, this, nullptr);
     model_ = model;
     setModel(model);
     applyColumnLayout();
+    // A header in another language may be longer: its column grows to it (and never shrinks, keeping a
+    // width the user fitted).
+    connect(model, &QAbstractItemModel::headerDataChanged, this, [this] {
+        for (int col = 0; col < model_->grid().ColCount(); ++col)
+            if (columnWidth(col) < headerWidth(col)) setColumnWidth(col, headerWidth(col));
+    });
 }
 
 void TableView::applyColumnLayout() {
     if (!model_) return;
     const TableGrid& grid = model_->grid();
     for (int col = 0; col < grid.ColCount(); ++col) {
-        setColumnWidth(col, grid.column(col).width);
+        setColumnWidth(col, std::max(grid.column(col).width, headerWidth(col)));
         setColumnHidden(col, grid.column(col).hidden);
     }
+}
+
+int TableView::headerWidth(int col) const {
+    const QHeaderView* header = horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.section = col;
+    option.text = model_->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
 }
 
 int TableView::currentTableRow() const {

@@ -1,9 +1,9 @@
 #pragma once
-// The one table view of every table window: columns sized and hidden from the schema, Tahoma 8 pt
-// with bold headers, and (when the window asks for them) a click on the row-number column selecting
-// the row, Enter to the next cell and header double-click fitting under the user's option flags. In every
-// table Delete empties the selected cells, Ctrl+C copies them as tab-separated text and Ctrl+V pastes such
-// text from the system clipboard at the current cell.
+// The one table view of every table window: columns sized (never narrower than their headers' texts) and
+// hidden from the schema, Tahoma 8 pt with bold headers, and (when the window asks for them) a click on the
+// row-number column selecting the row, Enter to the next cell and header double-click fitting under the
+// user's option flags. In every table Delete empties the selected cells, Ctrl+C copies them as
+// tab-separated text and Ctrl+V pastes such text from the system clipboard at the current cell.
 #include "common/table/cell_search.h"
 #include "common/table/table_delegate.h"
 #include "common/table/table_model.h"
@@ -21,8 +21,11 @@ class TableView : public QTableView {
 
     // Attaches the model and applies its column layout.
     void setTableModel(TableModel* model);
-    // Applies the columns' widths and hidden flags again, after a window changed them.
+    // Applies the columns' widths and hidden flags again, after a window changed them. A column is at least
+    // as wide as its header's whole text, whatever its declared width.
     void applyColumnLayout();
+    // The width the header of `col` needs to show its whole text in the header's font.
+    int headerWidth(int col) const;
     TableModel* tableModel() const { return model_; }
     TableDelegate* tableDelegate() const { return delegate_; }
 

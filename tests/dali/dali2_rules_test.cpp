@@ -199,18 +199,16 @@ TEST_F(Dali2Rules, EveryRowsFirstProblemInCheckOrder) {
     EXPECT_EQ(problems(), (std::vector<std::string>{"2550@2", "2551@3", "2552@1", "2532@1", "2536@3"}));
 }
 
-TEST(Dali2Selector, AlwaysLists251Entries) {
-    std::vector<std::string> empty = Compile_Function({});
-    ASSERT_EQ(empty.size(), 251u);
-    EXPECT_EQ(empty[0], "0 - None");
-    EXPECT_EQ(empty[7], "7 - ");
-    EXPECT_EQ(empty[250], "250 - ");
-    std::vector<TableRow> functions(3, TableRow(kFunctionCells));
+TEST(Dali2Selector, OffersNoneAndTheFunctionsThatExist) {
+    EXPECT_EQ(Compile_Function({}), std::vector<std::string>{"0 - None"});
+    std::vector<TableRow> functions(4, TableRow(kFunctionCells));
+    functions[0][FnFunction] = "Set Out";
+    functions[1][FnFunction] = "Toggle";
     functions[1][FnMnemonic] = "stairs";
-    std::vector<std::string> some = Compile_Function(functions);
-    ASSERT_EQ(some.size(), 251u);
-    EXPECT_EQ(some[2], "2 - stairs");
-    EXPECT_EQ(some[3], "3 - ");
+    functions[2][FnFunction] = " "; // ends the functions: row 4 is not one
+    functions[3][FnFunction] = "Toggle";
+    functions[3][FnMnemonic] = "beyond the gap";
+    EXPECT_EQ(Compile_Function(functions), (std::vector<std::string>{"0 - None", "1 - ", "2 - stairs"}));
 }
 
 TEST(Dali2Selector, ConditionFollowsPickedEvent) {

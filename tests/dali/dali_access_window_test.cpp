@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 
@@ -108,7 +109,7 @@ class DaliAccessWindowTest : public QObject {
         QCOMPARE(grid("ASG").text(256, 1), std::string("Y"));
         QCOMPARE(grid("ACG").text(1, 1), std::string(""));
         QVERIFY(f->prompts.shown.empty());
-        QCOMPARE(grid("ASG").listFor(1, 9).size(), std::size_t(251));
+        QCOMPARE(grid("ASG").listFor(1, 9), std::vector<std::string>{"0 - None"});
     }
 
     void pageButtonsFollowThePage() {
@@ -334,10 +335,22 @@ class DaliAccessWindowTest : public QObject {
     void selectorRebuiltOnPageChange() {
         open();
         pages()->setCurrentIndex(TFDALI_Access::FunctionsPage);
-        grid("ACG").setText(7, 7, "stairs");
-        QCOMPARE(grid("ASG").listFor(1, 9)[7], std::string("7 - "));
+        grid("ACG").setText(1, 1 + FnFunction, "Toggle");
+        grid("ACG").setText(1, 1 + FnMnemonic, "stairs");
+        QCOMPARE(grid("ASG").listFor(1, 9), std::vector<std::string>{"0 - None"});
         pages()->setCurrentIndex(TFDALI_Access::SetAccessPage);
-        QCOMPARE(grid("ASG").listFor(1, 9)[7], std::string("7 - stairs"));
+        QCOMPARE(grid("ASG").listFor(1, 9), (std::vector<std::string>{"0 - None", "1 - stairs"}));
+    }
+
+    // The rule table's Function cells show a function's number and a mnemonic of 20 characters whole.
+    void ruleFunctionColumnShowsAWholeEntry() {
+        open();
+        const TableView* rules = table("ASG");
+        const QString entry = QStringLiteral("250 - Hall North PB2 short");
+        const int margin = rules->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, rules) + 1;
+        QVERIFY2(rules->fontMetrics().horizontalAdvance(entry) + 2 * margin <=
+                     rules->columnWidth(1 + RuFunction),
+                 qPrintable(QString::number(rules->fontMetrics().horizontalAdvance(entry) + 2 * margin)));
     }
 
     void enterJumpsOnlyInRuleAndFunctionTables() {

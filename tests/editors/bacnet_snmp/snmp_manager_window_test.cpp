@@ -61,7 +61,7 @@ class SnmpManagerWindowTest : public QObject {
             QCOMPARE(model->headerData(22, Qt::Horizontal, Qt::DisplayRole).toString(), QString("Mnemonic"));
             QCOMPARE(model->headerData(19, Qt::Horizontal, Qt::ToolTipRole).toString(),
                      QString("Select the SNMPv3 Security Level"));
-            QCOMPARE(table(window)->columnWidth(5), 100);
+            QCOMPARE(model->grid().column(5).width, 100);
             const QModelIndex authPass = model->cellIndex(2, column(C::AuthPass));
             QCOMPARE(model->data(authPass, Qt::DisplayRole).toString(), QString(15, QChar(0x2022)));
             QCOMPARE(model->data(model->cellIndex(2, column(C::PrivPass)), Qt::DisplayRole).toString(),

@@ -50,7 +50,7 @@ class DmxDefaultValuesWindowTest : public QObject {
         for (int col = 0; col < 3; ++col) {
             QCOMPARE(table->tableModel()->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString(),
                      headers[col]);
-            QCOMPARE(table->columnWidth(col), widths[col]);
+            QCOMPARE(table->tableModel()->grid().column(col).width, widths[col]);
         }
         QCOMPARE(table->tableModel()->rowCount(), 512);
         QCOMPARE(

@@ -89,7 +89,7 @@ class KnxAccessWindowTest : public QObject {
         const int widths[] = {40, 50, 70, 80, 60, 75, 110, 68, 50, 52, 71, 62, 67, 55, 55, 55, 96};
         for (int col = 0; col < headers.size(); ++col) {
             QCOMPARE(model->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString(), headers[col]);
-            QCOMPARE(table->columnWidth(col), widths[col]);
+            QCOMPARE(model->grid().column(col).width, widths[col]);
             QVERIFY(!table->isColumnHidden(col));
             // Every header but the row number's has its hint: 2631 to 2638, then 2640 to 2647.
             const QVariant hint = model->headerData(col, Qt::Horizontal, Qt::ToolTipRole);

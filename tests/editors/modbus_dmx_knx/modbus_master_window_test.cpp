@@ -85,14 +85,14 @@ class ModbusMasterWindowTest : public QObject {
         TableView* read = tableOf(&window(), "ACG_Modbus_Read");
         const int readWidths[] = {40, 50, 60, 115, 60, 64, 64, 64, 61, 64, 40, 240};
         for (int col = 0; col < 12; ++col)
-            QCOMPARE(read->columnWidth(col), readWidths[col]);
+            QCOMPARE(read->tableModel()->grid().column(col).width, readWidths[col]);
         QCOMPARE(read->tableModel()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QString("Slave ID"));
         TableView* write = tableOf(&window(), "ACG_Modbus_Write");
         QCOMPARE(write->tableModel()->headerData(7, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QString("On Change"));
         QVERIFY(write->isColumnHidden(7) && write->isColumnHidden(8));
-        QCOMPARE(write->columnWidth(13), 237);
+        QCOMPARE(write->tableModel()->grid().column(13).width, 237);
         window().reject();
     }
 

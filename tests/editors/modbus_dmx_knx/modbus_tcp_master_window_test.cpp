@@ -95,14 +95,14 @@ class ModbusTcpMasterWindowTest : public QObject {
         for (int col = 0; col < headers.size(); ++col) {
             QCOMPARE(read->tableModel()->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString(),
                      headers[col]);
-            QCOMPARE(read->columnWidth(col), widths[col]);
+            QCOMPARE(read->tableModel()->grid().column(col).width, widths[col]);
         }
         QCOMPARE(read->tableModel()->rowCount(), 512);
         QCOMPARE(gridOf(window, "ACG_Modbus_Read").listFor(1, 10).size(), std::size_t(128));
         TableView* write = tableOf(window, "ACG_Modbus_Write");
         QCOMPARE(write->tableModel()->columnCount(), 16);
         QVERIFY(write->isColumnHidden(9) && write->isColumnHidden(10));
-        QCOMPARE(write->columnWidth(15), 212);
+        QCOMPARE(write->tableModel()->grid().column(15).width, 212);
         QCOMPARE(gridOf(window, "ACG_Modbus_Write").listFor(1, 5),
                  (std::vector<std::string>{"Coil Status", "Holding Register"}));
         QCOMPARE(gridOf(window, "ACG_Modbus_Write").listFor(1, 12).back(), std::string("1539"));
