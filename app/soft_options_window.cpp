@@ -1,6 +1,7 @@
 #include "app/soft_options_window.h"
 
 #include "app/language_files.h"
+#include "app/language_label.h"
 #include "app/maker_web.h"
 #include "app/version_checker.h"
 #include "common/bounded_read.h"
@@ -149,7 +150,11 @@ void TFSoftOptions::buildLanguagePage(QWidget* page) {
         slot.picture = addLabel(page, QString("I_L%1").arg(j + 1), kSlotPlaces[j].picture);
         slot.picture->resize(kFlagSize, kFlagSize);
         slot.picture->setScaledContents(true);
-        slot.label = addLabel(page, QString("L_L%1").arg(j + 1), kSlotPlaces[j].label);
+        auto* name = new LanguageLabel(page);
+        name->setObjectName(QString("L_L%1").arg(j + 1));
+        name->move(kSlotPlaces[j].label);
+        connect(name, &LanguageLabel::picked, this, [this, j] { LangClick(j + 1); });
+        slot.label = name;
         for (QLabel* clickable : {slot.picture, slot.label}) {
             clickable->setCursor(Qt::PointingHandCursor);
             clickable->installEventFilter(this);

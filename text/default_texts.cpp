@@ -829,6 +829,11 @@ constexpr DefaultText kTexts[] = {
     {1801, "%s: row %s lies below the first row without %s and would not be saved. Save without it?"},
     {1802, "Save anyway"},
 
+    // The notice while the updater runs
+    {1830, "The updater Ethernet_Update is running"},
+    {1831, "%d s of %d s"},
+    {1832, "After %d s the configurator stops waiting; the updater goes on"},
+
     // Main window: the notice beside Update Device UDP
     {1872, "No images in bin yet: Update Device UDP builds them"},
     {1873, "The images in bin are older than the configuration's files"},

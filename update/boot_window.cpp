@@ -43,7 +43,7 @@ constexpr int kDeviceNotFound = 836, kCheckAddress = 837;
 constexpr int kFilesMissing = 838, kUpdaterEndedAfter = 839, kSeconds = 840, kUpdaterNotStarted = 841;
 constexpr int kExitCode = 1565, kUpdaterFailedAfter = 1566, kReportLines = 1567, kNoExitCode = 1568;
 constexpr int kReportLinesShown = 8;
-constexpr int kUpdaterStillRunningAfter = 842, kNoLongerWaiting = 843, kUpdaterRunning = 844;
+constexpr int kUpdaterStillRunningAfter = 842, kNoLongerWaiting = 843;
 constexpr int kImagesNotSent = 1165;
 constexpr int kRecordKeptAs = 1620, kRecordStartedAnew = 1621, kRecordNotWritten = 1622;
 constexpr int kOptionCount = 3;
@@ -283,7 +283,7 @@ void TFBoot::runUpdater() {
     const std::chrono::milliseconds start = waitClock.now();
     StartOutcome outcome = StartOutcome::NotStarted;
     {
-        UpdaterWaitDialog notice(this, texts()[kUpdaterRunning]);
+        UpdaterWaitDialog notice(environment_.dialog, this);
         outcome = Start_Program(
             *platform_.processes, program, environment_.appDir, waitClock,
             [&](std::chrono::milliseconds waited) {

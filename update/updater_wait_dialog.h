@@ -1,20 +1,20 @@
 #pragma once
-// The small modal notice shown while the external updater runs: it keeps the configurator painted,
-// tells how long the updater has been running, and takes no input (no close box, Escape ignored).
-#include <QDialog>
+// The small modal notice shown while the external updater runs: the title panel of every window, then how
+// long the updater has been running against the time the configurator waits for it at most. It keeps the
+// configurator painted and takes no input (no close box, Escape ignored).
+#include "common/corvane_dialog.h"
+#include "update/start_program.h"
 
 #include <chrono>
-#include <string>
-
-class QLabel;
 
 namespace corvane {
 
-class UpdaterWaitDialog : public QDialog {
+class UpdaterWaitDialog : public CorvaneDialog {
     Q_OBJECT
   public:
-    // `running`: the catalogue text telling that the updater runs, "%d" standing for the seconds.
-    UpdaterWaitDialog(QWidget* parent, std::string running);
+    UpdaterWaitDialog(const DialogEnvironment& environment, QWidget* parent,
+                      std::chrono::milliseconds limit = kUpdaterWaitLimit);
+    // Shows the notice (at once, without waiting for a showing) with the time waited so far.
     void showWaited(std::chrono::milliseconds waited);
 
   protected:
@@ -22,8 +22,12 @@ class UpdaterWaitDialog : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    QLabel* label_ = nullptr;
-    std::string running_;
+    // Sets a label's text, the label and the notice growing to show it whole.
+    void showText(QLabel* label, const std::string& text);
+
+    QLabel* running_ = nullptr;
+    QLabel* limit_ = nullptr;
+    int limitSeconds_ = 0;
 };
 
 } // namespace corvane

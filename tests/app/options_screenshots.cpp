@@ -1,6 +1,7 @@
 // Saves pictures of the options dialog into the folder given as argument: each of its three pages
 // in English and in Italian (app_options_<page>_<language>.png), with the shipped language files
-// and a version check that found a newer version; then the first of two pages of languages.
+// and a version check that found a newer version; the keyboard's focus on a language; then the first of two
+// pages of languages.
 #include "app/soft_options_window.h"
 #include "app/startup.h"
 #include "app/version_checker.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QLabel>
 #include <QTabWidget>
 
 #include <cstdio>
@@ -62,6 +64,16 @@ int main(int argc, char* argv[]) {
         }
         window.hide();
     }
+
+    // The keyboard's focus on a language, which Space or Enter picks.
+    window.show();
+    window.activateWindow();
+    for (int round = 0; round < 100 && !window.isActiveWindow(); ++round)
+        QApplication::processEvents();
+    for (QLabel* name : window.findChildren<QLabel*>())
+        if (name->text() == "Italiano") name->setFocus(Qt::TabFocusReason);
+    if (!output->save(window, "app_options_language_focus")) ++failures;
+    window.hide();
 
     // Two pages of languages; those without a flag of their own show the default flag.
     for (const char* extra : {"Deutsch", "Espanol", "Francais", "Nederlands", "Polski", "Portugues"})

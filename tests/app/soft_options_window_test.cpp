@@ -7,6 +7,7 @@
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
 
+#include <QApplication>
 #include <QChar>
 #include <QCheckBox>
 #include <QColor>
@@ -190,6 +191,40 @@ class SoftOptionsWindowTest : public QObject {
         QCOMPARE(f.languageChanges, 0);
         f.click("Btn_OK");
         QCOMPARE(f.state.LanguageName, std::string("English"));
+    }
+
+    // Tab reaches a language, drawn with a frame while it has the focus; Space or Enter asks as a click does.
+    void theKeyboardPicksALanguage_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void theKeyboardPicksALanguage() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Fixture f({"Deutsch", "Italiano"});
+        f.show();
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QLabel* italiano = nullptr;
+        for (int slot = 1; slot <= TFSoftOptions::kSlotCount; ++slot)
+            if (f.labelText(qPrintable(QString("L_L%1").arg(slot))) == "Italiano")
+                italiano = f.child<QLabel>(qPrintable(QString("L_L%1").arg(slot)));
+        QVERIFY(italiano);
+        for (int tab = 0; tab < 12 && QApplication::focusWidget() != italiano; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), italiano);
+        const QImage focused = italiano->grab().toImage();
+        f.prompts.answers = {false};
+        QTest::keyClick(italiano, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(f.prompts.lastText(),
+                 std::string("Do you want to change the Language from English to Italiano?"));
+        QVERIFY(f.window->isVisible()); // Enter picked the language rather than pressing OK
+        QTest::keyClick(italiano, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != italiano);
+        QVERIFY(italiano->grab().toImage() != focused);
     }
 
     // Yes shows the language in every window at once; only OK keeps it for the next start.

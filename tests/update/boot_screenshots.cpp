@@ -1,7 +1,7 @@
-// Saves pictures of the update window into the folder given as argument: update_boot.png (as it
-// opens with the last device address), update_wait.png (the notice while the updater runs), and in English
-// and Italiano update_warnings_<language>.png (the question before images that carry warnings are sent) and
-// update_failed_<language>.png (the box after an updater that failed).
+// Saves pictures of the update window into the folder given as argument: update_boot.png (as it opens with
+// the last device address), and in English and Italiano update_wait_<language>.png (the notice while the
+// updater runs), update_warnings_<language>.png (the question before images that carry warnings are sent)
+// and update_failed_<language>.png (the box after an updater that failed).
 #include "app/app_state.h"
 #include "app/startup.h"
 #include "common/qt_platform.h"
@@ -101,11 +101,7 @@ int main(int argc, char* argv[]) {
     window.show();
     bool saved = output->save(window, "update_boot");
 
-    corvane::UpdaterWaitDialog notice(&window, state.Texts[844]);
-    notice.showWaited(std::chrono::seconds(12));
-    saved = output->save(notice, "update_wait") && saved;
     window.hide();
-    notice.hide();
 
     corvane::testing::TempDir dir;
     corvane::AppState plant;
@@ -118,6 +114,9 @@ int main(int argc, char* argv[]) {
         std::ofstream(plant.ProjectDir / "bin" / image) << "x";
     for (std::string language : {"English", "Italiano"}) {
         plant.Texts.InitLanguage(CORVANE_LANGUAGE_DIR, language);
+        corvane::UpdaterWaitDialog notice(plant.dialogEnvironment(platform), nullptr);
+        notice.showWaited(std::chrono::seconds(12));
+        saved = output->save(notice, QString::fromStdString("update_wait_" + language)) && saved;
         warningBox(*output, plant.Texts, QString::fromStdString(language), saved);
         failedUpdate(*output, plant, QString::fromStdString(language), saved);
     }

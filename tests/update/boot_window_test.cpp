@@ -13,6 +13,7 @@
 #include "update/icmp_echo_client.h"
 #include "update/system_process_runner.h"
 #include "update/update_job_layout.h"
+#include "update/updater_wait_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -112,6 +113,8 @@ class BootWindowTest : public QObject {
     void choicesAreRememberedForTheRun();
     void unwritableJobIsReportedAndUpdaterNotStarted();
     void updaterRunningShowsTheWaitAndBlocksClosing();
+    void waitNoticeShowsItsWholeTextInEveryLanguage_data();
+    void waitNoticeShowsItsWholeTextInEveryLanguage();
     void missingUpdaterReturnsAtOnce();
     void aFailedUpdaterIsAnErrorWithItsReport_data();
     void aFailedUpdaterIsAnErrorWithItsReport();
@@ -323,7 +326,8 @@ void BootWindowTest::updaterRunningShowsTheWaitAndBlocksClosing() {
     f.processes.whilePolled = [&] {
         if (auto* notice = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             notice && notice->objectName() == "UpdaterWait") {
-            shownText = notice->findChild<QLabel*>("L_Updater_Running")->text();
+            shownText = notice->findChild<QLabel*>("L_SW_Desc")->text() + " | " +
+                        notice->findChild<QLabel*>("L_Updater_Running")->text();
             f.window->reject(); // a close attempt meanwhile is refused
             stayedOpen = stayedOpen && f.window->isVisible();
         }
@@ -331,8 +335,8 @@ void BootWindowTest::updaterRunningShowsTheWaitAndBlocksClosing() {
     f.show();
     f.update();
     QCOMPARE(f.processes.started.size(), size_t(1));
-    QVERIFY(shownText.contains("running"));
-    QVERIFY(shownText.endsWith(": 3 s")); // the time waited, in seconds
+    // The time waited, in seconds, against the limit.
+    QCOMPARE(shownText, QString("The updater Ethernet_Update is running | 3 s of 150 s"));
     QVERIFY(stayedOpen);
     QCOMPARE(f.prompts.shown.size(), size_t(1)); // once it has ended, the window says so
     QCOMPARE(f.prompts.shown[0].kind, std::string("information"));
@@ -341,6 +345,34 @@ void BootWindowTest::updaterRunningShowsTheWaitAndBlocksClosing() {
             QApplication::activeModalWidget() == f.window.get());
     f.window->reject();
     QVERIFY(!f.window->isVisible()); // closes again once the updater has ended
+}
+
+void BootWindowTest::waitNoticeShowsItsWholeTextInEveryLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("waited");
+    QTest::newRow("English") << "English"
+                             << "12 s of 150 s";
+    QTest::newRow("Italiano") << "Italiano"
+                              << "12 s di 150 s";
+}
+
+// The notice has the title panel of every window, and each of its texts shows whole.
+void BootWindowTest::waitNoticeShowsItsWholeTextInEveryLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, waited);
+    Fixture f;
+    std::string languageName = language.toStdString();
+    f.state.Texts.InitLanguage(CORVANE_LANGUAGE_DIR, languageName);
+    UpdaterWaitDialog notice(f.state.dialogEnvironment(f.platform), f.window.get());
+    notice.showWaited(std::chrono::seconds(12));
+    QCOMPARE(notice.findChild<QLabel*>("L_SW_Code")->text(), QString::fromStdString(f.state.SoftwareCode));
+    QCOMPARE(notice.findChild<QLabel*>("L_Updater_Running")->text(), waited);
+    QVERIFY(notice.findChild<QLabel*>("L_Updater_Limit")->text().contains("150 s"));
+    for (const char* name : {"L_SW_Code", "L_SW_Desc", "L_Updater_Running", "L_Updater_Limit"}) {
+        const QLabel* label = notice.findChild<QLabel*>(name);
+        QVERIFY2(label->width() >= label->sizeHint().width() && notice.rect().contains(label->geometry()),
+                 name);
+    }
 }
 
 void BootWindowTest::missingUpdaterReturnsAtOnce() {
