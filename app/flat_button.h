@@ -1,7 +1,7 @@
 #pragma once
 // The main window's flat button: the window's background with a thin border, tinted while the
-// mouse is over it (hot track) and darker while pressed. Drawn by hand: a style sheet would make
-// every control of the window slower to create.
+// mouse is over it (hot track), darker while pressed, with a dotted frame while it has the keyboard focus.
+// Drawn by hand: a style sheet would make every control of the window slower to create.
 #include <QPushButton>
 
 namespace corvane {

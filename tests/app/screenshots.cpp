@@ -1,7 +1,7 @@
 // Saves pictures of the configurator's own windows, as a user sees them, into the folder given as
-// argument: the main window without and with a configuration, and with the notice that the images are
-// older than the files in English and in Italian, the new and open dialogs, the About box. Runs on any Qt
-// platform, offscreen included.
+// argument: the main window without and with a configuration (and the keyboard's focus on a button), and
+// with the notice that the images are older than the files in English and in Italian, the new and open
+// dialogs, the About box. Runs on any Qt platform, offscreen included.
 #include "app/about_window.h"
 #include "app/new_configuration.h"
 #include "app/new_project_window.h"
@@ -57,6 +57,13 @@ int main(int argc, char* argv[]) {
     corvane::WriteImageFiles(corvane::BuildImages(state.Files, '.'), state.ProjectDir);
     main.Set_Lang();
     ok &= save(&main, *output, "main_window");
+    // The keyboard's focus on Set Communication: its dotted frame.
+    main.show();
+    main.activateWindow();
+    for (int round = 0; round < 100 && !main.isActiveWindow(); ++round)
+        QApplication::processEvents();
+    main.findChild<QWidget*>("Btn_Prm_Gen")->setFocus(Qt::TabFocusReason);
+    ok &= save(&main, *output, "main_window_focus");
     // The communication settings saved after the last build.
     appDir.write("PROJECTS/Plant A/ParGen.xml", "<Par_Gen/>");
     std::filesystem::last_write_time(state.Files.path(corvane::ProjectFile::ParGen),

@@ -19,10 +19,12 @@
 #include "tests/support/temp_dir.h"
 #include "update/boot_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,6 +47,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 
 using namespace corvane;
@@ -234,6 +237,34 @@ class ShellWindowsTest : public QObject {
         // Report, beside the configuration's name above them all, comes round after them.
         QCOMPARE(tabOrder, (QStringList{"Btn_New", "Btn_Open", "Btn_Prm_Gen", "Btn_DALI_Access",
                                         "Btn_CreateBin", "Btn_Info", "Btn_Opz", "Btn_Close", "Btn_Report"}));
+    }
+
+    // Tab reaches every enabled button of the main window, and the one with the focus is drawn otherwise than
+    // when it has not: a flat button shows its focus frame.
+    void tabShowsWhichButtonHasTheFocus() {
+        start();
+        main().show();
+        main().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main()));
+        main().setFocus(); // no button has it
+        std::map<QString, QImage> unfocused;
+        for (QPushButton* each : main().findChildren<QPushButton*>())
+            if (each->isVisible() && each->isEnabled())
+                unfocused[each->objectName()] = each->grab().toImage();
+        QVERIFY(unfocused.size() >= 8); // Report waits for a configuration
+        QStringList all, reached;
+        for (const auto& [name, picture] : unfocused)
+            all << name;
+        for (std::size_t tab = 0; tab < 2 * unfocused.size(); ++tab) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            if (!focused) continue;
+            QVERIFY2(focused->grab().toImage() != unfocused.at(focused->objectName()),
+                     qPrintable(focused->objectName()));
+            if (!reached.contains(focused->objectName())) reached << focused->objectName();
+        }
+        reached.sort();
+        QCOMPARE(reached.join(" "), all.join(" "));
     }
 
     // What an editor edits is what the command line checks and rewrites: the files of the editors are the
